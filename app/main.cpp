@@ -1,0 +1,2 @@
+#include "platform/Runtime.h"
+int main() { return 0; }

@@ -1,0 +1,328 @@
+#include "platform/Display.h"
+
+#include <atomic>
+#include <cmath>
+
+#include "platform/Graphics.h"
+#include "platform/Log.h"
+#include "platform/MovieClip.h"
+#include "platform/Runtime.h"
+#include "platform/Stage.h"
+#include "platform/Tween.h"
+
+namespace rt {
+namespace {
+std::atomic<std::uint64_t> g_generation{1};
+}
+std::uint64_t displayGeneration() { return g_generation.load(); }
+void markDisplayChanged() { ++g_generation; }
+
+DisplayObject::~DisplayObject() {
+  if (auto* r = Runtime::current()) r->objectDestroyed(this);
+}
+
+Stage* DisplayObject::stage() const {
+  const DisplayObject* o = this;
+  while (o->m_parent) o = o->m_parent;
+  return o->m_kind == Kind::Stage ? static_cast<Stage*>(const_cast<DisplayObject*>(o)) : nullptr;
+}
+
+void DisplayObject::setRotation(double deg) {
+  double r = std::fmod(deg, 360.0);
+  if (r > 180) r -= 360;
+  if (r <= -180) r += 360;
+  set(m_rot, r);
+}
+
+void DisplayObject::setVisible(bool v) {
+  if (m_visible != v) {
+    m_visible = v;
+    markDisplayChanged();
+  }
+}
+
+void DisplayObject::setClipRect(std::optional<Rect> r) {
+  m_clip = r;
+  markDisplayChanged();
+}
+
+double DisplayObject::width() const { return getBounds(m_parent).width; }
+double DisplayObject::height() const { return getBounds(m_parent).height; }
+
+void DisplayObject::setWidth(double w) {
+  const Rect lb = localBounds();
+  if (lb.width <= 0) return;
+  const double cur = width();
+  if (cur > 0 && m_sx != 0) {
+    setScaleX(m_sx * w / cur);
+  } else {
+    setScaleX(w / lb.width);
+  }
+}
+
+void DisplayObject::setHeight(double h) {
+  const Rect lb = localBounds();
+  if (lb.height <= 0) return;
+  const double cur = height();
+  if (cur > 0 && m_sy != 0) {
+    setScaleY(m_sy * h / cur);
+  } else {
+    setScaleY(h / lb.height);
+  }
+}
+
+Matrix DisplayObject::concatenatedMatrix() const {
+  Matrix m = localMatrix();
+  for (const DisplayObject* p = m_parent; p && p->m_kind != Kind::Stage; p = p->m_parent) m = p->localMatrix() * m;
+  return m;
+}
+
+Matrix DisplayObject::transformTo(const DisplayObject* space) const {
+  const Matrix toRoot = concatenatedMatrix();
+  if (!space || space->m_kind == Kind::Stage) return toRoot;
+  return space->concatenatedMatrix().inverted() * toRoot;
+}
+
+Rect DisplayObject::getBounds(const DisplayObject* space) const {
+  const Rect lb = localBounds();
+  if (space == this) return lb;
+  return transformTo(space).applyRect(lb);
+}
+
+Point DisplayObject::localToGlobal(Point p) const { return concatenatedMatrix().apply(p.x, p.y); }
+Point DisplayObject::globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p.x, p.y); }
+
+bool DisplayObject::hitTestObject(const DisplayObject& other) const {
+  return getBounds(nullptr).intersects(other.getBounds(nullptr));
+}
+
+bool DisplayObject::hitTestPoint(double sx, double sy, bool shapeFlag) const {
+  if (!shapeFlag) return getBounds(nullptr).contains(sx, sy);
+  const Point lp = globalToLocal({sx, sy});
+  return hitLocal(lp.x, lp.y);
+}
+
+bool DisplayObject::hitLocal(double lx, double ly) const { return localBounds().contains(lx, ly); }
+
+bool DisplayObject::dispatchEvent(Event& e) {
+  // The path is held by shared pointers so a listener may remove or drop
+  // any object on it without pulling the rest out from under the dispatch.
+  std::vector<DisplayPtr> path;
+  for (Container* p = m_parent; p; p = p->m_parent) {
+    auto sp = p->weak_from_this().lock();
+    if (sp) path.push_back(std::move(sp));
+  }
+  auto keep = weak_from_this().lock();
+  e.target = this;
+  auto localise = [&](DisplayObject* o) {
+    const Point lp = o->globalToLocal({e.stageX, e.stageY});
+    e.localX = lp.x;
+    e.localY = lp.y;
+  };
+  e.phase = Event::Phase::Capture;
+  for (auto it = path.rbegin(); it != path.rend() && !e.propagationStopped(); ++it) {
+    localise(it->get());
+    (*it)->invokeListeners(e, true);
+  }
+  if (!e.propagationStopped()) {
+    e.phase = Event::Phase::Target;
+    localise(this);
+    invokeListeners(e, false);
+  }
+  if (e.bubbles) {
+    e.phase = Event::Phase::Bubble;
+    for (auto it = path.begin(); it != path.end() && !e.propagationStopped(); ++it) {
+      localise(it->get());
+      (*it)->invokeListeners(e, false);
+    }
+  }
+  return !e.isDefaultPrevented();
+}
+
+void DisplayObject::onListenerAdded(const std::string& type) {
+  if (type == ev::ENTER_FRAME)
+    if (auto* r = Runtime::current()) r->frameListenerAdded(this);
+}
+
+double DisplayObject::getProp(const std::string& n) const {
+  if (n == "x") return m_x;
+  if (n == "y") return m_y;
+  if (n == "scaleX") return m_sx;
+  if (n == "scaleY") return m_sy;
+  if (n == "rotation") return m_rot;
+  if (n == "alpha") return m_alpha;
+  if (n == "width") return width();
+  if (n == "height") return height();
+  return 0;
+}
+
+void DisplayObject::setProp(const std::string& n, double v) {
+  if (n == "x") setX(v);
+  else if (n == "y") setY(v);
+  else if (n == "scaleX") setScaleX(v);
+  else if (n == "scaleY") setScaleY(v);
+  else if (n == "scale") setScale(v);
+  else if (n == "rotation") setRotation(v);
+  else if (n == "alpha") setAlpha(v);
+  else if (n == "width") setWidth(v);
+  else if (n == "height") setHeight(v);
+  else log("no property '" + n + "' on " + (m_name.empty() ? std::string("an object") : m_name));
+}
+
+// ---- Container -------------------------------------------------------------
+
+Container::~Container() {
+  for (auto& c : m_children) c->m_parent = nullptr;
+}
+
+Graphics& Container::graphics() {
+  if (!m_graphics) m_graphics = std::make_unique<Graphics>();
+  markDisplayChanged();
+  return *m_graphics;
+}
+
+DisplayObject* Container::addChild(DisplayPtr child) { return addChildAt(std::move(child), numChildren()); }
+
+DisplayObject* Container::addChildAt(DisplayPtr child, int index) {
+  if (!child || child.get() == this) return nullptr;
+  for (const DisplayObject* p = this; p; p = p->m_parent)
+    if (p == child.get()) {
+      log("cannot add an object inside itself: " + child->name());
+      return nullptr;
+    }
+  DisplayObject* raw = child.get();
+  if (raw->m_parent == this) {
+    // Already here: move it to the index, as the display runtime does.
+    setChildIndex(raw, std::clamp(index, 0, numChildren() - 1));
+    return raw;
+  }
+  const bool wasOnStage = raw->onStage();
+  if (raw->m_parent) raw->m_parent->removeChild(raw);
+  index = std::clamp(index, 0, numChildren());
+  m_children.insert(m_children.begin() + index, child);
+  raw->m_parent = this;
+  markDisplayChanged();
+  if (!wasOnStage && raw->onStage()) raw->dispatchEvent(ev::ADDED_TO_STAGE);
+  return raw;
+}
+
+DisplayPtr Container::removeChild(DisplayObject* child) {
+  const int i = getChildIndex(child);
+  if (i < 0) return nullptr;
+  return removeChildAt(i);
+}
+
+DisplayPtr Container::removeChildAt(int index) {
+  if (index < 0 || index >= numChildren()) return nullptr;
+  DisplayPtr c = m_children[static_cast<size_t>(index)];
+  const bool wasOnStage = c->onStage();
+  m_children.erase(m_children.begin() + index);
+  c->m_parent = nullptr;
+  // Whatever removes a timeline child takes it out of the timeline's hands.
+  c->timelineOwner = nullptr;
+  markDisplayChanged();
+  onChildRemoved(c.get());
+  if (wasOnStage) c->dispatchEvent(ev::REMOVED_FROM_STAGE);
+  return c;
+}
+
+void Container::removeChildren() {
+  while (!m_children.empty()) removeChildAt(numChildren() - 1);
+}
+
+DisplayObject* Container::getChildAt(int index) const {
+  if (index < 0 || index >= numChildren()) return nullptr;
+  return m_children[static_cast<size_t>(index)].get();
+}
+
+DisplayPtr Container::childPtr(const DisplayObject* child) const {
+  for (auto& c : m_children)
+    if (c.get() == child) return c;
+  return nullptr;
+}
+
+DisplayObject* Container::getChildByName(const std::string& n) const {
+  for (auto& c : m_children)
+    if (c->name() == n) return c.get();
+  return nullptr;
+}
+
+DisplayObject* Container::findPath(const std::string& path) const {
+  const Container* cur = this;
+  DisplayObject* found = nullptr;
+  size_t pos = 0;
+  while (pos <= path.size()) {
+    size_t next = path.find_first_of("/.", pos);
+    if (next == std::string::npos) next = path.size();
+    const std::string part = path.substr(pos, next - pos);
+    if (!part.empty()) {
+      if (!cur) return nullptr;
+      found = cur->getChildByName(part);
+      if (!found) return nullptr;
+      cur = dynamic_cast<const Container*>(found);
+    }
+    pos = next + 1;
+  }
+  return found;
+}
+
+int Container::getChildIndex(const DisplayObject* child) const {
+  for (size_t i = 0; i < m_children.size(); ++i)
+    if (m_children[i].get() == child) return static_cast<int>(i);
+  return -1;
+}
+
+void Container::setChildIndex(DisplayObject* child, int index) {
+  const int cur = getChildIndex(child);
+  if (cur < 0) return;
+  index = std::clamp(index, 0, numChildren() - 1);
+  if (cur == index) return;
+  DisplayPtr c = m_children[static_cast<size_t>(cur)];
+  m_children.erase(m_children.begin() + cur);
+  m_children.insert(m_children.begin() + index, c);
+  markDisplayChanged();
+}
+
+void Container::swapChildren(DisplayObject* a, DisplayObject* b) {
+  const int ia = getChildIndex(a), ib = getChildIndex(b);
+  if (ia < 0 || ib < 0) return;
+  std::swap(m_children[static_cast<size_t>(ia)], m_children[static_cast<size_t>(ib)]);
+  markDisplayChanged();
+}
+
+bool Container::contains(const DisplayObject* obj) const {
+  for (const DisplayObject* o = obj; o; o = o->parent())
+    if (o == this) return true;
+  return false;
+}
+
+Rect Container::localBounds() const {
+  BoundsBuilder bb;
+  if (m_graphics && !m_graphics->empty()) bb.add(m_graphics->bounds());
+  for (auto& c : m_children) {
+    const Rect lb = c->localBounds();
+    if (lb.width <= 0 && lb.height <= 0) continue;
+    bb.add(c->localMatrix().applyRect(lb));
+  }
+  Rect r = bb.rect();
+  if (clipRect()) {
+    const Rect& cr = *clipRect();
+    const double x0 = std::max(r.x, cr.x), y0 = std::max(r.y, cr.y);
+    const double x1 = std::min(r.right(), cr.right()), y1 = std::min(r.bottom(), cr.bottom());
+    r = (x1 > x0 && y1 > y0) ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
+  }
+  return r;
+}
+
+bool Container::hitLocal(double lx, double ly) const {
+  if (clipRect() && !clipRect()->contains(lx, ly)) return false;
+  if (m_graphics && m_graphics->hit(lx, ly)) return true;
+  for (auto& c : m_children) {
+    if (!c->visible()) continue;
+    const Point p = c->localMatrix().inverted().apply(lx, ly);
+    if (c->hitLocal(p.x, p.y)) return true;
+  }
+  return false;
+}
+
+}  // namespace rt

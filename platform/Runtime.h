@@ -1,0 +1,77 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "platform/Loop.h"
+#include "platform/Stage.h"
+
+namespace rt {
+
+class MovieClip;
+class TweenEngine;
+
+// Seedable random source shared by the app, so tests can make play repeatable.
+class Random {
+ public:
+  explicit Random(std::uint64_t seed = std::random_device{}()) : m_gen(seed) {}
+  void seed(std::uint64_t s) { m_gen.seed(s); }
+  // In [0, 1).
+  double next() { return std::uniform_real_distribution<double>(0.0, 1.0)(m_gen); }
+  // In [lo, hi] inclusive.
+  int range(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_gen); }
+
+ private:
+  std::mt19937_64 m_gen;
+};
+
+// The loop, the stage and what ties them: the stage frame (timelines, frame
+// events, tweens, then a redraw request). One is current at a time.
+class Runtime {
+ public:
+  Runtime(Loop::Mode mode, double stageW, double stageH);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& get();
+  static Runtime* current() { return s_current; }
+
+  [[nodiscard]] Loop& loop() { return *m_loop; }
+  [[nodiscard]] Stage& stage() { return *m_stage; }
+  [[nodiscard]] std::shared_ptr<Stage> stagePtr() { return m_stage; }
+  [[nodiscard]] TweenEngine& tweens() { return *m_tweens; }
+  [[nodiscard]] Random& random() { return m_random; }
+  [[nodiscard]] double now() const { return m_loop->now(); }
+  void setFrameRate(double fps) { m_loop->setFrameRate(fps); }
+
+  // Called after each stage frame (the renderer draws when something changed).
+  void setAfterFrame(Callback cb) { m_afterFrame = std::move(cb); }
+  // Virtual mode: advance time.
+  void advance(double ms) { m_loop->advance(ms); }
+
+  // Bookkeeping for clips and frame listeners (used by the display classes).
+  void clipCreated(MovieClip* c) { m_newClips.push_back(c); }
+  void clipDestroyed(MovieClip* c);
+  void frameListenerAdded(DisplayObject* o);
+  void objectDestroyed(DisplayObject* o);
+
+ private:
+  void frame();
+  static Runtime* s_current;
+  std::unique_ptr<Loop> m_loop;
+  std::shared_ptr<Stage> m_stage;
+  std::unique_ptr<TweenEngine> m_tweens;
+  Random m_random;
+  Callback m_afterFrame;
+  std::vector<MovieClip*> m_newClips;
+  std::vector<DisplayObject*> m_frameListeners;
+};
+
+// Shorthands for the current runtime's loop.
+Task delayCall(double ms, Callback cb, Token token = {});
+double now();
+
+}  // namespace rt

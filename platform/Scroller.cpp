@@ -1,0 +1,125 @@
+#include "platform/Scroller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Runtime.h"
+
+namespace rt {
+
+Scroller::Scroller(Container* viewport, DisplayObject* content, Axis axis, Rect view)
+    : m_viewport(viewport), m_content(content->weak_from_this()), m_axis(axis), m_view(view) {
+  m_base = along(content->x(), content->y());
+  viewport->setClipRect(view);
+  const Token tok = m_scope.token();
+  viewport->addEventListener(ev::MOUSE_DOWN, [this](Event& e) { onDown(e); }, {"scroller", true, tok});
+  Stage& st = Runtime::get().stage();
+  st.addEventListener(ev::MOUSE_MOVE, [this](Event& e) { onMove(e); }, {"", true, tok});
+  st.addEventListener(ev::MOUSE_UP, [this](Event& e) { onUp(e); }, {"", true, tok});
+  // Frame events for the glide after a flick come through a small helper object.
+  m_ticker = std::make_shared<Container>();
+  m_ticker->addEventListener(ev::ENTER_FRAME, [this](Event&) { onFrame(); }, {"", false, tok});
+}
+
+Scroller::~Scroller() {
+  m_scope.cancel();
+  killTweensOf(this);
+}
+
+void Scroller::detach() {
+  m_scope.cancel();
+  if (Runtime::current()) Runtime::get().tweens().killTweensOf(this);
+  m_pressed = m_scrolling = false;
+}
+
+double Scroller::contentLength() const {
+  if (m_length > 0) return m_length;
+  auto c = m_content.lock();
+  if (!c) return 0;
+  const Rect b = c->getBounds(c.get());
+  const double scale = m_axis == Axis::Horizontal ? c->scaleX() : c->scaleY();
+  return (m_axis == Axis::Horizontal ? b.right() : b.bottom()) * std::abs(scale);
+}
+
+double Scroller::maxPosition() const {
+  const double viewLen = m_axis == Axis::Horizontal ? m_view.width : m_view.height;
+  return std::max(0.0, contentLength() - viewLen);
+}
+
+void Scroller::place() {
+  auto c = m_content.lock();
+  if (!c) return;
+  if (m_axis == Axis::Horizontal) c->setX(m_base - m_pos);
+  else c->setY(m_base - m_pos);
+}
+
+void Scroller::setPosition(double pos) {
+  m_pos = std::clamp(pos, 0.0, maxPosition());
+  place();
+}
+
+void Scroller::scrollTo(double pos, double ms, Ease e) {
+  m_velocity = 0;
+  Runtime::get().tweens().killTweensOf(this);
+  const double target = std::clamp(pos, 0.0, maxPosition());
+  TweenOptions o;
+  o.ease = e;
+  o.token = m_scope.token();
+  Runtime::get().tweens().to(this, ms, {{"position", target}}, o);
+}
+
+double Scroller::getProp(const std::string& name) const { return name == "position" ? m_pos : 0; }
+void Scroller::setProp(const std::string& name, double v) {
+  if (name == "position") setPosition(v);
+}
+
+void Scroller::onDown(Event& e) {
+  const Point lp = m_viewport->globalToLocal({e.stageX, e.stageY});
+  if (!m_view.contains(lp.x, lp.y)) return;
+  Runtime::get().tweens().killTweensOf(this);
+  m_pressed = true;
+  m_scrolling = false;
+  m_velocity = 0;
+  m_pressAt = m_lastAt = along(e.stageX, e.stageY);
+  m_pressPos = m_pos;
+  m_lastTime = Runtime::get().now();
+}
+
+void Scroller::onMove(Event& e) {
+  if (!m_pressed) return;
+  const double at = along(e.stageX, e.stageY);
+  if (!m_scrolling && std::abs(at - m_pressAt) > kDragThreshold) {
+    m_scrolling = true;
+    Runtime::get().stage().cancelClick();
+  }
+  if (!m_scrolling) return;
+  const double t = Runtime::get().now();
+  if (t > m_lastTime) m_velocity = (m_lastAt - at) / (t - m_lastTime);
+  m_lastAt = at;
+  m_lastTime = t;
+  setPosition(m_pressPos + (m_pressAt - at));
+}
+
+void Scroller::onUp(Event& e) {
+  if (!m_pressed) return;
+  m_pressed = false;
+  if (m_scrolling) {
+    // A press that scrolled is not a click anywhere.
+    Runtime::get().stage().cancelClick();
+    if (Runtime::get().now() - m_lastTime > 100) m_velocity = 0;
+  }
+  m_scrolling = false;
+}
+
+void Scroller::onFrame() {
+  if (m_pressed || std::abs(m_velocity) < 0.01) {
+    if (!m_pressed) m_velocity = 0;
+    return;
+  }
+  const double dt = 1000.0 / Runtime::get().loop().frameRate();
+  setPosition(m_pos + m_velocity * dt);
+  if (m_pos <= 0 || m_pos >= maxPosition()) m_velocity = 0;
+  m_velocity *= 0.9;
+}
+
+}  // namespace rt
