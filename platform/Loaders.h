@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/Scope.h"
+
+namespace rt {
+
+// Where a loaded file lives.
+enum class Source { Data, Storage, Absolute };
+
+// A file to load: a path relative to the data folder (the default, so a plain
+// string works), relative to the storage folder, or a full path.
+struct FileRef {
+  Source source = Source::Data;
+  std::string path;
+
+  FileRef() = default;
+  FileRef(std::string p) : path(std::move(p)) {}  // NOLINT: a plain path names a data file
+  FileRef(const char* p) : path(p) {}             // NOLINT
+  FileRef(Source s, std::string p) : source(s), path(std::move(p)) {}
+  static FileRef data(std::string p) { return {Source::Data, std::move(p)}; }
+  static FileRef storage(std::string p) { return {Source::Storage, std::move(p)}; }
+  static FileRef absolute(std::string p) { return {Source::Absolute, std::move(p)}; }
+
+  [[nodiscard]] std::string fullPath() const;
+};
+
+using ErrorFn = std::function<void(const std::string& message)>;
+using XmlPtr = std::shared_ptr<pugi::xml_document>;
+
+// Asynchronous loads. The file is read (and parsed) on a worker; the outcome
+// arrives on the loop in a later callback, never inside the call. A missing
+// or unreadable file or a parse error calls `onError` with a message naming
+// the file (and, for a parse error, where in it) and writes one log line.
+// When `token` is cancelled before the outcome arrives, neither callback runs.
+void loadText(const FileRef& file, std::function<void(std::string)> onDone, ErrorFn onError, Token token = {});
+// XML may start with a byte order mark and hold comments and blank space.
+void loadXml(const FileRef& file, std::function<void(XmlPtr)> onDone, ErrorFn onError, Token token = {});
+// JSON may start with a byte order mark; comments are skipped.
+void loadJson(const FileRef& file, std::function<void(nlohmann::json)> onDone, ErrorFn onError,
+              Token token = {});
+void loadBinary(const FileRef& file, std::function<void(std::vector<std::uint8_t>)> onDone, ErrorFn onError,
+                Token token = {});
+
+// Blocking helpers used by the loads (and by code already on a worker).
+// They return nothing and fill `error` when the file cannot be read.
+std::optional<std::string> readWholeFile(const std::string& fullPath, std::string& error);
+
+// Files in the storage folder. `folderRel` is a folder path relative to the
+// storage folder chosen by code ("" is the folder itself; it may not hold
+// ".."); `name` may come from outside input and is always reduced with
+// rt::safeName, so every file stays directly inside its folder. Writes
+// create the folder when needed and replace the file whole (a temporary file
+// then a rename), so a failed write never leaves half a file. Failures write
+// a log line and return false / nothing.
+namespace storage {
+// Full path the file `name` in `folderRel` has; empty when the folder is refused.
+std::string pathOf(const std::string& folderRel, const std::string& name);
+bool writeFile(const std::string& folderRel, const std::string& name, const std::string& bytes);
+std::optional<std::string> readFile(const std::string& folderRel, const std::string& name);
+[[nodiscard]] bool exists(const std::string& folderRel, const std::string& name);
+bool remove(const std::string& folderRel, const std::string& name);
+}  // namespace storage
+
+}  // namespace rt
