@@ -68,9 +68,8 @@ std::string safeName(const std::string& outsideName) {
 }
 
 bool isSafeFolder(const std::string& rel) {
-  if (rel.empty()) return true;
-  if (rel.front() == '/') return false;
   std::size_t i = 0;
+  while (i < rel.size() && rel[i] == '/') ++i;
   while (i <= rel.size()) {
     const auto slash = rel.find('/', i);
     const auto end = slash == std::string::npos ? rel.size() : slash;

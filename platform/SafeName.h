@@ -14,8 +14,8 @@ namespace rt {
 inline constexpr std::size_t kMaxSafeNameLength = 120;
 std::string safeName(const std::string& outsideName);
 
-// True when `rel` is a relative folder path that cannot leave its root:
-// no "..", no leading '/', no backslashes and no NUL. "" means the root.
+// True when `rel` is a folder path that cannot leave its root: no "..", no
+// backslashes and no NUL. "" (or "/") means the root; leading '/' are ignored.
 [[nodiscard]] bool isSafeFolder(const std::string& rel);
 
 }  // namespace rt

@@ -207,13 +207,13 @@ TEST_F(LoaderTest, StorageFilesReplaceWholeAndRefuseFoldersOutside) {
   EXPECT_EQ(allFiles(), std::vector<std::string>{"storage/top.txt"});  // no temporary left
 
   m_log.clear();
-  for (const auto& folder : {"../outside", "a/../../b", "/abs", "a\\..\\b"}) {
+  for (const auto& folder : {"../outside", "a/../../b", "/../up", "a/..", "a\\..\\b"}) {
     SCOPED_TRACE(folder);
     EXPECT_FALSE(rt::storage::writeFile(folder, "x.txt", "no"));
     EXPECT_FALSE(rt::storage::readFile(folder, "x.txt"));
     EXPECT_FALSE(rt::storage::exists(folder, "x.txt"));
   }
-  EXPECT_GE(m_log.count("refused"), 4);
+  EXPECT_GE(m_log.count("refused"), 5);
   EXPECT_EQ(allFiles(), std::vector<std::string>{"storage/top.txt"});
 
   EXPECT_FALSE(rt::storage::readFile("Saves", "none.txt"));
