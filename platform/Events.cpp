@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Log.h"
+
 namespace rt {
 
 ListenerId EventDispatcher::s_nextId = 1;
@@ -12,10 +14,18 @@ EventDispatcher::~EventDispatcher() {
 
 ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn, ListenOptions opts) {
   if (!opts.token.alive()) return 0;
+  if (!fn) {
+    log("ignored an empty listener for '" + type + "'");
+    return 0;
+  }
+  // Entries whose scope has ended are dead weight: drop them here, so a
+  // listener re-armed on every level visit does not pile up.
+  for (auto& e : m_entries)
+    if (!e->token.alive()) e->removed = true;
+  std::erase_if(m_entries, [](const auto& e) { return e->removed; });
   if (!opts.key.empty()) {
     for (auto& e : m_entries)
-      if (!e->removed && e->type == type && e->key == opts.key && e->capture == opts.capture && e->token.alive())
-        return e->id;
+      if (e->type == type && e->key == opts.key && e->capture == opts.capture) return e->id;
   }
   auto entry = std::make_shared<Entry>(Entry{s_nextId++, type, std::move(opts.key), opts.capture,
                                              std::move(opts.token), std::move(fn)});

@@ -1,8 +1,17 @@
 #include "platform/Loop.h"
 
+#include <cmath>
 #include <limits>
+#include <string>
+
+#include "platform/Log.h"
 
 namespace rt {
+namespace {
+// Times within a nanosecond count as equal: frame and delay times are sums
+// of fractions, and a frame due at 1000.0000000001 belongs to advance(1000).
+constexpr double kTimeSlack = 1e-6;
+}  // namespace
 
 Loop::Loop(Mode mode, int workerThreads) : m_mode(mode), m_start(std::chrono::steady_clock::now()) {
   for (int i = 0; i < workerThreads; ++i) m_workers.emplace_back([this] { workerMain(); });
@@ -33,7 +42,7 @@ Task Loop::schedule(double at, Callback cb, Token token, bool isFrame) {
 }
 
 Task Loop::delay(double ms, Callback cb, Token token) {
-  if (ms < 0) ms = 0;
+  if (!(ms > 0)) ms = 0;  // negative and NaN delays run as soon as possible
   return schedule(now() + ms, std::move(cb), std::move(token));
 }
 
@@ -43,24 +52,53 @@ void Loop::setFrameHandler(Callback cb) {
   m_frameHandler = std::move(cb);
   if (!m_frameScheduled) {
     m_frameScheduled = true;
-    scheduleNextFrame(now());
+    m_frameBase = now();
+    m_frameIndex = 0;
+    scheduleNextFrame();
   }
 }
 
 void Loop::setFrameRate(double fps) {
-  if (fps <= 0) return;
+  if (!(fps > 0) || !std::isfinite(fps)) {
+    log("ignored frame rate " + std::to_string(fps) + ": it must be a positive number");
+    return;
+  }
+  if (fps == m_fps) return;
+  // The new rate counts from the last frame that ran (or from the start).
+  m_frameBase += (static_cast<double>(m_frameIndex) * 1000.0) / m_fps;
+  m_frameIndex = 0;
   m_fps = fps;
+  // Between frames the next one is already queued at the old gap: move it.
+  if (m_frameScheduled && !m_inFrame) {
+    m_frameTask.cancel();
+    scheduleNextFrame();
+  }
 }
 
-void Loop::scheduleNextFrame(double from) {
-  m_nextFrame = from + 1000.0 / m_fps;
-  schedule(m_nextFrame, [this] {
-    ++m_frames;
-    const double at = m_nextFrame;
-    if (m_frameHandler) m_frameHandler();
-    // The rate in force after this frame sets the gap to the next one.
-    scheduleNextFrame(m_mode == Mode::Virtual ? at : std::max(at, now() - 1000.0 / m_fps));
-  }, Token{}, true);
+void Loop::scheduleNextFrame() {
+  // Whole-number products over the rate are exact where the true value is,
+  // so 24 frames at 24 fps end at exactly 1000 ms.
+  double at = m_frameBase + (static_cast<double>(m_frameIndex + 1) * 1000.0) / m_fps;
+  if (m_mode == Mode::Real) {
+    const double t = now();
+    // After a stall, go on from now instead of rushing through missed frames.
+    if (at < t - 1000.0 / m_fps) {
+      m_frameBase = t - 1000.0 / m_fps;
+      m_frameIndex = 0;
+      at = t;
+    }
+  }
+  m_frameTask = schedule(at, [this] { runFrame(); }, Token{}, true);
+}
+
+void Loop::runFrame() {
+  ++m_frames;
+  ++m_frameIndex;
+  m_inFrame = true;
+  if (m_frameHandler) m_frameHandler();
+  m_inFrame = false;
+  // The rate in force after this frame sets the gap to the next one.
+  scheduleNextFrame();
 }
 
 void Loop::runItem(Item& item) {
@@ -73,15 +111,18 @@ void Loop::postFromThread(Callback cb, Token token) {
   {
     std::lock_guard lock(m_inboxMutex);
     m_inbox.emplace_back(std::move(cb), std::move(token));
+    m_inboxPending.store(true);
   }
   m_inboxCv.notify_all();
 }
 
 void Loop::drainThreadInbox() {
+  if (!m_inboxPending.load()) return;
   std::deque<std::pair<Callback, Token>> got;
   {
     std::lock_guard lock(m_inboxMutex);
     got.swap(m_inbox);
+    m_inboxPending.store(false);
   }
   for (auto& [cb, tok] : got) schedule(now(), std::move(cb), std::move(tok));
 }
@@ -90,7 +131,14 @@ void Loop::runBlocking(std::function<void()> work, Callback done, Token token, b
   ++m_inFlight;
   if (awaited) ++m_awaitedInFlight;
   auto job = [this, work = std::move(work), done = std::move(done), token, awaited]() mutable {
-    work();
+    // A job that throws still completes, so nothing waits on it for ever.
+    try {
+      if (work) work();
+    } catch (const std::exception& ex) {
+      log(std::string("background job failed: ") + ex.what());
+    } catch (...) {
+      log("background job failed");
+    }
     postFromThread([this, done = std::move(done), token, awaited] {
       --m_inFlight;
       if (token.alive() && done) done();
@@ -132,37 +180,42 @@ void Loop::waitForThreads(double ms) {
 void Loop::advance(double ms) {
   const double target = m_virtualNow + (ms > 0 ? ms : 0);
   for (;;) {
-    {
+    if (m_awaitedInFlight.load() > 0) {
       std::unique_lock lock(m_inboxMutex);
       m_inboxCv.wait(lock, [this] { return m_awaitedInFlight.load() == 0; });
     }
     drainThreadInbox();
-    if (m_queue.empty() || m_queue.top().time > target) {
+    if (m_queue.empty() || m_queue.top().time > target + kTimeSlack) {
       // Nothing due: a posted completion may still be on its way.
-      std::lock_guard lock(m_inboxMutex);
-      if (m_inbox.empty()) break;
+      if (!m_inboxPending.load()) break;
       continue;
     }
-    Item item = m_queue.top();
-    m_queue.pop();
+    Item item = takeTop();
     if (item.time > m_virtualNow) m_virtualNow = item.time;
     runItem(item);
   }
-  m_virtualNow = target;
+  m_virtualNow = std::max(m_virtualNow, target);
 }
 
 double Loop::runDue() {
   drainThreadInbox();
   const double t = now();
   // Items scheduled while running (at `now`) wait for the next call unless due.
-  while (!m_queue.empty() && m_queue.top().time <= t) {
-    Item item = m_queue.top();
-    m_queue.pop();
+  while (!m_queue.empty() && m_queue.top().time <= t + kTimeSlack) {
+    Item item = takeTop();
     runItem(item);
     drainThreadInbox();
   }
   if (m_queue.empty()) return std::numeric_limits<double>::max();
   return std::max(0.0, m_queue.top().time - now());
+}
+
+Loop::Item Loop::takeTop() {
+  // Moving out of the top is safe: the heap orders by time and seq, which a
+  // move leaves as they are.
+  Item item = std::move(const_cast<Item&>(m_queue.top()));
+  m_queue.pop();
+  return item;
 }
 
 }  // namespace rt

@@ -52,10 +52,13 @@ class Loop {
   Task delay(double ms, Callback cb, Token token = {});
   Task post(Callback cb, Token token = {});
 
-  // The stage frame: one call per frame at the current frame rate.
+  // The stage frame: one call per frame at the current frame rate. A new
+  // rate takes effect from the frame after the last one that ran (frame
+  // times are counted from that frame, so they never drift).
   void setFrameHandler(Callback cb);
   void setFrameRate(double fps);
   [[nodiscard]] double frameRate() const { return m_fps; }
+  [[nodiscard]] double frameInterval() const { return 1000.0 / m_fps; }
   [[nodiscard]] std::uint64_t frameCount() const { return m_frames; }
 
   // Runs `work` on a worker thread, then `done` on the loop. In virtual mode
@@ -91,7 +94,9 @@ class Loop {
     }
   };
   Task schedule(double at, Callback cb, Token token, bool isFrame = false);
-  void scheduleNextFrame(double from);
+  void scheduleNextFrame();
+  void runFrame();
+  Item takeTop();
   void drainThreadInbox();
   void runItem(Item& item);
   void workerMain();
@@ -103,14 +108,20 @@ class Loop {
   std::priority_queue<Item, std::vector<Item>, Later> m_queue;
   Callback m_frameHandler;
   double m_fps = 24;
-  double m_nextFrame = 0;
+  // Frames are due at m_frameBase + n * 1000 / m_fps, n counted from the
+  // last rate change, so a rate of 24 gives exactly 24 frames a second.
+  double m_frameBase = 0;
+  std::uint64_t m_frameIndex = 0;
   std::uint64_t m_frames = 0;
   bool m_frameScheduled = false;
+  bool m_inFrame = false;
+  Task m_frameTask;
 
   // Thread side.
   std::mutex m_inboxMutex;
   std::condition_variable m_inboxCv;
   std::deque<std::pair<Callback, Token>> m_inbox;
+  std::atomic<bool> m_inboxPending{false};  // m_inbox is not empty
   std::mutex m_jobsMutex;
   std::condition_variable m_jobsCv;
   std::deque<std::function<void()>> m_jobs;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "platform/Loop.h"
@@ -20,8 +21,11 @@ class Random {
   void seed(std::uint64_t s) { m_gen.seed(s); }
   // In [0, 1).
   double next() { return std::uniform_real_distribution<double>(0.0, 1.0)(m_gen); }
-  // In [lo, hi] inclusive.
-  int range(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_gen); }
+  // In [lo, hi] inclusive (the bounds may come in either order).
+  int range(int lo, int hi) {
+    if (lo > hi) std::swap(lo, hi);
+    return std::uniform_int_distribution<int>(lo, hi)(m_gen);
+  }
 
  private:
   std::mt19937_64 m_gen;
