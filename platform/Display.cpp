@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <string_view>
 
 #include "platform/Graphics.h"
 #include "platform/Log.h"
@@ -16,6 +17,26 @@ std::atomic<std::uint64_t> g_generation{1};
 }
 std::uint64_t displayGeneration() { return g_generation.load(); }
 void markDisplayChanged() { ++g_generation; }
+
+namespace {
+void collectListening(DisplayObject* o, const char* type, std::vector<DisplayPtr>& out) {
+  if (o->hasEventListener(type))
+    if (auto sp = o->weak_from_this().lock()) out.push_back(std::move(sp));
+  if (!o->isContainer()) return;
+  for (const auto& k : static_cast<Container*>(o)->children()) collectListening(k.get(), type, out);
+}
+
+// Added to / removed from the stage: `root` and everything under it hears it
+// (parents first). The list is taken first, since listeners may change the tree.
+void sendStageEvent(DisplayObject* root, const char* type) {
+  if (const Runtime* r = Runtime::current(); r && r->closing()) return;
+  std::vector<DisplayPtr> got;
+  collectListening(root, type, got);
+  const bool adding = std::string_view(type) == ev::ADDED_TO_STAGE;
+  for (auto& o : got)
+    if (o->onStage() == adding) o->dispatchEvent(type);
+}
+}  // namespace
 
 DisplayObject::~DisplayObject() {
   if (auto* r = Runtime::current()) r->objectDestroyed(this);
@@ -78,9 +99,15 @@ Matrix DisplayObject::concatenatedMatrix() const {
 }
 
 Matrix DisplayObject::transformTo(const DisplayObject* space) const {
-  const Matrix toRoot = concatenatedMatrix();
-  if (!space || space->m_kind == Kind::Stage) return toRoot;
-  return space->concatenatedMatrix().inverted() * toRoot;
+  if (space == this) return Matrix{};
+  if (!space || space->m_kind == Kind::Stage) return concatenatedMatrix();
+  Matrix m = localMatrix();
+  for (const DisplayObject* p = m_parent; p && p->m_kind != Kind::Stage; p = p->m_parent) {
+    if (p == space) return m;
+    m = p->localMatrix() * m;
+  }
+  // Not an ancestor: through the common root.
+  return space->concatenatedMatrix().inverted() * m;
 }
 
 Rect DisplayObject::getBounds(const DisplayObject* space) const {
@@ -91,6 +118,8 @@ Rect DisplayObject::getBounds(const DisplayObject* space) const {
 
 Point DisplayObject::localToGlobal(Point p) const { return concatenatedMatrix().apply(p.x, p.y); }
 Point DisplayObject::globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p.x, p.y); }
+// (A flattened object maps every stage point to its origin; hit tests below
+// check for that instead of trusting the point.)
 
 bool DisplayObject::hitTestObject(const DisplayObject& other) const {
   return getBounds(nullptr).intersects(other.getBounds(nullptr));
@@ -98,7 +127,9 @@ bool DisplayObject::hitTestObject(const DisplayObject& other) const {
 
 bool DisplayObject::hitTestPoint(double sx, double sy, bool shapeFlag) const {
   if (!shapeFlag) return getBounds(nullptr).contains(sx, sy);
-  const Point lp = globalToLocal({sx, sy});
+  const Matrix m = concatenatedMatrix();
+  if (!m.invertible()) return false;
+  const Point lp = m.inverted().apply(sx, sy);
   return hitLocal(lp.x, lp.y);
 }
 
@@ -149,6 +180,7 @@ double DisplayObject::getProp(const std::string& n) const {
   if (n == "y") return m_y;
   if (n == "scaleX") return m_sx;
   if (n == "scaleY") return m_sy;
+  if (n == "scale") return m_sx;
   if (n == "rotation") return m_rot;
   if (n == "alpha") return m_alpha;
   if (n == "width") return width();
@@ -196,13 +228,15 @@ DisplayObject* Container::addChildAt(DisplayPtr child, int index) {
     setChildIndex(raw, std::clamp(index, 0, numChildren() - 1));
     return raw;
   }
-  const bool wasOnStage = raw->onStage();
+  // Taken from its old parent first (which tells it it left the stage), so
+  // it always hears that it came onto the stage here.
   if (raw->m_parent) raw->m_parent->removeChild(raw);
+  if (raw->m_parent) return nullptr;  // a listener put it somewhere else meanwhile
   index = std::clamp(index, 0, numChildren());
   m_children.insert(m_children.begin() + index, child);
   raw->m_parent = this;
   markDisplayChanged();
-  if (!wasOnStage && raw->onStage()) raw->dispatchEvent(ev::ADDED_TO_STAGE);
+  if (onStage()) sendStageEvent(raw, ev::ADDED_TO_STAGE);
   return raw;
 }
 
@@ -222,7 +256,7 @@ DisplayPtr Container::removeChildAt(int index) {
   c->timelineOwner = nullptr;
   markDisplayChanged();
   onChildRemoved(c.get());
-  if (wasOnStage) c->dispatchEvent(ev::REMOVED_FROM_STAGE);
+  if (wasOnStage) sendStageEvent(c.get(), ev::REMOVED_FROM_STAGE);
   return c;
 }
 
@@ -259,7 +293,7 @@ DisplayObject* Container::findPath(const std::string& path) const {
       if (!cur) return nullptr;
       found = cur->getChildByName(part);
       if (!found) return nullptr;
-      cur = dynamic_cast<const Container*>(found);
+      cur = found->isContainer() ? static_cast<const Container*>(found) : nullptr;
     }
     pos = next + 1;
   }
@@ -281,6 +315,19 @@ void Container::setChildIndex(DisplayObject* child, int index) {
   m_children.erase(m_children.begin() + cur);
   m_children.insert(m_children.begin() + index, c);
   markDisplayChanged();
+}
+
+void Container::placeBelow(DisplayObject* child, DisplayObject* other) {
+  const int cur = getChildIndex(child), at = getChildIndex(other);
+  if (cur < 0 || at < 0 || child == other) return;
+  // Taking `child` out first shifts `other` down by one when it was above.
+  setChildIndex(child, cur < at ? at - 1 : at);
+}
+
+void Container::placeAbove(DisplayObject* child, DisplayObject* other) {
+  const int cur = getChildIndex(child), at = getChildIndex(other);
+  if (cur < 0 || at < 0 || child == other) return;
+  setChildIndex(child, cur < at ? at : at + 1);
 }
 
 void Container::swapChildren(DisplayObject* a, DisplayObject* b) {
@@ -319,7 +366,9 @@ bool Container::hitLocal(double lx, double ly) const {
   if (m_graphics && m_graphics->hit(lx, ly)) return true;
   for (auto& c : m_children) {
     if (!c->visible()) continue;
-    const Point p = c->localMatrix().inverted().apply(lx, ly);
+    const Matrix m = c->localMatrix();
+    if (!m.invertible()) continue;
+    const Point p = m.inverted().apply(lx, ly);
     if (c->hitLocal(p.x, p.y)) return true;
   }
   return false;

@@ -35,6 +35,8 @@ class DisplayObject : public EventDispatcher, public Tweenable, public std::enab
   ~DisplayObject() override;
 
   [[nodiscard]] Kind kind() const { return m_kind; }
+  // Containers, clips and the stage hold children (cheaper than a cast).
+  [[nodiscard]] bool isContainer() const { return m_isContainer; }
   [[nodiscard]] const std::string& name() const { return m_name; }
   void setName(std::string n) { m_name = std::move(n); }
   // The art class this object was made from ("" for plain objects).
@@ -83,6 +85,7 @@ class DisplayObject : public EventDispatcher, public Tweenable, public std::enab
   // Local space to the stage (or to the root of a tree that is off stage).
   [[nodiscard]] Matrix concatenatedMatrix() const;
   // Local space to `space`'s local space (nullptr means the stage/root).
+  // For an ancestor it multiplies up the chain, so no inverse is needed.
   [[nodiscard]] Matrix transformTo(const DisplayObject* space) const;
 
   // Bounds of the content in this object's own space.
@@ -120,6 +123,7 @@ class DisplayObject : public EventDispatcher, public Tweenable, public std::enab
  private:
   friend class Container;
   Kind m_kind;
+  bool m_isContainer = false;
   std::string m_name;
   std::string m_className;
   Container* m_parent = nullptr;
@@ -133,7 +137,7 @@ using DisplayPtr = std::shared_ptr<DisplayObject>;
 
 class Container : public DisplayObject {
  public:
-  Container() : DisplayObject(Kind::Container) {}
+  Container() : DisplayObject(Kind::Container) { m_isContainer = true; }
   ~Container() override;
 
   DisplayObject* addChild(DisplayPtr child);
@@ -150,6 +154,9 @@ class Container : public DisplayObject {
   [[nodiscard]] int getChildIndex(const DisplayObject* child) const;
   void setChildIndex(DisplayObject* child, int index);
   void swapChildren(DisplayObject* a, DisplayObject* b);
+  // Moves `child` to sit directly under / over `other` (both children here).
+  void placeBelow(DisplayObject* child, DisplayObject* other);
+  void placeAbove(DisplayObject* child, DisplayObject* other);
   [[nodiscard]] bool contains(const DisplayObject* obj) const;
   [[nodiscard]] const std::vector<DisplayPtr>& children() const { return m_children; }
 
@@ -170,7 +177,7 @@ class Container : public DisplayObject {
   }
 
  protected:
-  explicit Container(Kind k) : DisplayObject(k) {}
+  explicit Container(Kind k) : DisplayObject(k) { m_isContainer = true; }
   virtual void onChildRemoved(DisplayObject* child) {}
 
  private:

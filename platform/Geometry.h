@@ -56,6 +56,9 @@ struct Matrix {
                   b * inner.c + d * inner.d,  a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
   }
   [[nodiscard]] Point apply(double x, double y) const { return {a * x + c * y + tx, b * x + d * y + ty}; }
+  // False for a transform that squashes space flat (a scale of 0).
+  [[nodiscard]] bool invertible() const { return std::abs(a * d - b * c) >= 1e-12; }
+  // The inverse; all zeros when there is none.
   [[nodiscard]] Matrix inverted() const {
     const double det = a * d - b * c;
     if (std::abs(det) < 1e-12) return Matrix{0, 0, 0, 0, 0, 0};
@@ -64,7 +67,8 @@ struct Matrix {
   }
   [[nodiscard]] Rect applyRect(const Rect& r) const {
     BoundsBuilder bb;
-    bb.add(apply(r.x, r.y).x, apply(r.x, r.y).y);
+    const Point p1 = apply(r.x, r.y);
+    bb.add(p1.x, p1.y);
     const Point p2 = apply(r.right(), r.y), p3 = apply(r.x, r.bottom()), p4 = apply(r.right(), r.bottom());
     bb.add(p2.x, p2.y);
     bb.add(p3.x, p3.y);

@@ -20,6 +20,7 @@ Runtime::Runtime(Loop::Mode mode, double stageW, double stageH)
 }
 
 Runtime::~Runtime() {
+  m_closing = true;
   m_stage->removeChildren();
   m_stage.reset();
   m_tweens.reset();
@@ -50,8 +51,8 @@ namespace {
 void collectClips(DisplayObject* o, std::vector<std::shared_ptr<MovieClip>>& out) {
   if (o->kind() == DisplayObject::Kind::Clip)
     out.push_back(std::static_pointer_cast<MovieClip>(o->shared_from_this()));
-  if (auto* c = dynamic_cast<Container*>(o))
-    for (auto& k : c->children()) collectClips(k.get(), out);
+  if (o->isContainer())
+    for (auto& k : static_cast<Container*>(o)->children()) collectClips(k.get(), out);
 }
 }  // namespace
 

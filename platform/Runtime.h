@@ -56,6 +56,10 @@ class Runtime {
   // Virtual mode: advance time.
   void advance(double ms) { m_loop->advance(ms); }
 
+  // True while the runtime is being torn down: the stage is emptied without
+  // events, since the listeners' owners may already be gone.
+  [[nodiscard]] bool closing() const { return m_closing; }
+
   // Bookkeeping for clips and frame listeners (used by the display classes).
   void clipCreated(MovieClip* c) { m_newClips.push_back(c); }
   void clipDestroyed(MovieClip* c);
@@ -70,6 +74,7 @@ class Runtime {
   std::unique_ptr<TweenEngine> m_tweens;
   Random m_random;
   Callback m_afterFrame;
+  bool m_closing = false;
   std::vector<MovieClip*> m_newClips;
   std::vector<DisplayObject*> m_frameListeners;
 };

@@ -16,27 +16,27 @@ bool clippedOut(const DisplayObject* o, double lx, double ly) {
 // they hand the press to the container that holds them.
 DisplayObject* pick(DisplayObject* o, double lx, double ly) {
   if (!o->visible() || clippedOut(o, lx, ly)) return nullptr;
-  auto* c = dynamic_cast<Container*>(o);
-  if (!c) {
+  if (!o->isContainer()) {
     if (o->kind() == DisplayObject::Kind::Text) return o->mouseEnabled() && o->hitLocal(lx, ly) ? o : nullptr;
     return nullptr;
   }
-  if (!c->mouseChildren()) return c->mouseEnabled() && c->hitLocal(lx, ly) ? c : nullptr;
+  auto* c = static_cast<Container*>(o);
+  const bool takes = c->mouseEnabled() && c->kind() != DisplayObject::Kind::Stage;
+  if (!c->mouseChildren()) return takes && c->hitLocal(lx, ly) ? c : nullptr;
   const auto& kids = c->children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     DisplayObject* k = it->get();
     if (!k->visible()) continue;
-    const Point p = k->localMatrix().inverted().apply(lx, ly);
+    const Matrix m = k->localMatrix();
+    if (!m.invertible()) continue;  // squashed flat: covers nothing
+    const Point p = m.inverted().apply(lx, ly);
     if (k->kind() == DisplayObject::Kind::Shape || k->kind() == DisplayObject::Kind::Bitmap) {
-      if (!clippedOut(k, p.x, p.y) && k->hitLocal(p.x, p.y) && c->mouseEnabled() && c->kind() != DisplayObject::Kind::Stage)
-        return c;
+      if (takes && !clippedOut(k, p.x, p.y) && k->hitLocal(p.x, p.y)) return c;
       continue;
     }
     if (DisplayObject* t = pick(k, p.x, p.y)) return t;
   }
-  if (c->mouseEnabled() && c->graphicsIfAny() && c->graphicsIfAny()->hit(lx, ly) &&
-      c->kind() != DisplayObject::Kind::Stage)
-    return c;
+  if (takes && c->graphicsIfAny() && c->graphicsIfAny()->hit(lx, ly)) return c;
   return nullptr;
 }
 
@@ -146,7 +146,7 @@ void Stage::pointerUp(double x, double y) {
   } else if (!down && !keepT && !cancelled) {
     dispatchPointer(nullptr, ev::CLICK, true);
   }
-  auto* downBox = dynamic_cast<Container*>(down.get());
+  auto* downBox = down && down->isContainer() ? static_cast<Container*>(down.get()) : nullptr;
   if (down && down != keepT && !(downBox && downBox->contains(t))) {
     Event e(ev::RELEASE_OUTSIDE, false);
     e.stageX = x, e.stageY = y;
