@@ -90,7 +90,8 @@ class Device {
   [[nodiscard]] static std::vector<std::string> flagHelp();
 
   // --- Facts ---
-  // The screen as the device reports it (not the window's size).
+  // The screen as the device reports it (not the window's size); 1280x720
+  // until the window or --screen says otherwise.
   [[nodiscard]] int screenWidth() const { return m_screenW; }
   [[nodiscard]] int screenHeight() const { return m_screenH; }
   void setScreenSize(int w, int h);
