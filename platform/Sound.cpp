@@ -272,6 +272,11 @@ void SoundMixer::sync() {
 
 void SoundMixer::start(const std::shared_ptr<SoundChannel>& ch, const SoundFile& file) {
   sync();
+  if (!Runtime::current()) {
+    log("sound: no runtime to play \"" + ch->m_path + "\"");
+    ch->m_state = SoundChannel::State::Stopped;
+    return;
+  }
   if (!ch->m_owner.alive()) {
     ch->m_state = SoundChannel::State::Stopped;
     ch->m_frozen = ch->m_startMs;
