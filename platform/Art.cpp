@@ -572,6 +572,7 @@ void ArtLibrary::registerParsed(const std::string& top, Parsed& parsed) {
       }
       for (const std::string& r : spec.removes)
         std::erase_if(def->children, [&](const TimelineChildDef& d) { return d.name == r; });
+      const size_t inherited = def->children.size();
       for (ChildSpec& c : spec.children) {
         TimelineChildDef d;
         d.name = c.name;
@@ -586,9 +587,12 @@ void ArtLibrary::registerParsed(const std::string& top, Parsed& parsed) {
         }
         auto shared = std::make_shared<ChildSpec>(std::move(c));
         d.make = [shared] { return build(*shared); };
-        auto same = std::find_if(def->children.begin(), def->children.end(),
+        // Only inherited children are replaced: a class may itself hold
+        // several children of one name on different frame spans.
+        auto end = def->children.begin() + static_cast<long>(inherited);
+        auto same = std::find_if(def->children.begin(), end,
                                  [&](const TimelineChildDef& o) { return !o.name.empty() && o.name == d.name; });
-        if (same != def->children.end()) *same = std::move(d);
+        if (same != end) *same = std::move(d);
         else def->children.push_back(std::move(d));
       }
       // Frame sounds: the class's own, or the base's when it names none.

@@ -1,0 +1,302 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/Art.h"
+#include "platform/Device.h"
+#include "platform/EventLog.h"
+#include "platform/Log.h"
+#include "platform/MovieClip.h"
+#include "platform/Paths.h"
+#include "platform/Records.h"
+#include "platform/Renderer.h"
+#include "platform/Scroller.h"
+#include "platform/Settings.h"
+#include "platform/Sound.h"
+#include "platform/TextField.h"
+
+namespace app {
+
+namespace {
+
+bool parseSize(const std::string& s, int& w, int& h) {
+  char x = 0;
+  std::istringstream in(s);
+  return (in >> w >> x >> h) && x == 'x' && in.eof() && w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+}
+
+}  // namespace
+
+std::string usage() {
+  std::string u =
+      "usage: coding-games [--headless] [--size WxH] [--fixed-size] [--data DIR] [--storage DIR]\n"
+      "                    [--lang CODE] [--settings FILE] [--set KEY=VALUE] [--seed N]\n"
+      "                    [--script FILE|-] [device facts]\n"
+      "device facts:\n";
+  for (const std::string& l : rt::Device::flagHelp()) u += "  " + l + "\n";
+  return u;
+}
+
+bool parseArgs(int argc, char** argv, Options& o, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") o.headless = true;
+    else if (a == "--fixed-size") o.fixedSize = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--size") {
+      if (!value(v)) return false;
+      if (!parseSize(v, o.width, o.height)) {
+        error = "--size takes WxH, e.g. 1280x720";
+        return false;
+      }
+    } else if (a == "--data") {
+      if (!value(o.data)) return false;
+    } else if (a == "--storage") {
+      if (!value(o.storage)) return false;
+    } else if (a == "--settings") {
+      if (!value(o.settings)) return false;
+    } else if (a == "--script") {
+      if (!value(o.script)) return false;
+    } else if (a == "--set") {
+      if (!value(v)) return false;
+      o.sets.push_back(v);
+    } else if (a == "--lang") {
+      if (!value(v)) return false;
+      o.deviceFlags.emplace_back("--langs", v);
+    } else if (a == "--seed") {
+      if (!value(v)) return false;
+      char* end = nullptr;
+      const unsigned long long s = std::strtoull(v.c_str(), &end, 10);
+      if (v.empty() || *end) {
+        error = "--seed takes a number";
+        return false;
+      }
+      o.seed = s;
+    } else if (a.rfind("--", 0) == 0 && i + 1 < argc) {
+      // Device facts are checked when the device is set up.
+      o.deviceFlags.emplace_back(a, argv[++i]);
+    } else {
+      error = "unknown argument: " + a;
+      return false;
+    }
+  }
+  return true;
+}
+
+// The screen shown until the app's own screens exist: a character, a button,
+// a draggable star and a scrolled row of tiles, so every driver command has
+// something to act on.
+struct App::Scene {
+  rt::Scope scope;
+  rt::ClipPtr root;
+  std::unique_ptr<rt::Scroller> scroller;
+  int taps = 0;
+};
+
+App::App(Options options) : m_options(std::move(options)) {}
+
+App::~App() {
+  if (m_scene) m_scene->scroller.reset();
+  m_scene.reset();
+  m_driver.reset();
+  rt::ArtLibrary::instance().clear();
+  if (m_runtime) m_runtime->stage().removeChildren();
+  rt::SoundMixer::get().shutdown();
+  m_renderer.reset();
+  m_runtime.reset();
+  rt::RecordStore::resetInstance();
+}
+
+bool App::start(std::string& error) {
+  if (!m_options.data.empty()) rt::setDataRoot(std::filesystem::absolute(m_options.data).string());
+  if (!m_options.storage.empty()) rt::setStorageRoot(std::filesystem::absolute(m_options.storage).string());
+  std::error_code ec;
+  std::filesystem::create_directories(rt::storageRoot(), ec);
+  rt::startDebugLog();
+  rt::settings().load(m_options.settings.empty() ? rt::dataPath("settings.json") : m_options.settings);
+  for (const std::string& s : m_options.sets) {
+    std::string err;
+    if (!rt::settings().applyOverride(s, err)) rt::log("--set " + err);
+  }
+  rt::Device& dev = rt::Device::get();
+  for (auto& [flag, value] : m_options.deviceFlags) {
+    std::string err;
+    if (!dev.applyFlag(flag, value, err)) {
+      error = "unknown argument: " + flag;
+      return false;
+    }
+    if (!err.empty()) {
+      error = err;
+      return false;
+    }
+  }
+
+  m_runtime = std::make_unique<rt::Runtime>(m_options.headless ? rt::Loop::Mode::Virtual : rt::Loop::Mode::Real,
+                                            m_options.width, m_options.height);
+  if (m_options.seed) m_runtime->random().seed(*m_options.seed);
+
+  rt::Renderer::Options ro;
+  ro.mode = m_options.headless ? rt::Renderer::Mode::Headless : rt::Renderer::Mode::Window;
+  ro.resizable = !m_options.fixedSize;
+  m_renderer = std::make_unique<rt::Renderer>(m_runtime->stagePtr(), ro);
+  if (!m_renderer->ok()) {
+    error = m_options.headless ? "could not make the drawing surface" : "could not open a window (try --headless)";
+    return false;
+  }
+  if (!m_options.headless) {
+    dev.setHost(std::make_unique<rt::WindowDeviceHost>(m_renderer->window()));
+    SDL_DisplayMode dm;
+    if (SDL_GetDesktopDisplayMode(0, &dm) == 0) dev.reportScreenFromWindow(std::max(dm.w, dm.h), std::min(dm.w, dm.h));
+    m_runtime->setAfterFrame([this] { m_renderer->drawIfChanged(); });
+  } else {
+    dev.setScreenSize(m_options.width, m_options.height);
+  }
+  rt::SoundMixer::get().useBackend(m_options.headless ? rt::SoundMixer::Backend::Silent : rt::SoundMixer::Backend::Sdl);
+  rt::ArtLibrary::instance().setSoundStarter([](const std::string& path, rt::Token t) { rt::playSound(path, t); });
+
+  Driver::Hooks h;
+  h.shot = [this](const std::string& file, std::string& err) {
+    m_renderer->draw();
+    if (!m_renderer->savePng(file)) {
+      err = "could not write " + file;
+      return false;
+    }
+    return true;
+  };
+  h.record = [](const std::string& name) { return rt::toJson(rt::records(name)); };
+  h.events = [] { return rt::EventLog::instance().take(); };
+  h.activate = [] { rt::Device::get().activate(); };
+  h.deactivate = [] { rt::Device::get().deactivate(); };
+  h.back = [] { rt::Device::get().backKey(); };
+  if (!m_options.headless) h.wait = [this](double ms) { pumpWindow(ms); };
+  m_driver = std::make_unique<Driver>(*m_runtime, h);
+
+  showFirstScreen();
+  return true;
+}
+
+void App::showFirstScreen() {
+  m_scene = std::make_unique<Scene>();
+  Scene* sc = m_scene.get();
+  const rt::Token tok = sc->scope.token();
+  rt::ArtLibrary::instance().load(
+      "demo/Demo.art",
+      [this, sc, tok] {
+        rt::ClipPtr root = rt::ArtLibrary::instance().create("DemoScreen");
+        if (!root) return;
+        sc->root = root;
+        root->setScale(std::min(m_options.width / 1280.0, m_options.height / 720.0));
+        m_runtime->stage().addChild(root);
+        auto* status = dynamic_cast<rt::TextField*>(root->getChildByName("status"));
+        auto* hero = dynamic_cast<rt::MovieClip*>(root->getChildByName("hero"));
+        auto* btn = dynamic_cast<rt::MovieClip*>(root->getChildByName("btnPlay"));
+        if (btn) {
+          btn->setMouseChildren(false);
+          btn->addEventListener(rt::ev::MOUSE_DOWN, [btn](rt::Event&) { btn->gotoAndStop("down"); }, {"", false, tok});
+          btn->addEventListener(rt::ev::ROLL_OUT, [btn](rt::Event&) { btn->gotoAndStop("up"); }, {"", false, tok});
+          btn->addEventListener(rt::ev::CLICK, [btn, hero, status](rt::Event&) {
+            btn->gotoAndStop("up");
+            if (!hero) return;
+            if (hero->isPlaying()) hero->stop();
+            else hero->play();
+            if (status) status->setText(hero->isPlaying() ? "Walking!" : "Resting.");
+          }, {"", false, tok});
+        }
+        if (auto* star = root->getChildByName("star")) {
+          rt::Stage& st = m_runtime->stage();
+          star->addEventListener(rt::ev::MOUSE_DOWN, [&st, star](rt::Event&) { st.startDrag(star); }, {"", false, tok});
+          st.addEventListener(rt::ev::MOUSE_UP, [&st](rt::Event&) { st.stopDrag(); }, {"demoDrag", false, tok});
+        }
+        auto* row = dynamic_cast<rt::Container*>(root->getChildByName("row"));
+        auto* content = row ? dynamic_cast<rt::Container*>(row->getChildByName("content")) : nullptr;
+        if (row && content) {
+          sc->scroller = std::make_unique<rt::Scroller>(row, content, rt::Scroller::Axis::Horizontal, rt::Rect{0, 0, 1080, 160});
+          for (auto& tile : content->children()) {
+            auto* t = dynamic_cast<rt::Container*>(tile.get());
+            if (!t) continue;
+            t->setMouseChildren(false);
+            const std::string name = t->name();
+            if (auto* cap = dynamic_cast<rt::TextField*>(t->getChildByName("cap"))) cap->setText(name.substr(4));
+            t->addEventListener(rt::ev::CLICK, [sc, status, name](rt::Event&) {
+              ++sc->taps;
+              if (status) status->setText("You tapped tile " + name.substr(4) + ".");
+              rt::Record& r = rt::records("demo");
+              r.set("lastTile", rt::Value(name));
+              r.set("taps", rt::Value(static_cast<double>(sc->taps)));
+              r.flush();
+              rt::EventLog::instance().add("{\"event\":\"Demo Tile Tapped\",\"tile\":\"" + name + "\"}");
+            }, {"", false, tok});
+          }
+        }
+      },
+      [](const std::string& msg) { rt::log("the first screen could not be shown: " + msg); }, tok);
+}
+
+bool App::pumpWindow(double ms) {
+  const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(ms);
+  do {
+    const double next = m_runtime->loop().runDue();
+    SDL_Event e;
+    const int waitMs = static_cast<int>(std::clamp(next, 0.0, 10.0));
+    if (SDL_WaitEventTimeout(&e, waitMs)) {
+      do {
+        switch (e.type) {
+          case SDL_QUIT: m_quit = true; break;
+          case SDL_MOUSEBUTTONDOWN: m_runtime->stage().pointerDown(e.button.x, e.button.y); break;
+          case SDL_MOUSEBUTTONUP: m_runtime->stage().pointerUp(e.button.x, e.button.y); break;
+          case SDL_MOUSEMOTION: m_runtime->stage().pointerMove(e.motion.x, e.motion.y); break;
+          case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) rt::Device::get().backKey();
+            break;
+          case SDL_WINDOWEVENT:
+            rt::Device::get().windowEvent(e.window.event);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) m_renderer->resize(e.window.data1, e.window.data2);
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) m_renderer->invalidate();
+            break;
+          default: break;
+        }
+      } while (!m_quit && SDL_PollEvent(&e));
+    }
+  } while (!m_quit && SDL_GetTicks64() < until);
+  return !m_quit;
+}
+
+int App::runScript(std::istream& in, std::ostream& out, std::ostream& err) {
+  std::string error;
+  const int line = m_driver->runScript(in, out, error);
+  if (line) {
+    err << "script error at line " << line << ": " << error << std::endl;
+    return 2;
+  }
+  return 0;
+}
+
+int App::runInteractive() {
+  if (m_options.headless) {
+    m_runtime->advance(10000);
+    m_renderer->draw();
+    const std::string file = rt::storagePath("shot.png");
+    if (!m_renderer->savePng(file)) return 1;
+    std::cout << file << std::endl;
+    return 0;
+  }
+  while (pumpWindow(1000)) {
+  }
+  return 0;
+}
+
+}  // namespace app
