@@ -30,6 +30,9 @@ MovieClip::MovieClip(std::shared_ptr<const ClipDef> def) : Container(Kind::Clip)
 
 MovieClip::~MovieClip() {
   for (auto& s : m_scripts) s->removed = true;
+  // Children that outlive the clip (held elsewhere) are no longer timeline children.
+  for (const auto& c : children())
+    if (c->timelineOwner == this) c->timelineOwner = nullptr;
   if (auto* r = Runtime::current()) r->clipDestroyed(this);
 }
 
@@ -58,16 +61,27 @@ int MovieClip::frameOfLabel(const std::string& label) const {
 
 void MovieClip::gotoAndStop(int frame) {
   m_playing = false;
-  frame = std::clamp(frame, 1, totalFrames());
-  if (frame != m_frame) enterFrame(frame);
-  m_pending = false;
+  goTo(frame);
 }
 
 void MovieClip::gotoAndPlay(int frame) {
   m_playing = true;
-  frame = std::clamp(frame, 1, totalFrames());
-  if (frame != m_frame) enterFrame(frame);
-  m_pending = false;
+  goTo(frame);
+}
+
+void MovieClip::goTo(int frame) {
+  if (frame < 1 || frame > totalFrames()) {
+    log("frame " + std::to_string(frame) + " is outside 1.." + std::to_string(totalFrames()) + " of " +
+        (className().empty() ? name() : className()));
+    frame = std::clamp(frame, 1, totalFrames());
+  }
+  if (frame != m_frame) {
+    m_pending = false;
+    enterFrame(frame);
+  } else if (m_pending) {
+    // Still showing its first frame, whose scripts have not run yet: now they do.
+    runPendingScripts();
+  }
 }
 
 void MovieClip::gotoAndStop(const std::string& label) {
@@ -93,6 +107,14 @@ void MovieClip::prevFrame() { gotoAndStop(std::max(m_frame - 1, 1)); }
 
 std::uint64_t MovieClip::addFrameScript(int frame, Callback fn, Token token) {
   static std::uint64_t next = 1;
+  if (!fn || !token.alive()) return 0;
+  if (frame < 1 || frame > totalFrames())
+    log("frame script on frame " + std::to_string(frame) + " of " + (className().empty() ? name() : className()) +
+        ", which has " + std::to_string(totalFrames()) + " frames");
+  std::erase_if(m_scripts, [](const auto& s) {
+    if (!s->token.alive()) s->removed = true;
+    return s->removed;
+  });
   auto s = std::make_shared<Script>(Script{next++, frame, std::move(fn), std::move(token)});
   m_scripts.push_back(s);
   return s->id;
@@ -153,8 +175,9 @@ void MovieClip::runScripts(int frame) {
   }
 }
 
-bool MovieClip::owns(const Slot& s) const {
-  return s.instance && s.instance->timelineOwner == this && s.instance->parent() == this;
+DisplayObject* MovieClip::owned(const Slot& s) const {
+  DisplayObject* o = s.instance.lock().get();  // the clip's child list keeps it alive
+  return o && o->timelineOwner == this && o->parent() == this ? o : nullptr;
 }
 
 void MovieClip::updateChildren(int oldFrame, int newFrame) {
@@ -162,22 +185,23 @@ void MovieClip::updateChildren(int oldFrame, int newFrame) {
   for (size_t i = 0; i < m_def->children.size(); ++i) {
     const TimelineChildDef& d = m_def->children[i];
     Slot& slot = m_slots[i];
-    if (!owns(slot)) slot.instance = nullptr;
+    DisplayObject* mine = owned(slot);
+    if (!mine) slot.instance.reset();
     const bool wasIn = oldFrame > 0 && inSpan(d, oldFrame);
     const bool isIn = inSpan(d, newFrame);
     if (!isIn) {
-      if (owns(slot)) removeChild(slot.instance);
+      if (mine) removeChild(mine);
       slot = Slot{};
       continue;
     }
     if (wasIn) {
       // Within one visit of the span the instance is kept; one that code
       // removed or re-parented stays gone until the span is entered again.
-      if (slot.instance) applyKeys(static_cast<int>(i), newFrame);
+      if (mine) applyKeys(static_cast<int>(i), newFrame);
       continue;
     }
     // Entering the span: a fresh instance.
-    if (owns(slot)) removeChild(slot.instance);
+    if (mine) removeChild(mine);
     DisplayPtr child = d.make ? d.make() : nullptr;
     if (!child) continue;
     child->setName(d.name);
@@ -196,18 +220,19 @@ void MovieClip::updateChildren(int oldFrame, int newFrame) {
       afterLower = k + 1;
     }
     if (at < 0) at = afterLower >= 0 ? afterLower : 0;
+    slot = Slot{child, false, readProps(*child)};
     addChildAt(child, at);
-    slot = Slot{child.get(), false, {}};
-    slot.applied = readProps(*child);
-    applyKeys(static_cast<int>(i), newFrame);
+    // An added-to-stage listener may already have taken it elsewhere.
+    if (owned(slot)) applyKeys(static_cast<int>(i), newFrame);
   }
 }
 
 void MovieClip::applyKeys(int si, int frame) {
   Slot& slot = m_slots[static_cast<size_t>(si)];
   const TimelineChildDef& d = m_def->children[static_cast<size_t>(si)];
-  if (!slot.instance || d.keys.empty() || slot.codeControlled) return;
-  DisplayObject& o = *slot.instance;
+  DisplayObject* inst = owned(slot);
+  if (!inst || d.keys.empty() || slot.codeControlled) return;
+  DisplayObject& o = *inst;
   if (readProps(o) != slot.applied) {
     // Code has moved this child: the timeline no longer animates it.
     slot.codeControlled = true;

@@ -70,7 +70,8 @@ class MovieClip : public Container {
 
   // Scripts run each time the clip enters the frame (1-based), in the order
   // added, after the frame's children exist. A script that moves its own
-  // clip ends that frame's remaining scripts.
+  // clip ends that frame's remaining scripts. A script whose token's scope
+  // is cancelled never runs again.
   std::uint64_t addFrameScript(int frame, Callback fn, Token token = {});
   // Replaces every script of that frame by this one (nullptr clears them).
   void setFrameScript(int frame, Callback fn, Token token = {});
@@ -93,15 +94,17 @@ class MovieClip : public Container {
     bool removed = false;
   };
   struct Slot {
-    DisplayObject* instance = nullptr;  // still ours while timelineOwner == this
+    std::weak_ptr<DisplayObject> instance;  // still ours while timelineOwner == this
     bool codeControlled = false;
     std::array<double, 6> applied{};
   };
+  void goTo(int frame);
   void enterFrame(int frame);
   void updateChildren(int oldFrame, int newFrame);
   void applyKeys(int slot, int frame);
   void runScripts(int frame);
-  [[nodiscard]] bool owns(const Slot& s) const;
+  // The slot's instance while the timeline still controls it, else nullptr.
+  [[nodiscard]] DisplayObject* owned(const Slot& s) const;
 
   std::shared_ptr<const ClipDef> m_def;
   int m_frame = 1;
