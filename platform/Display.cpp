@@ -70,26 +70,54 @@ void DisplayObject::setClipRect(std::optional<Rect> r) {
 double DisplayObject::width() const { return getBounds(m_parent).width; }
 double DisplayObject::height() const { return getBounds(m_parent).height; }
 
+namespace {
+// The box around a w x h rectangle turned by `deg` and scaled by (sx, sy) is
+// |cos*sx|*w + |sin*sy|*h wide (and |sin*sx|*w + |cos*sy|*h high): linear in
+// each scale. Solves for the scale along `own` (the one that mainly drives
+// this side), else the other one, so the side comes out exactly `want`.
+// Signs (mirroring) are kept. Returns false when neither can reach it.
+bool solveSide(double want, double ownLen, double ownTrig, double& own, double otherLen, double otherTrig,
+               double& other) {
+  const double sgnOwn = own < 0 ? -1 : 1, sgnOther = other < 0 ? -1 : 1;
+  const double ownPart = std::abs(ownTrig) * ownLen, otherPart = std::abs(otherTrig) * otherLen;
+  if (ownPart > 1e-9) {
+    const double s = (want - otherPart * std::abs(other)) / ownPart;
+    if (s >= 0) {
+      own = sgnOwn * s;
+      return true;
+    }
+  }
+  if (otherPart > 1e-9) {
+    const double s = (want - ownPart * std::abs(own)) / otherPart;
+    if (s >= 0) {
+      other = sgnOther * s;
+      return true;
+    }
+  }
+  return false;
+}
+}  // namespace
+
 void DisplayObject::setWidth(double w) {
   const Rect lb = localBounds();
-  if (lb.width <= 0) return;
-  const double cur = width();
-  if (cur > 0 && m_sx != 0) {
-    setScaleX(m_sx * w / cur);
-  } else {
-    setScaleX(w / lb.width);
-  }
+  if ((lb.width <= 0 && lb.height <= 0) || !(w >= 0)) return;
+  const double r = m_rot * M_PI / 180.0;
+  double sx = m_sx, sy = m_sy;
+  if (sx == 0 && std::abs(std::cos(r)) > 1e-9) sx = 1;  // from nothing: start from an unscaled side
+  if (!solveSide(w, lb.width, std::cos(r), sx, lb.height, std::sin(r), sy)) return;
+  setScaleX(sx);
+  setScaleY(sy);
 }
 
 void DisplayObject::setHeight(double h) {
   const Rect lb = localBounds();
-  if (lb.height <= 0) return;
-  const double cur = height();
-  if (cur > 0 && m_sy != 0) {
-    setScaleY(m_sy * h / cur);
-  } else {
-    setScaleY(h / lb.height);
-  }
+  if ((lb.width <= 0 && lb.height <= 0) || !(h >= 0)) return;
+  const double r = m_rot * M_PI / 180.0;
+  double sx = m_sx, sy = m_sy;
+  if (sy == 0 && std::abs(std::cos(r)) > 1e-9) sy = 1;
+  if (!solveSide(h, lb.height, std::cos(r), sy, lb.width, std::sin(r), sx)) return;
+  setScaleX(sx);
+  setScaleY(sy);
 }
 
 Matrix DisplayObject::concatenatedMatrix() const {

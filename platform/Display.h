@@ -66,7 +66,10 @@ class DisplayObject : public EventDispatcher, public Tweenable, public std::enab
   void setAlpha(double v) { set(m_alpha, v); }
   void setVisible(bool v);
 
-  // The transformed bounds in the parent's space; setting scales the object.
+  // The transformed bounds in the parent's space; setting scales the object
+  // so that this side comes out exactly as asked: scaleX for the width and
+  // scaleY for the height (the other scale only when the object is turned so
+  // far that its own scale cannot reach it, e.g. the width at 90 degrees).
   [[nodiscard]] double width() const;
   [[nodiscard]] double height() const;
   void setWidth(double w);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Log.h"
 #include "platform/Runtime.h"
 
 namespace rt {
@@ -100,6 +101,11 @@ TweenEngine::~TweenEngine() {
 TweenPtr TweenEngine::to(Tweenable* target, double ms, PropList props, TweenOptions opts) {
   auto t = std::make_shared<Tween>();
   t->m_engine = this;
+  if (!target) {
+    log("ignored a tween without a target");
+    t->m_dead = true;
+    return t;
+  }
   t->m_target = target;
   for (auto& [n, v] : props) t->m_props.push_back({n, 0, v, true});
   t->m_duration = std::max(0.0, ms);
@@ -128,13 +134,13 @@ TweenPtr TweenEngine::to(Tweenable* target, double ms, PropList props, TweenOpti
 void TweenEngine::start(const TweenPtr& t) {
   if (t->m_started) return;
   t->m_started = true;
-  // Properties that this tween shares with older running tweens of the same
-  // target are taken from them: the later tween wins.
+  // A property shared with another running tween of the same target goes to
+  // the one made later, whichever of the two starts first.
   for (auto& o : m_tweens) {
-    if (o == t || o->m_dead || o->m_target != t->m_target || o->m_order > t->m_order) continue;
+    if (o == t || o->m_dead || !o->m_started || o->m_target != t->m_target) continue;
     for (auto& op : o->m_props)
       for (auto& p : t->m_props)
-        if (op.name == p.name) op.live = false;
+        if (op.name == p.name) (o->m_order < t->m_order ? op.live : p.live) = false;
   }
   for (auto& p : t->m_props) p.from = t->m_target->getProp(p.name);
 }

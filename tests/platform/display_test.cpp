@@ -319,6 +319,20 @@ TEST_F(DisplayTest, WidthAndHeightReadTheTransformedBoundsAndSetByScaling) {
   EXPECT_NEAR(o->height(), 100, kEps);
   o->setRotation(45);
   EXPECT_NEAR(o->width(), 150 / std::sqrt(2.0), 1e-9);
+  // Set while turned: the side comes out as asked.
+  o->setWidth(200);
+  EXPECT_NEAR(o->width(), 200, 1e-9);
+  EXPECT_DOUBLE_EQ(o->scaleY(), 1);
+  o->setScaleX(-1);
+  o->setHeight(120);
+  EXPECT_NEAR(o->height(), 120, 1e-9);
+  EXPECT_LT(o->scaleX(), 0);  // still mirrored
+  o->setScale(1);
+  o->setRotation(90);
+  o->setWidth(80);  // at 90 degrees the width is the scaled local height
+  EXPECT_NEAR(o->width(), 80, 1e-9);
+  EXPECT_NEAR(o->scaleY(), 1.6, 1e-9);
+  o->setScale(1);
   // Tweens set them by name too.
   o->setRotation(0);
   o->setProp("width", 300);
