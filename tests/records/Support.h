@@ -1,0 +1,114 @@
+#pragma once
+// Helpers shared by the record store tests: a private folder per test case
+// (ctest runs cases in parallel processes), a capture of log lines and raw
+// access to the database file.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Log.h"
+
+namespace cgtest {
+
+namespace fs = std::filesystem;
+
+// Log lines written while it lives.
+class RecordLog {
+ public:
+  RecordLog() {
+    rt::setLogToStderr(false);
+    rt::setLogHook(&RecordLog::hook, this);
+  }
+  ~RecordLog() {
+    rt::setLogHook(nullptr, nullptr);
+    rt::setLogToStderr(true);
+  }
+  RecordLog(const RecordLog&) = delete;
+  RecordLog& operator=(const RecordLog&) = delete;
+
+  [[nodiscard]] std::vector<std::string> lines() const {
+    std::lock_guard lock(m_mutex);
+    return m_lines;
+  }
+  // Lines holding every one of `parts`.
+  [[nodiscard]] int count(std::initializer_list<std::string_view> parts) const {
+    int n = 0;
+    for (const auto& l : lines()) {
+      bool all = true;
+      for (auto p : parts) all = all && l.find(p) != std::string::npos;
+      n += all;
+    }
+    return n;
+  }
+  void clear() {
+    std::lock_guard lock(m_mutex);
+    m_lines.clear();
+  }
+
+ private:
+  static void hook(std::string_view line, void* self) {
+    auto* me = static_cast<RecordLog*>(self);
+    std::lock_guard lock(me->m_mutex);
+    me->m_lines.emplace_back(line);
+  }
+  mutable std::mutex m_mutex;
+  std::vector<std::string> m_lines;
+};
+
+class RecordsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    m_dir = fs::path(CG_TEST_BINARY_DIR) / "records-tmp" /
+            (std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(::getpid()));
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir);
+    m_db = (m_dir / "records.db").string();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(m_dir, ec);
+  }
+
+  // Runs SQL on the database file directly, as something outside the store would.
+  void rawSql(const std::string& sql) const {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(m_db.c_str(), &db), SQLITE_OK);
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
+    const std::string msg = err ? err : "";
+    sqlite3_free(err);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << msg;
+  }
+
+  static std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  static void writeFile(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+  // Files in the test's folder whose names start with `prefix`.
+  [[nodiscard]] std::vector<std::string> filesStarting(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(m_dir)) {
+      const std::string name = e.path().filename().string();
+      if (name.rfind(prefix, 0) == 0) out.push_back(name);
+    }
+    return out;
+  }
+
+  fs::path m_dir;
+  std::string m_db;
+  RecordLog m_log;
+};
+
+}  // namespace cgtest
