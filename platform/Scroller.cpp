@@ -12,24 +12,31 @@ Scroller::Scroller(Container* viewport, DisplayObject* content, Axis axis, Rect 
   m_base = along(content->x(), content->y());
   viewport->setClipRect(view);
   const Token tok = m_scope.token();
-  viewport->addEventListener(ev::MOUSE_DOWN, [this](Event& e) { onDown(e); }, {"scroller", true, tok});
+  // Capture listeners hear events aimed below the object, target-phase ones
+  // those aimed at it; together they hear every pointer event once, and
+  // before any child does.
+  auto both = [&tok](DisplayObject* o, const char* type, void (Scroller::*fn)(Event&), Scroller* self) {
+    o->addEventListener(type, [self, fn](Event& e) { (self->*fn)(e); }, {"", true, tok});
+    o->addEventListener(type, [self, fn](Event& e) {
+      if (e.phase == Event::Phase::Target) (self->*fn)(e);
+    }, {"", false, tok});
+  };
+  both(viewport, ev::MOUSE_DOWN, &Scroller::onDown, this);
   Stage& st = Runtime::get().stage();
-  st.addEventListener(ev::MOUSE_MOVE, [this](Event& e) { onMove(e); }, {"", true, tok});
-  st.addEventListener(ev::MOUSE_UP, [this](Event& e) { onUp(e); }, {"", true, tok});
+  both(&st, ev::MOUSE_MOVE, &Scroller::onMove, this);
+  both(&st, ev::MOUSE_UP, &Scroller::onUp, this);
   // Frame events for the glide after a flick come through a small helper object.
   m_ticker = std::make_shared<Container>();
   m_ticker->addEventListener(ev::ENTER_FRAME, [this](Event&) { onFrame(); }, {"", false, tok});
 }
 
-Scroller::~Scroller() {
-  m_scope.cancel();
-  killTweensOf(this);
-}
+Scroller::~Scroller() { detach(); }
 
 void Scroller::detach() {
   m_scope.cancel();
-  if (Runtime::current()) Runtime::get().tweens().killTweensOf(this);
+  if (Runtime* r = Runtime::current()) r->tweens().killTweensOf(this);
   m_pressed = m_scrolling = false;
+  m_velocity = 0;
 }
 
 double Scroller::contentLength() const {
