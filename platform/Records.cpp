@@ -404,7 +404,7 @@ RecordStore::~RecordStore() {
 Record& RecordStore::record(const std::string& name) {
   auto it = m_records.find(name);
   if (it != m_records.end()) return *it->second;
-  auto r = std::make_unique<Record>(this, name);
+  std::unique_ptr<Record> r(new Record(this, name));
   load(*r);
   return *m_records.emplace(name, std::move(r)).first->second;
 }

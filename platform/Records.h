@@ -40,7 +40,7 @@ class Value {
   template <class T>
     requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
   Value(T n) : m_v(static_cast<double>(n)) {}                // NOLINT
-  Value(const char* s) : m_v(std::string(s)) {}            // NOLINT
+  Value(const char* s) : m_v(s ? Alt(std::string(s)) : Alt(Null{})) {}  // NOLINT: a null pointer is null
   Value(std::string s) : m_v(std::move(s)) {}              // NOLINT
   Value(List l) : m_v(std::move(l)) {}                     // NOLINT
   Value(Object o) : m_v(std::move(o)) {}                   // NOLINT
@@ -88,7 +88,8 @@ class Value {
     friend bool operator==(Null, Null) { return true; }
   };
   // Alternatives in the order of Type.
-  std::variant<std::monostate, Null, bool, double, std::string, List, Object> m_v;
+  using Alt = std::variant<std::monostate, Null, bool, double, std::string, List, Object>;
+  Alt m_v;
 };
 
 class RecordStore;
@@ -99,7 +100,6 @@ class RecordStore;
 // change memory only until flush().
 class Record {
  public:
-  Record(RecordStore* store, std::string name) : m_store(store), m_name(std::move(name)) {}
   Record(const Record&) = delete;
   Record& operator=(const Record&) = delete;
 
@@ -124,7 +124,8 @@ class Record {
   [[nodiscard]] Value::List getList(const std::string& key, const Value::List& def = {}) const;
   [[nodiscard]] Value::Object getObject(const std::string& key, const Value::Object& def = {}) const;
 
-  // Writes the record to disk as one transaction; true once it is there.
+  // Writes the record to disk as one transaction (only keys that changed
+  // since the last flush); true once it is there, or when nothing changed.
   // A failure is logged and the record stays unsaved (a later flush retries).
   bool flush();
   // Wipes every key, in memory and on disk.
@@ -134,6 +135,7 @@ class Record {
 
  private:
   friend class RecordStore;
+  Record(RecordStore* store, std::string name) : m_store(store), m_name(std::move(name)) {}
   // The value if it has type `t`; otherwise nullptr, logging a wrong type.
   const Value* typed(const std::string& key, Value::Type t) const;
 
@@ -148,9 +150,10 @@ class Record {
 
 // The store: one SQLite database file holding every record, one row per
 // (record, key) with the value encoded as a blob. Records load on first use
-// and stay cached; references stay valid while the store lives. WAL journal
-// with synchronous=FULL, so a flush that returned true survives a crash of
-// the process (and of the machine).
+// and stay cached; references stay valid while the store lives. The journal
+// is WAL with synchronous=FULL: a flush that returned true survives the
+// process being killed (and, as far as the disk keeps its promises, a power
+// cut), and a kill in the middle of a flush leaves the record as it was.
 //
 // A file that is not a usable database (garbage, damaged, another schema)
 // is renamed to "<path>.corrupt-<UTC time>" (with its -wal/-shm files),

@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -31,7 +30,8 @@ std::string keyOf(std::int32_t i) { return "w" + std::to_string(i); }
 
 // The child: carries on from the highest write already stored. Each write
 // sets a new key and "last" in one record; every seventh also replaces a
-// larger list, so some flushes take longer and get killed halfway.
+// large value spanning many pages, so some flushes take longer and get
+// killed halfway.
 [[noreturn]] void writer(const std::string& path, int reportFd) {
   RecordStore store(path);
   std::int32_t i = 0;
@@ -44,6 +44,7 @@ std::string keyOf(std::int32_t i) { return "w" + std::to_string(i); }
     if (i % 7 == 0) {
       Value big;
       for (int k = 0; k < 400; k += 2) big.setAt(static_cast<std::size_t>(k), k * 0.5 + i);
+      big.setAt(400, std::string(60000, static_cast<char>('a' + i % 26)));
       rec.set("big", big);
     }
     if (!rec.flush()) ::_exit(3);
@@ -52,11 +53,13 @@ std::string keyOf(std::int32_t i) { return "w" + std::to_string(i); }
 }
 
 TEST_F(RecordsTest, EveryReportedFlushSurvivesAKill) {
-  std::mt19937 rng(20240611);  // fixed: the same kill points each run, as far as timing allows
-  std::uniform_int_distribution<int> delayUs(0, 25000);
+  // Each round waits for a random number of reports (none: the kill lands
+  // while the child opens the database), then a random few milliseconds, so
+  // kills land inside flushes however fast the disk is.
+  std::mt19937 rng(20240611);
+  std::uniform_int_distribution<int> reportsBeforeKill(0, 5);
+  std::uniform_int_distribution<int> delayUs(0, 6000);
   std::int32_t reported = 0;
-  int roundsWithWrites = 0;
-  const auto start = std::chrono::steady_clock::now();
   constexpr int kKills = 50;
 
   for (int round = 0; round < kKills; ++round) {
@@ -71,8 +74,7 @@ TEST_F(RecordsTest, EveryReportedFlushSurvivesAKill) {
     }
     ::close(fds[1]);
 
-    // Collect reports until the kill point, then kill and drain what the
-    // child had written to the pipe before it died.
+    // Reports read so far, as raw bytes; false at end of pipe or timeout.
     std::string buf;
     auto readSome = [&](int timeoutMs) {
       pollfd p{fds[0], POLLIN, 0};
@@ -83,25 +85,24 @@ TEST_F(RecordsTest, EveryReportedFlushSurvivesAKill) {
       buf.append(chunk, static_cast<std::size_t>(n));
       return true;
     };
-    const auto killAt = std::chrono::steady_clock::now() + std::chrono::microseconds(delayUs(rng));
-    while (std::chrono::steady_clock::now() < killAt) {
-      const auto left =
-          std::chrono::duration_cast<std::chrono::milliseconds>(killAt - std::chrono::steady_clock::now()).count();
-      readSome(static_cast<int>(std::max<std::int64_t>(0, left)));
-    }
+    const std::size_t wanted = static_cast<std::size_t>(reportsBeforeKill(rng)) * sizeof(std::int32_t);
+    bool open = true;
+    while (open && buf.size() < wanted) open = readSome(10000);
+    ::usleep(static_cast<useconds_t>(delayUs(rng)));
     ASSERT_EQ(::kill(pid, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    // What the child wrote to the pipe before it died is still there.
     while (readSome(0)) {
     }
     ::close(fds[0]);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended on its own: " << status;
+    ASSERT_GE(buf.size(), wanted);
 
     const std::size_t whole = buf.size() / sizeof(std::int32_t) * sizeof(std::int32_t);
     std::int32_t last = reported;
     for (std::size_t off = 0; off < whole; off += sizeof last) std::memcpy(&last, buf.data() + off, sizeof last);
     ASSERT_GE(last, reported);
-    roundsWithWrites += last > reported;
     reported = last;
 
     // The database opens as it is and holds every reported write.
@@ -121,9 +122,6 @@ TEST_F(RecordsTest, EveryReportedFlushSurvivesAKill) {
     }
     EXPECT_TRUE(m_log.lines().empty()) << m_log.lines().front();
   }
-  const auto secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  // Kills must have landed while writes were going on, not only at start-up.
-  EXPECT_GE(roundsWithWrites, kKills / 2) << reported << " writes in " << secs << " s";
   RecordProperty("writes", reported);
 }
 
