@@ -160,8 +160,8 @@ class Record {
 // never deleted; whatever rows still read from it are copied into the fresh
 // database that replaces it. A stored value that cannot be decoded is logged
 // and that key starts absent; the record's other keys load. When no database
-// can be opened at all (no permission, disk full) records work in memory and
-// every flush logs and returns false.
+// can be opened at all (no permission, a folder in its place) records work
+// in memory and every flush returns false (logged once).
 class RecordStore {
  public:
   explicit RecordStore(std::string path);
