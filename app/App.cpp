@@ -185,6 +185,10 @@ bool App::start(std::string& error) {
   if (!m_options.headless) h.wait = [this](double ms) { pumpWindow(ms); };
   m_driver = std::make_unique<Driver>(*m_runtime, h);
 
+  // Records are written through at each change; going to the background
+  // saves anything still unsaved, in case the app is never resumed.
+  m_runtime->stage().addEventListener(rt::ev::DEACTIVATE, [](rt::Event&) { rt::RecordStore::instance().flushAll(); },
+                                      {"flushRecords"});
   showFirstScreen();
   return true;
 }
