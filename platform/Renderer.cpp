@@ -231,9 +231,15 @@ struct Renderer::Impl {
 
   void walk(const DisplayObject& o, const Matrix& parent, double parentAlpha, PixelRect clip) {
     if (!o.visible()) return;
-    const double alpha = parentAlpha * std::min(1.0, o.alpha());
-    if (alpha <= 0) return;
+    const double own = o.alpha();
+    if (!(own > 0)) return;  // also NaN
+    const double alpha = parentAlpha * std::min(1.0, own);
     const Matrix m = parent * o.localMatrix();
+    // Broken or absurd transforms (NaN, far beyond any screen) draw nothing
+    // rather than feed the rasterizer values it cannot take.
+    if (!(std::abs(m.a) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d) < 1e6) || !(std::abs(m.tx) < 1e7) ||
+        !(std::abs(m.ty) < 1e7))
+      return;
     if (const auto& cr = o.clipRect()) {
       clip = intersect(clip, outward(m.applyRect(*cr)));
       if (clip.empty()) return;

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -165,6 +166,16 @@ TEST_F(RenderTest, HiddenAndTransparentObjectsDrawNothing) {
   EXPECT_EQ(renderer.pixelAt(30, 30), kWhite);
   mirror->setAlpha(0);
   EXPECT_EQ(renderer.pixelAt(120, 30), kWhite);
+}
+
+TEST_F(RenderTest, BrokenTransformsDrawNothingAndTheRestStillDraws) {
+  add(rect(10, 10, 30, 30, kRed));
+  add(rect(0, 0, 30, 30, kBlue))->setX(std::nan(""));
+  add(rect(0, 0, 30, 30, kBlue))->setScale(1e300);
+  add(rect(0, 0, 30, 30, kBlue))->setY(-1e200);
+  add(rect(0, 0, 30, 30, kBlue))->setAlpha(std::nan(""));
+  EXPECT_EQ(renderer.pixelAt(20, 20), kRed);
+  EXPECT_EQ(renderer.pixelAt(100, 100), kWhite);
 }
 
 TEST_F(RenderTest, ClipRectHidesWhatLiesOutsideIt) {
