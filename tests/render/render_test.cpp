@@ -354,6 +354,15 @@ TEST_F(RenderTest, SpanishCharactersHaveGlyphsAndDraw) {
   }
 }
 
+TEST_F(RenderTest, BrokenUtf8StillDrawsTheReadablePart) {
+  auto* t = add(text("ab\xff\xfe cd \xc3"));
+  t->setPos(10, 10);
+  t->setBox(150, 40);
+  const auto [in, out] = darkInsideOutside({10, 10, 150, 40});
+  EXPECT_GT(in, 20);
+  EXPECT_EQ(out, 0);
+}
+
 TEST_F(RenderTest, WordWrapAndLineBreaksMakeSeveralDrawnLines) {
   auto* t = add(text("uno dos tres cuatro cinco seis", 20));
   t->setPos(10, 10);

@@ -153,7 +153,7 @@ TEST(WindowRender, ShowsTheSamePictureAsHeadless) {
   const std::optional<std::string> savedDisplay = oldDisplay ? std::optional<std::string>(oldDisplay) : std::nullopt;
   setenv("DISPLAY", x.display().c_str(), 1);
   keepXLibrariesLoaded();
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
 
   const std::string savedRoot = rt::dataRoot();
   const auto root = std::filesystem::path(CG_TEST_BINARY_DIR) / "render-window-data";
@@ -223,6 +223,7 @@ TEST(WindowRender, ShowsTheSamePictureAsHeadless) {
   }
 
   rt::setDataRoot(savedRoot);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (savedDisplay) {
     setenv("DISPLAY", savedDisplay->c_str(), 1);
   } else {
