@@ -48,6 +48,13 @@ Stage* DisplayObject::stage() const {
   return o->m_kind == Kind::Stage ? static_cast<Stage*>(const_cast<DisplayObject*>(o)) : nullptr;
 }
 
+void DisplayObject::updateMatrix() const {
+  m_matrix = Matrix::fromParts(m_x, m_y, m_sx, m_sy, m_rot);
+  m_invertible = m_matrix.invertible();
+  m_inverse = m_matrix.inverted();
+  m_matrixDirty = false;
+}
+
 void DisplayObject::setRotation(double deg) {
   double r = std::fmod(deg, 360.0);
   if (r > 180) r -= 360;
@@ -371,7 +378,9 @@ bool Container::contains(const DisplayObject* obj) const {
   return false;
 }
 
-Rect Container::localBounds() const {
+const Rect& Container::contentBounds() const {
+  const std::uint64_t gen = displayGeneration();
+  if (m_boundsGeneration == gen) return m_bounds;
   BoundsBuilder bb;
   if (m_graphics && !m_graphics->empty()) bb.add(m_graphics->bounds());
   for (auto& c : m_children) {
@@ -386,7 +395,9 @@ Rect Container::localBounds() const {
     const double x1 = std::min(r.right(), cr.right()), y1 = std::min(r.bottom(), cr.bottom());
     r = (x1 > x0 && y1 > y0) ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
   }
-  return r;
+  m_bounds = r;
+  m_boundsGeneration = gen;
+  return m_bounds;
 }
 
 bool Container::hitLocal(double lx, double ly) const {
@@ -394,9 +405,8 @@ bool Container::hitLocal(double lx, double ly) const {
   if (m_graphics && m_graphics->hit(lx, ly)) return true;
   for (auto& c : m_children) {
     if (!c->visible()) continue;
-    const Matrix m = c->localMatrix();
-    if (!m.invertible()) continue;
-    const Point p = m.inverted().apply(lx, ly);
+    if (!c->invertible()) continue;
+    const Point p = c->localInverse().apply(lx, ly);
     if (c->hitLocal(p.x, p.y)) return true;
   }
   return false;

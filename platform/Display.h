@@ -84,7 +84,21 @@ class DisplayObject : public EventDispatcher, public Tweenable, public std::enab
   void setClipRect(std::optional<Rect> r);
   [[nodiscard]] const std::optional<Rect>& clipRect() const { return m_clip; }
 
-  [[nodiscard]] Matrix localMatrix() const { return Matrix::fromParts(m_x, m_y, m_sx, m_sy, m_rot); }
+  // Local space to the parent's; kept until a transform property changes.
+  [[nodiscard]] const Matrix& localMatrix() const {
+    if (m_matrixDirty) updateMatrix();
+    return m_matrix;
+  }
+  // The parent's space to local space; false when the object is squashed
+  // flat (a scale of 0) and so covers no point.
+  [[nodiscard]] bool invertible() const {
+    if (m_matrixDirty) updateMatrix();
+    return m_invertible;
+  }
+  [[nodiscard]] const Matrix& localInverse() const {
+    if (m_matrixDirty) updateMatrix();
+    return m_inverse;
+  }
   // Local space to the stage (or to the root of a tree that is off stage).
   [[nodiscard]] Matrix concatenatedMatrix() const;
   // Local space to `space`'s local space (nullptr means the stage/root).
@@ -118,6 +132,7 @@ class DisplayObject : public EventDispatcher, public Tweenable, public std::enab
   void set(double& field, double v) {
     if (field != v) {
       field = v;
+      m_matrixDirty = true;
       markDisplayChanged();
     }
   }
@@ -134,6 +149,9 @@ class DisplayObject : public EventDispatcher, public Tweenable, public std::enab
   bool m_visible = true;
   bool m_mouseEnabled = true;
   std::optional<Rect> m_clip;
+  void updateMatrix() const;
+  mutable Matrix m_matrix, m_inverse;
+  mutable bool m_matrixDirty = true, m_invertible = true;
 };
 
 using DisplayPtr = std::shared_ptr<DisplayObject>;
@@ -171,7 +189,11 @@ class Container : public DisplayObject {
   Graphics& graphics();
   [[nodiscard]] const Graphics* graphicsIfAny() const { return m_graphics.get(); }
 
-  [[nodiscard]] Rect localBounds() const override;
+  [[nodiscard]] Rect localBounds() const override { return contentBounds(); }
+  // The box around the drawing and every child (hidden ones too), cut by the
+  // clip rect. Kept until anything on the display changes; presses are
+  // looked for only inside it.
+  [[nodiscard]] const Rect& contentBounds() const;
   [[nodiscard]] bool hitLocal(double lx, double ly) const override;
 
   template <typename T>
@@ -187,6 +209,8 @@ class Container : public DisplayObject {
   std::vector<DisplayPtr> m_children;
   bool m_mouseChildren = true;
   std::unique_ptr<Graphics> m_graphics;
+  mutable Rect m_bounds;
+  mutable std::uint64_t m_boundsGeneration = 0;  // displayGeneration() when m_bounds was worked out
 };
 
 using ContainerPtr = std::shared_ptr<Container>;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 namespace rt {
+void markDisplayChanged();  // (Display.h) a drawing changed: cached bounds and pictures are stale
+
 namespace {
 
 double cross(const Point& o, const Point& a, const Point& b) {
@@ -105,6 +107,7 @@ void Graphics::clear() {
   m_fill = {};
   m_stroke = {};
   ++m_version;
+  markDisplayChanged();
 }
 void Graphics::beginFill(std::uint32_t color, double alpha) { m_fill = Paint{color, alpha, true}; }
 void Graphics::endFill() { m_fill = {}; }
@@ -117,6 +120,7 @@ void Graphics::noLine() { m_stroke = {}; }
 void Graphics::add(Prim p, std::vector<Point> outline) {
   m_cmds.push_back(Command{p, std::move(outline), p == Prim::Line ? Paint{} : m_fill, m_stroke, m_strokeWidth});
   ++m_version;
+  markDisplayChanged();
 }
 
 void Graphics::drawRect(double x, double y, double w, double h) {
@@ -146,6 +150,7 @@ void Graphics::drawPolygon(const std::vector<Point>& pts) { add(Prim::Polygon, p
 void Graphics::drawLine(const std::vector<Point>& pts) { add(Prim::Line, pts); }
 
 Rect Graphics::bounds() const {
+  if (m_boundsVersion == m_version) return m_bounds;
   BoundsBuilder bb;
   for (const auto& c : m_cmds) {
     const double pad = c.stroke.on ? c.strokeWidth / 2 : 0;
@@ -154,10 +159,13 @@ Rect Graphics::bounds() const {
       bb.add(p.x + pad, p.y + pad);
     }
   }
-  return bb.rect();
+  m_bounds = bb.rect();
+  m_boundsVersion = m_version;
+  return m_bounds;
 }
 
 bool Graphics::hit(double x, double y) const {
+  if (m_cmds.empty() || !bounds().contains(x, y)) return false;  // (bounds include half the stroke)
   for (const auto& c : m_cmds) {
     if (c.fill.on && c.outline.size() >= 3 && insidePolygon(c.outline, x, y)) return true;
     if (c.stroke.on) {

@@ -62,6 +62,8 @@ class Graphics {
   std::uint64_t m_version = 0;
   mutable std::vector<Vertex> m_tris;
   mutable std::uint64_t m_trisVersion = ~0ull;
+  mutable Rect m_bounds;
+  mutable std::uint64_t m_boundsVersion = ~0ull;
 };
 
 // Splits a simple polygon (either winding) into triangles by ear clipping.

@@ -134,12 +134,27 @@ void MovieClip::removeFrameScript(std::uint64_t id) {
 }
 
 void MovieClip::tick() {
+  advancePlayhead();
+  runDueScripts();
+}
+
+void MovieClip::advancePlayhead() {
+  if (m_pending || !m_playing || totalFrames() <= 1) return;
+  const int next = m_frame >= totalFrames() ? 1 : m_frame + 1;
+  if (moveTo(next)) {
+    m_scriptsDue = true;
+    m_dueGen = m_gen;
+  }
+}
+
+void MovieClip::runDueScripts() {
   if (m_pending) {
     runPendingScripts();
     return;
   }
-  if (!m_playing || totalFrames() <= 1) return;
-  enterFrame(m_frame >= totalFrames() ? 1 : m_frame + 1);
+  if (!m_scriptsDue) return;
+  m_scriptsDue = false;
+  if (m_dueGen == m_gen) runScripts(m_frame);
 }
 
 void MovieClip::runPendingScripts() {
@@ -148,16 +163,21 @@ void MovieClip::runPendingScripts() {
   runScripts(m_frame);
 }
 
-void MovieClip::enterFrame(int frame) {
+bool MovieClip::moveTo(int frame) {
   const int old = m_frame;
   m_frame = frame;
   ++m_gen;
+  m_scriptsDue = false;
   updateChildren(old, frame);
   if (m_def && m_def->stopFrames.count(frame)) m_playing = false;
   markDisplayChanged();
   const std::uint64_t gen = m_gen;
   if (m_def && m_def->onFrameEntered) m_def->onFrameEntered(*this, frame);
-  if (gen == m_gen) runScripts(frame);
+  return gen == m_gen;
+}
+
+void MovieClip::enterFrame(int frame) {
+  if (moveTo(frame)) runScripts(frame);
 }
 
 void MovieClip::runScripts(int frame) {

@@ -77,8 +77,14 @@ class MovieClip : public Container {
   void setFrameScript(int frame, Callback fn, Token token = {});
   void removeFrameScript(std::uint64_t id);
 
-  // One stage frame: move the playhead if playing (called by the runtime).
+  // One stage frame in one go: advancePlayhead, then runDueScripts.
   void tick();
+  // The two halves of a stage frame (the runtime runs the first for every
+  // clip before the second for any): move the playhead if playing, with its
+  // children, keyframes and stop action; then the scripts of the frame
+  // entered, unless a script has moved the clip since.
+  void advancePlayhead();
+  void runDueScripts();
   // Scripts of the frame the clip was created on, once, at its first stage frame.
   void runPendingScripts();
   [[nodiscard]] bool scriptsPending() const { return m_pending; }
@@ -100,6 +106,9 @@ class MovieClip : public Container {
   };
   void goTo(int frame);
   void enterFrame(int frame);
+  // enterFrame without the scripts; returns false when the clip was moved
+  // again meanwhile (by the frame-entered hook).
+  bool moveTo(int frame);
   void updateChildren(int oldFrame, int newFrame);
   void applyKeys(int slot, int frame);
   void runScripts(int frame);
@@ -111,6 +120,8 @@ class MovieClip : public Container {
   bool m_playing = true;
   bool m_pending = true;
   std::uint64_t m_gen = 0;
+  bool m_scriptsDue = false;
+  std::uint64_t m_dueGen = 0;  // m_gen when the playhead moved to the frame whose scripts are due
   std::vector<Slot> m_slots;
   std::vector<std::shared_ptr<Script>> m_scripts;
 };

@@ -48,9 +48,15 @@ void Runtime::objectDestroyed(DisplayObject* o) {
 }
 
 namespace {
+// The clips that may move this frame: playing timelines and new clips that
+// have not shown their first frame. Held by shared pointers, since any
+// script may drop any object.
 void collectClips(DisplayObject* o, std::vector<std::shared_ptr<MovieClip>>& out) {
-  if (o->kind() == DisplayObject::Kind::Clip)
-    out.push_back(std::static_pointer_cast<MovieClip>(o->shared_from_this()));
+  if (o->kind() == DisplayObject::Kind::Clip) {
+    auto* c = static_cast<MovieClip*>(o);
+    if (c->scriptsPending() || (c->isPlaying() && c->totalFrames() > 1))
+      out.push_back(std::static_pointer_cast<MovieClip>(c->shared_from_this()));
+  }
   if (o->isContainer())
     for (auto& k : static_cast<Container*>(o)->children()) collectClips(k.get(), out);
 }
@@ -69,15 +75,16 @@ void Runtime::frame() {
   // Clips made since the last frame show their first frame now: its scripts
   // run and the playhead stays.
   auto born = takeNew();
-  std::vector<std::shared_ptr<MovieClip>> clips;
-  collectClips(m_stage.get(), clips);
-  for (auto& c : born) c->runPendingScripts();
-  for (auto& c : clips) {
-    if (std::find(born.begin(), born.end(), c) != born.end()) continue;
-    if (c->onStage()) c->tick();
+  m_clips.clear();
+  collectClips(m_stage.get(), m_clips);
+  for (auto& c : m_clips) {
+    if (!born.empty() && std::find(born.begin(), born.end(), c) != born.end()) continue;
+    if (c->onStage()) c->advancePlayhead();
   }
+  for (auto& c : born) c->runPendingScripts();
+  for (auto& c : m_clips) c->runDueScripts();
   born.clear();
-  clips.clear();
+  m_clips.clear();
   // Timeline children born during this frame run their first scripts in it.
   for (int round = 0; round < 8 && !m_newClips.empty(); ++round)
     for (auto& c : takeNew()) c->runPendingScripts();

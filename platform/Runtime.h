@@ -33,6 +33,14 @@ class Random {
 
 // The loop, the stage and what ties them: the stage frame (timelines, frame
 // events, tweens, then a redraw request). One is current at a time.
+//
+// A stage frame: every playing clip on the stage moves its playhead (its
+// children and keyframes follow), then frame scripts run: first those of
+// clips new since the last frame (their frame 1), then those of the frames
+// just entered, then frame 1 of clips born during this frame. So a script
+// that sends another clip to a frame or stops it sees that clip already
+// moved for this frame, whatever their order in the tree. Then frame
+// listeners, tweens, and the after-frame callback.
 class Runtime {
  public:
   Runtime(Loop::Mode mode, double stageW, double stageH);
@@ -76,6 +84,7 @@ class Runtime {
   Callback m_afterFrame;
   bool m_closing = false;
   std::vector<MovieClip*> m_newClips;
+  std::vector<std::shared_ptr<MovieClip>> m_clips;  // this frame's, kept to reuse its memory
   std::vector<DisplayObject*> m_frameListeners;
 };
 

@@ -21,15 +21,17 @@ DisplayObject* pick(DisplayObject* o, double lx, double ly) {
     return nullptr;
   }
   auto* c = static_cast<Container*>(o);
+  // Nothing outside the box around all of it can be hit (the stage itself
+  // takes no press, and may be pressed outside its children's box).
+  if (c->kind() != DisplayObject::Kind::Stage && !c->contentBounds().contains(lx, ly)) return nullptr;
   const bool takes = c->mouseEnabled() && c->kind() != DisplayObject::Kind::Stage;
   if (!c->mouseChildren()) return takes && c->hitLocal(lx, ly) ? c : nullptr;
   const auto& kids = c->children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     DisplayObject* k = it->get();
     if (!k->visible()) continue;
-    const Matrix m = k->localMatrix();
-    if (!m.invertible()) continue;  // squashed flat: covers nothing
-    const Point p = m.inverted().apply(lx, ly);
+    if (!k->invertible()) continue;  // squashed flat: covers nothing
+    const Point p = k->localInverse().apply(lx, ly);
     if (k->kind() == DisplayObject::Kind::Shape || k->kind() == DisplayObject::Kind::Bitmap) {
       if (takes && !clippedOut(k, p.x, p.y) && k->hitLocal(p.x, p.y)) return c;
       continue;

@@ -19,11 +19,15 @@ std::shared_ptr<TextMeasurer>& measurerSlot() {
   static std::shared_ptr<TextMeasurer> m = std::make_shared<EstimateMeasurer>();
   return m;
 }
+// Bumped when the measurer changes: every field lays its lines out again.
+std::uint64_t g_measurerEpoch = 0;
 
 }  // namespace
 
 void setTextMeasurer(std::shared_ptr<TextMeasurer> m) {
   measurerSlot() = m ? std::move(m) : std::make_shared<EstimateMeasurer>();
+  ++g_measurerEpoch;
+  markDisplayChanged();
 }
 const TextMeasurer& textMeasurer() { return *measurerSlot(); }
 
@@ -59,7 +63,7 @@ void TextField::setAutoSize(AutoSize a) {
 }
 
 const std::vector<TextField::Line>& TextField::lines() const {
-  if (m_linesVersion == m_version) return m_lines;
+  if (m_linesVersion == m_version && m_linesEpoch == g_measurerEpoch) return m_lines;
   m_lines.clear();
   const TextMeasurer& tm = textMeasurer();
   auto push = [&](const std::string& s) { m_lines.push_back({s, tm.width(m_format, s)}); };
@@ -109,6 +113,7 @@ const std::vector<TextField::Line>& TextField::lines() const {
     }
   }
   m_linesVersion = m_version;
+  m_linesEpoch = g_measurerEpoch;
   return m_lines;
 }
 

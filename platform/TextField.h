@@ -77,6 +77,7 @@ class TextField : public DisplayObject {
   std::uint64_t m_version = 0;
   mutable std::vector<Line> m_lines;
   mutable std::uint64_t m_linesVersion = ~0ull;
+  mutable std::uint64_t m_linesEpoch = 0;  // of the measurer the lines were made with
 };
 
 // A picture from a file under the data folder, drawn at its natural size.

@@ -384,6 +384,36 @@ TEST_F(TimelineTest, NestedTimelineClipsRunTheirFirstFrameInTheFrameThatMadeThem
   EXPECT_EQ(made[0]->currentFrame(), 3);
 }
 
+TEST_F(TimelineTest, AClipSentToAFrameByAScriptShowsThatFrameBeforeMovingOn) {
+  auto parent = onStage(def(4));
+  auto child = std::make_shared<MovieClip>(def(10));
+  auto sibling = std::make_shared<MovieClip>(def(10));
+  child->setName("child");
+  child->stop();
+  parent->addChild(child);  // ticks after the parent in this stage frame
+  stage.addChildAt(sibling, 0);  // ticks before it
+  const auto jump = parent->addFrameScript(2, [&] {
+    child->gotoAndPlay(5);
+    sibling->gotoAndPlay(5);
+  });
+  parent->addFrameScript(3, [&] { child->stop(); });
+  frames(2);  // the parent's frame 2
+  EXPECT_EQ(child->currentFrame(), 5);
+  EXPECT_EQ(sibling->currentFrame(), 5);
+  parent->removeFrameScript(jump);
+  frames(1);
+  EXPECT_EQ(sibling->currentFrame(), 6);
+  EXPECT_EQ(child->currentFrame(), 6);  // moved on before the parent's frame 3 stopped it
+  frames(1);
+  EXPECT_EQ(child->currentFrame(), 6);
+  // Set playing by a script: it starts moving from the next stage frame.
+  parent->addFrameScript(1, [&] { child->play(); });
+  frames(1);  // parent 1 (after 4)
+  EXPECT_EQ(child->currentFrame(), 6);
+  frames(1);
+  EXPECT_EQ(child->currentFrame(), 7);
+}
+
 TEST_F(TimelineTest, TheFrameEnteredHookSeesEveryFrame) {
   auto d = def(3);
   std::vector<int> entered;
