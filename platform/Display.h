@@ -24,7 +24,8 @@ class Tweenable {
 };
 
 // Bumped by every change that can alter the picture, so an idle screen is
-// not redrawn.
+// not redrawn; cached bounds are also kept only while it stays the same, so
+// a subclass whose content or size changes must call markDisplayChanged().
 std::uint64_t displayGeneration();
 void markDisplayChanged();
 

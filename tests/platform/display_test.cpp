@@ -415,6 +415,46 @@ TEST_F(DisplayTest, PointHitTestsByBoundsOrByTheDrawnShape) {
   EXPECT_FALSE(disc->hitTestPoint(10, 10, true));
 }
 
+TEST_F(DisplayTest, CachedBoundsAndHitsFollowEveryKindOfChange) {
+  auto panel = std::make_shared<Container>();
+  auto kid = box("kid", 0, 0, 10, 10);
+  panel->addChild(kid);
+  stage.addChild(panel);
+  expectRect(panel->getBounds(nullptr), 0, 0, 10, 10);
+  kid->setX(100);  // a child's transform
+  expectRect(panel->getBounds(nullptr), 100, 0, 10, 10);
+  EXPECT_EQ(stage.objectUnder(105, 5), kid.get());
+  EXPECT_EQ(stage.objectUnder(5, 5), nullptr);
+  rt::Graphics& g = kid->graphics();  // drawing through a kept reference
+  g.drawRect(-100, 0, 10, 10);
+  expectRect(panel->getBounds(nullptr), 0, 0, 110, 10);
+  EXPECT_EQ(stage.objectUnder(5, 5), kid.get());
+  g.clear();
+  EXPECT_EQ(stage.objectUnder(5, 5), nullptr);
+  auto late = box("late", 300, 300, 5, 5);  // a new grandchild
+  kid->addChild(late);
+  EXPECT_EQ(stage.objectUnder(402, 302), late.get());
+  kid->removeChild(late.get());
+  EXPECT_EQ(stage.objectUnder(402, 302), nullptr);
+  panel->setClipRect(Rect{0, 0, 50, 50});
+  expectRect(panel->localBounds(), 0, 0, 0, 0);
+
+  // Text laid out again when the measurer changes.
+  struct Wide : rt::TextMeasurer {
+    double width(const rt::TextFormat&, const std::string& s) const override { return 10.0 * s.size(); }
+    double lineHeight(const rt::TextFormat&) const override { return 20; }
+  };
+  auto label = std::make_shared<rt::TextField>();
+  label->setText("abc");
+  label->setAutoSize(rt::TextField::AutoSize::Left);
+  const double before = label->width();
+  rt::setTextMeasurer(std::make_shared<Wide>());
+  EXPECT_DOUBLE_EQ(label->textWidth(), 30);
+  EXPECT_NE(label->width(), before);
+  rt::setTextMeasurer(nullptr);  // back to the built-in estimate
+  EXPECT_DOUBLE_EQ(label->width(), before);
+}
+
 // ---- Which object takes a press --------------------------------------------------------
 
 TEST_F(DisplayTest, TheTopmostObjectUnderThePointTakesThePress) {
