@@ -66,6 +66,13 @@ void mergeLine(SDL_Surface* canvas, SDL_Surface* line, int dx, int dy) {
   }
 }
 
+bool sameLines(const std::vector<TextField::Line>& a, const std::vector<TextField::Line>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].width != b[i].width || a[i].text != b[i].text) return false;
+  return true;
+}
+
 // Texture scale steps for text: fine enough to stay sharp, coarse enough
 // that a scale tween re-renders a handful of times, not every frame.
 double quantizeTextScale(double s) {
@@ -85,6 +92,8 @@ struct Renderer::Impl {
     bool hadOwner = false;
     std::uint64_t version = ~0ull;
     double scale = 0;
+    // The layout drawn: a new text measurer can change it without a new version.
+    std::vector<TextField::Line> lines;
     TexturePtr tex;
     Rect local;
     std::uint64_t lastUsed = 0;
@@ -372,7 +381,7 @@ struct Renderer::Impl {
     }
     Text& t = it->second;
     t.lastUsed = frameNo;
-    if (t.version != tf.version() || t.scale != scale) renderText(t, tf, scale);
+    if (t.version != tf.version() || t.scale != scale || !sameLines(t.lines, tf.lines())) renderText(t, tf, scale);
     if (t.tex) drawQuad(t.tex.get(), t.local, m, alpha, clip);
   }
 
@@ -381,6 +390,7 @@ struct Renderer::Impl {
   void renderText(Text& t, const TextField& tf, double scale) {
     t.version = tf.version();
     t.scale = scale;
+    t.lines = tf.lines();
     t.tex.reset();
     const Rect box = tf.localBounds();
     const int w = static_cast<int>(std::ceil(box.width * scale - 1e-6));

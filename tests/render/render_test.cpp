@@ -434,6 +434,26 @@ TEST_F(RenderTest, TextIsRenderedOncePerChange) {
   EXPECT_EQ(renderer.stats().textRenders, renders + 4);
 }
 
+TEST_F(RenderTest, TextIsDrawnAgainWhenANewMeasurerChangesItsLayout) {
+  struct Wide : rt::TextMeasurer {
+    double width(const rt::TextFormat&, const std::string& s) const override { return 60.0 * static_cast<double>(s.size()); }
+    double lineHeight(const rt::TextFormat&) const override { return 24; }
+  };
+  auto* t = add(text("uno dos tres", 20));
+  t->setMultiline(true);
+  t->setWordWrap(true);
+  t->setBox(190, 100);
+  ASSERT_EQ(t->lines().size(), 1u);
+  EXPECT_TRUE(renderer.drawIfChanged());
+  const auto renders = renderer.stats().textRenders;
+  rt::setTextMeasurer(std::make_shared<Wide>());
+  EXPECT_EQ(t->lines().size(), 3u);
+  EXPECT_TRUE(renderer.drawIfChanged());
+  EXPECT_EQ(renderer.stats().textRenders, renders + 1);
+  EXPECT_GT(darkInsideOutside({0, 2 + 2 * 24, 190, 24}).first, 10);  // the third line
+  rt::setTextMeasurer(std::make_shared<rt::TtfTextMeasurer>(renderer.fonts()));
+}
+
 // ---- frames ----
 
 TEST_F(RenderTest, IdleFramesDrawNothing) {
