@@ -1,0 +1,37 @@
+#include "services/desktop/EventRecord.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/EventLog.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+
+namespace services::desktop {
+
+std::string eventJson(const std::string& service, const std::string& event, const Params& params) {
+  nlohmann::ordered_json j;
+  j["service"] = service;
+  j["event"] = event;
+  j["params"] = nlohmann::ordered_json::object();
+  for (const auto& [k, v] : params) j["params"][k] = v;
+  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void recordEvent(const std::string& service, const std::string& event, const Params& params) {
+  const std::string line = eventJson(service, event, params);
+  const std::string path = rt::storagePath(kEventLogFile);
+  std::ofstream out(path, std::ios::app | std::ios::binary);
+  if (out) out << line << '\n';
+  if (!out) {
+    static std::string warned;
+    if (warned != path) {
+      warned = path;
+      rt::log(std::string("analytics: cannot write ") + kEventLogFile + " in the storage folder");
+    }
+  }
+  rt::EventLog::instance().add(line);
+}
+
+}  // namespace services::desktop

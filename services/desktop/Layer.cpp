@@ -1,0 +1,140 @@
+#include "services/desktop/Layer.h"
+
+#include "platform/Art.h"
+#include "platform/Log.h"
+#include "platform/MovieClip.h"
+#include "platform/Runtime.h"
+#include "platform/TextField.h"
+#include "services/ShellLink.h"
+
+namespace services::desktop {
+
+namespace {
+
+constexpr double kDesignHeight = 720;
+
+// A plain stand-in drawn by code: a white card with the title and a row of buttons.
+std::shared_ptr<rt::Container> drawFallback(const Fallback& f) {
+  auto c = std::make_shared<rt::Container>();
+  c->graphics().beginFill(0xffffff);
+  c->graphics().drawRoundRect(-400, -220, 800, 440, 24);
+  auto title = std::make_shared<rt::TextField>();
+  title->setName("title");
+  title->setBox(760, 60);
+  title->setPos(-380, -180);
+  rt::TextFormat tf;
+  tf.size = 36;
+  tf.bold = true;
+  tf.align = rt::TextFormat::Align::Center;
+  title->setFormat(tf);
+  title->setText(f.title);
+  c->addChild(title);
+  const double n = static_cast<double>(f.buttons.size());
+  double x = -(n * 220 - 20) / 2;
+  for (const auto& [name, caption] : f.buttons) {
+    auto b = std::make_shared<rt::Container>();
+    b->setName(name);
+    b->graphics().beginFill(0x2e86de);
+    b->graphics().drawRoundRect(0, 0, 200, 70, 16);
+    b->setPos(x, 100);
+    auto t = std::make_shared<rt::TextField>();
+    t->setName("txt");
+    t->setBox(200, 40);
+    t->setPos(0, 15);
+    rt::TextFormat bf = tf;
+    bf.size = 26;
+    bf.color = 0xffffff;
+    t->setFormat(bf);
+    t->setText(caption);
+    b->addChild(t);
+    c->addChild(b);
+    x += 220;
+  }
+  return c;
+}
+
+}  // namespace
+
+bool ensureArt() {
+  static bool failed = false;
+  auto& lib = rt::ArtLibrary::instance();
+  if (lib.packageLoaded(kArtPackage)) return true;
+  if (failed) return false;
+  std::string error;
+  if (lib.loadNow(kArtPackage, &error)) return true;
+  failed = true;
+  rt::log(std::string("services: art package ") + kArtPackage + " did not load (" + error +
+          "); plain stand-ins are drawn instead");
+  return false;
+}
+
+std::shared_ptr<rt::Container> showLayer(const std::string& name, const std::string& artClass, std::uint32_t backdrop,
+                                         double backdropAlpha, const Fallback& fallback) {
+  auto* runtime = rt::Runtime::current();
+  if (!runtime) {
+    rt::log("services: no runtime to show " + name + " on");
+    return nullptr;
+  }
+  rt::Stage& stage = runtime->stage();
+  const ShellLink::Screen screen = shellScreen();
+  auto layer = std::make_shared<rt::Container>();
+  layer->setName(name + "Layer");
+  layer->graphics().beginFill(backdrop, backdropAlpha);
+  layer->graphics().drawRect(0, 0, stage.stageWidth(), stage.stageHeight());
+
+  std::shared_ptr<rt::Container> content;
+  if (ensureArt() && rt::ArtLibrary::instance().hasClass(artClass)) {
+    content = rt::ArtLibrary::instance().create(artClass);
+  }
+  if (!content) {
+    if (rt::ArtLibrary::instance().packageLoaded(kArtPackage))
+      rt::log("services: art class " + artClass + " is missing; a plain stand-in is drawn");
+    content = drawFallback(fallback);
+  }
+  content->setName(name);
+  content->setScale(screen.height / kDesignHeight);
+  content->setPos(screen.centerX, screen.centerY);
+  layer->addChild(content);
+  stage.addChild(layer);
+  return layer;
+}
+
+rt::Container* layerContent(const rt::Container& layer) {
+  return layer.numChildren() > 0 ? dynamic_cast<rt::Container*>(layer.getChildAt(0)) : nullptr;
+}
+
+void onClick(rt::Container& layer, const std::string& child, std::function<void()> fn, rt::Token token) {
+  rt::DisplayObject* target = &layer;
+  if (!child.empty()) {
+    rt::Container* content = layerContent(layer);
+    target = content ? content->findPath(child) : nullptr;
+  }
+  if (!target) {
+    rt::log("services: " + layer.name() + " has no button " + child);
+    return;
+  }
+  rt::ListenOptions o;
+  o.token = std::move(token);
+  const bool backdropOnly = child.empty();
+  target->addEventListener(
+      rt::ev::CLICK,
+      [target, backdropOnly, fn = std::move(fn)](rt::Event& e) {
+        // The backdrop reacts only to presses on itself, not to ones bubbling up from the content.
+        if (backdropOnly && e.target != target) return;
+        fn();
+      },
+      o);
+}
+
+void setText(rt::Container& layer, const std::string& path, const std::string& text) {
+  rt::Container* content = layerContent(layer);
+  if (auto* t = content ? dynamic_cast<rt::TextField*>(content->findPath(path)) : nullptr) t->setText(text);
+}
+
+void removeLayer(std::shared_ptr<rt::Container>& layer) {
+  if (!layer) return;
+  if (auto* p = layer->parent()) p->removeChild(layer.get());
+  layer.reset();
+}
+
+}  // namespace services::desktop

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Display.h"
+#include "platform/Scope.h"
+
+namespace services::desktop {
+
+// The art package of the desktop stand-ins (interstitial, consent form,
+// rating and review dialogs, the consent scene's spinner and load screen).
+inline constexpr const char* kArtPackage = "ServicesSwf/Services.art";
+
+// Loads the package at its first use; false (logged once) when it cannot.
+bool ensureArt();
+
+// What a layer shows when the art is missing: a title and plain buttons.
+struct Fallback {
+  std::string title;
+  std::vector<std::pair<std::string, std::string>> buttons;  // child name, caption
+};
+
+// A full-screen layer put on top of the stage, named `name` + "Layer": a
+// backdrop over the whole stage that takes every press, so nothing under it
+// reacts, and the art class `artClass` (drawn for a 1280 x 720 screen around
+// its origin) scaled to the screen height, centred, named `name`. Without
+// the art a plain stand-in with the fallback's buttons is drawn instead.
+std::shared_ptr<rt::Container> showLayer(const std::string& name, const std::string& artClass, std::uint32_t backdrop,
+                                         double backdropAlpha, const Fallback& fallback);
+
+// The layer's content (the clip named `name`), or nullptr.
+rt::Container* layerContent(const rt::Container& layer);
+
+// Runs `fn` on a click of the named child of the content ("" for the
+// backdrop itself), while `token` lives. A missing child is logged.
+void onClick(rt::Container& layer, const std::string& child, std::function<void()> fn, rt::Token token);
+
+// Sets the text of a text field of the content, if it is there.
+void setText(rt::Container& layer, const std::string& path, const std::string& text);
+
+// Takes the layer off the stage and drops it.
+void removeLayer(std::shared_ptr<rt::Container>& layer);
+
+}  // namespace services::desktop
