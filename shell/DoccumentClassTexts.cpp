@@ -1,0 +1,295 @@
+// The shell's language, its two text tables, the font choice and the
+// language dialog.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/Art.h"
+#include "platform/Device.h"
+#include "platform/Loaders.h"
+#include "platform/Log.h"
+#include "platform/TextField.h"
+#include "shell/DoccumentClass.h"
+
+namespace shell {
+
+namespace {
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+rt::MovieClip* asClip(rt::DisplayObject* o) { return dynamic_cast<rt::MovieClip*>(o); }
+
+// The number at the end of a name ("lang12" -> 12), or 0.
+int trailingNumber(const std::string& name) {
+  size_t i = name.size();
+  while (i > 0 && std::isdigit(static_cast<unsigned char>(name[i - 1]))) --i;
+  if (i == name.size() || name.size() - i > 4) return 0;
+  return std::stoi(name.substr(i));
+}
+
+constexpr int kLanguageButtons = 16;
+constexpr int kDialogHeadingPos = 39;
+constexpr double kDialogHeadingSize = 40;
+
+}  // namespace
+
+// ---- Language ---------------------------------------------------------------
+
+void DoccumentClass::detectLanguage() {
+  const auto& prefs = rt::Device::get().preferredLanguages();
+  const std::string candidate = lower(prefs.empty() ? std::string() : prefs.front().substr(0, 2));
+  language = "en";
+  languagectr = 1;
+  for (size_t i = 0; i < availableLanguages.size(); ++i) {
+    if (availableLanguages[i] == candidate) {
+      language = candidate;
+      languagectr = static_cast<int>(i) + 1;
+      break;
+    }
+  }
+}
+
+void DoccumentClass::chooseFont() {
+  // Both languages use the same face.
+  customFont = "Lilita One";
+  customFontClass = "LilitaOneFont";
+}
+
+// ---- Interface text table -------------------------------------------------------
+
+void DoccumentClass::loadXMLang() {
+  langValArr.clear();
+  langValSizeArr.clear();
+  // Only the newest load fills the table, so two quick choices never append twice.
+  if (m_langLoad) m_langLoad->cancel();
+  m_langLoad = m_scope.child();
+  rt::loadXml(
+      LANG_FILE, [this](rt::XmlPtr doc) { processXMLang(*doc); },
+      [](const std::string& message) { rt::log(std::string("interface texts not loaded: ") + message); },
+      m_langLoad->token());
+}
+
+void DoccumentClass::processXMLang(const pugi::xml_document& doc) {
+  chooseFont();
+  langValArr.clear();
+  langValSizeArr.clear();
+  const pugi::xml_node top = doc.child("LOADSWF");
+  const std::string code = upper(language);
+  const pugi::xml_node lang = top.child(code.c_str());
+  if (!top) rt::log(std::string(LANG_FILE) + ": no LOADSWF root element");
+  else if (!lang) rt::log(std::string(LANG_FILE) + ": no texts for language " + code);
+  for (pugi::xml_node d : lang.children("DATAB")) {
+    langValArr.emplace_back(d.text().get());
+    const pugi::xml_attribute size = d.attribute("SIZE");
+    const double pt = size.as_double(NAN);
+    if (!size || !std::isfinite(pt)) {
+      rt::log(std::string(LANG_FILE) + ": " + code + " text " + std::to_string(langValArr.size() - 1) +
+              " has no SIZE number");
+    }
+    langValSizeArr.push_back(std::isfinite(pt) ? pt : 0);
+  }
+  if (lang && static_cast<int>(langValArr.size()) < LANG_TEXT_COUNT)
+    rt::log(std::string(LANG_FILE) + ": " + code + " holds " + std::to_string(langValArr.size()) +
+            " texts, fewer than " + std::to_string(LANG_TEXT_COUNT));
+
+  // After a language choice both tables follow the new language, whether or
+  // not the dialog is still open, so interface and game texts always agree.
+  const bool dialogOpen = selectLangMC != nullptr;
+  const bool changed = m_languageChanged;
+  m_languageChanged = false;
+  if (dialogOpen) closeBox();
+  if (dialogOpen || changed) refreshText();
+}
+
+std::string DoccumentClass::langText(int pos) const {
+  if (pos < 0 || pos >= static_cast<int>(langValArr.size())) {
+    rt::log("interface text " + std::to_string(pos) + " is not in the table (" + std::to_string(langValArr.size()) +
+            " texts)");
+    return "";
+  }
+  return langValArr[static_cast<size_t>(pos)];
+}
+
+double DoccumentClass::langSize(int pos) const {
+  if (pos < 0 || pos >= static_cast<int>(langValSizeArr.size())) {
+    rt::log("interface text size " + std::to_string(pos) + " is not in the table");
+    return 0;
+  }
+  return langValSizeArr[static_cast<size_t>(pos)];
+}
+
+bool DoccumentClass::styleLangText(rt::DisplayObject* field, int pos, std::optional<std::string> colour,
+                                   std::optional<double> size) {
+  if (pos < 0 || pos >= static_cast<int>(langValArr.size())) {
+    rt::log("interface text " + std::to_string(pos) + " is not in the table; '" +
+            (field ? field->name() : std::string("?")) + "' keeps its text");
+    return false;
+  }
+  initText(field, langValArr[static_cast<size_t>(pos)], size ? *size : langSize(pos), std::move(colour));
+  return true;
+}
+
+void DoccumentClass::initText(rt::DisplayObject* field, const std::string& text, double size,
+                              std::optional<std::string> colour) {
+  if (!fontLoader) {
+    rt::log("initFont: the font service does not exist yet");
+    return;
+  }
+  fontLoader->initFont(field, customFont, customFontClass, text, size, std::move(colour));
+}
+
+// ---- Game text table ------------------------------------------------------------
+
+void DoccumentClass::listenForGameTexts() {
+  rt::ListenOptions o;
+  o.key = "DoccumentClass.ongamejsonComplete";
+  o.token = m_scope.token();
+  stage().addEventListener(jsonFile::COMPLETE, [this](rt::Event&) { ongamejsonComplete(); }, o);
+}
+
+void DoccumentClass::ongamejsonComplete() {
+  // An older file's announcement while a newer one is still loading is not
+  // for us: the newest file is read when it arrives.
+  if (!localize || !localize->arrived()) return;
+  nlohmann::json all = nlohmann::json::parse(localize->gamelangData, nullptr, false);
+  if (all.is_discarded() || !all.is_object()) {
+    rt::log(std::string(jsonFile::FILE) + " is not a JSON object; the game texts stay as they were");
+    return;
+  }
+  auto it = all.find(language);
+  if (it == all.end() || !it->is_object()) {
+    rt::log(std::string(jsonFile::FILE) + " has no texts for '" + language + "'; the game texts stay as they were");
+    return;
+  }
+  auto table = std::make_shared<GameTextTable>();
+  for (auto& [key, value] : it->items()) {
+    if (value.is_string()) (*table)[key] = value.get<std::string>();
+    else rt::log(std::string(jsonFile::FILE) + ": '" + language + "' text of '" + key + "' is not text; skipped");
+  }
+  jsongamedata = std::move(table);
+}
+
+std::string DoccumentClass::gameText(const GameTextTable* table, const std::string& key) {
+  if (table) {
+    auto it = table->find(key);
+    if (it != table->end()) return it->second;
+  }
+  rt::log("game text '" + key + "' is missing" + (table ? "" : " (no table yet)"));
+  return key;
+}
+
+std::string DoccumentClass::gameText(const std::string& key) const { return gameText(jsongamedata.get(), key); }
+
+void DoccumentClass::startTextsAndFonts() {
+  detectLanguage();
+  fontLoader = std::make_shared<loadFont>();
+  localize = std::make_shared<jsonFile>(stage());
+  listenForGameTexts();
+  loadXMLang();
+}
+
+// ---- Language dialog -----------------------------------------------------------
+
+rt::Container* DoccumentClass::settingsCanvas() const {
+  if (!root || root->currentFrame() != 4) return nullptr;
+  auto* bg = root->getChildByName("bg");
+  return bg && bg->isContainer() ? static_cast<rt::Container*>(bg) : nullptr;
+}
+
+void DoccumentClass::langSelectFN() {
+  if (selectLangMC && selectLangMC->parent()) selectLangMC->parent()->removeChild(selectLangMC.get());
+  selectLangMC.reset();
+  rt::ClipPtr dlg = rt::ArtLibrary::instance().create("selectLanguage");
+  if (!dlg) return;  // logged by the library
+  dlg->setName("selectLangMC");
+  stage().addChild(dlg);
+  scalingheight(dlg.get(), 1.0);
+  dlg->setPos(_width / 2, _height / 2);
+  // Listeners belong to the dialog: they end with it.
+  const rt::Token tok = dlg->ownScope().token();
+  auto listen = [&tok](rt::DisplayObject* o, std::function<void(rt::Event&)> fn) {
+    rt::ListenOptions opt;
+    opt.token = tok;
+    o->addEventListener(rt::ev::CLICK, std::move(fn), opt);
+  };
+  if (auto* close = dlg->getChildByName("closeBtn")) listen(close, [this](rt::Event&) { closeBox(); });
+  else rt::log("selectLanguage has no closeBtn");
+  for (int n = 1; n <= kLanguageButtons; ++n) {
+    auto* btn = dlg->getChildByName("lang" + std::to_string(n));
+    if (!btn) {
+      rt::log("selectLanguage has no lang" + std::to_string(n));
+      continue;
+    }
+    if (n > 2) {
+      btn->setVisible(false);
+      btn->setMouseEnabled(false);
+      if (btn->isContainer()) static_cast<rt::Container*>(btn)->setMouseChildren(false);
+      continue;
+    }
+    if (btn->isContainer())
+      if (auto* tick = static_cast<rt::Container*>(btn)->getChildByName("selected")) tick->setVisible(false);
+    listen(btn, [this](rt::Event& e) { setLangSelection(e); });
+  }
+  if (auto* heading = dlg->getChildByName("priorityTxt"))
+    styleLangText(heading, kDialogHeadingPos, "0x000000", kDialogHeadingSize);
+  if (auto* current = dlg->findPath("lang" + std::to_string(languagectr) + "/selected")) current->setVisible(true);
+  selectLangMC = std::move(dlg);
+}
+
+void DoccumentClass::setLangSelection(rt::Event& tap) {
+  setLangSelection(dynamic_cast<rt::DisplayObject*>(tap.currentTarget));
+}
+
+void DoccumentClass::setLangSelection(rt::DisplayObject* button) {
+  const int n = button ? trailingNumber(button->name()) : 0;
+  if (n < 1 || n > static_cast<int>(availableLanguages.size())) {
+    rt::log("setLangSelection: '" + (button ? button->name() : std::string()) + "' is not a language button");
+    return;
+  }
+  if (selectLangMC) {
+    for (int i = 1; i <= 2; ++i)
+      if (auto* tick = selectLangMC->findPath("lang" + std::to_string(i) + "/selected")) tick->setVisible(false);
+    if (auto* tick = selectLangMC->findPath("lang" + std::to_string(n) + "/selected")) tick->setVisible(true);
+  }
+  languagectr = n;
+  language = availableLanguages[static_cast<size_t>(n - 1)];
+  if (rt::Container* page = settingsCanvas())
+    if (auto* btn = asClip(page->getChildByName("setLanguage"))) btn->gotoAndStop(languagectr);
+  m_languageChanged = true;
+  loadXMLang();
+  if (fireEvent) fireEvent("Language_Changed", {{"tool_name", "Language_Btn"}});
+}
+
+void DoccumentClass::closeBox() {
+  if (!selectLangMC) return;
+  playClickSound3();
+  if (auto* p = selectLangMC->parent()) p->removeChild(selectLangMC.get());
+  selectLangMC.reset();
+}
+
+void DoccumentClass::refreshText() {
+  localize = std::make_shared<jsonFile>(stage());
+  listenForGameTexts();
+  rt::Container* page = settingsCanvas();
+  if (!page) return;  // other screens take the new language when next built
+  struct Caption {
+    const char* path;
+    int pos;
+    const char* colour;
+  };
+  for (const Caption& c : {Caption{"restoreBtn/txt", 51, "0xFFFFFF"}, Caption{"vembylink/emailtxt", 53, "0x000000"},
+                           Caption{"FeedBackBtn/txt", 70, "0xFFFFFF"}}) {
+    if (auto* field = page->findPath(c.path)) styleLangText(field, c.pos, c.colour);
+  }
+}
+
+}  // namespace shell
