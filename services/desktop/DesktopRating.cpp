@@ -35,7 +35,13 @@ void DesktopRating::applicationLaunched() {
 
 bool DesktopRating::isInAppReviewSupported() const { return rt::settings().boolean("review.inAppReviewSupported", true); }
 
+void DesktopRating::checkUsable(const char* what) const {
+  if (!isSupported()) throw ServiceError(std::string("no rating service for the ") + what + " (review.supported)");
+  if (m_stats.inits == 0) throw ServiceError(std::string("the rating service is not initialised for the ") + what);
+}
+
 void DesktopRating::requestReview() {
+  checkUsable("review request");
   if (rt::settings().boolean("review.requestFails", false)) throw ServiceError("the review request failed (review.requestFails)");
   ++m_stats.reviewRequests;
   if (m_review) {
@@ -71,6 +77,7 @@ void DesktopRating::closeReview(const char* how) {
 }
 
 void DesktopRating::showRatingDialog() {
+  checkUsable("rating dialog");
   if (rt::settings().boolean("review.requestFails", false)) throw ServiceError("the rating dialog failed (review.requestFails)");
   if (m_dialog) throw ServiceError("the rating dialog is already on screen");
   const RatingSettings& s = m_stats.settings;

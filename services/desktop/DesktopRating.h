@@ -43,6 +43,8 @@ class DesktopRating : public RatingService {
   // Closes the rating dialog, then raises the chosen event in a later callback.
   void choose(Notice RatingDialogListeners::*event, const char* what);
   void closeReview(const char* how);
+  // Throws unless the service exists and was initialised.
+  void checkUsable(const char* what) const;
 
   RatingStats m_stats;
   RatingDialogListeners m_listeners;

@@ -51,6 +51,7 @@ class LogCapture {
     return n;
   }
   [[nodiscard]] bool has(std::string_view part) const { return count(part) > 0; }
+  void clear() { m_lines.clear(); }
 
  private:
   std::vector<std::string> m_lines;

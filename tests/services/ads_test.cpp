@@ -84,6 +84,20 @@ TEST_F(AdsTest, ADismissedAdvertIsFollowedByANewRequestAtOnce) {
   EXPECT_TRUE(AdsHandler::m_interstitialAd->isLoaded());
 }
 
+TEST_F(AdsTest, AnAdvertSetToCloseByItselfIsDismissedAfterItsTime) {
+  set("ads.autoCloseMs=5000");
+  startAds();
+  AdsHandler::loadInterstitialAd();
+  advance(500);
+  AdsHandler::showInterstitialAd();
+  advance(4999);
+  EXPECT_TRUE(adUp());
+  advance(1);
+  EXPECT_FALSE(adUp());
+  EXPECT_EQ(adsTimer, 1);
+  EXPECT_EQ(stats().loadsRequested, 2);
+}
+
 TEST_F(AdsTest, TheAdvertTakesEveryTapSoNothingUnderItReacts) {
   int clicks = 0;
   auto under = std::make_shared<rt::Container>();

@@ -251,3 +251,28 @@ TEST_F(ConsentSceneTest, TheFormTakesEveryTapSoNothingUnderItReacts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Unattended runs: the form can close by itself, with or without consent.
+TEST_F(ConsentSceneTest, AFormThatClosesByItselfFollowsTheSettingForConsent) {
+  for (bool withConsent : {true, false}) {
+    SCOPED_TRACE(withConsent);
+    restart();
+    rt::records("UMPStatus").clear();
+    set("consent.autoDismissMs=1500");
+    set(std::string("consent.dismissWithConsent=") + (withConsent ? "true" : "false"));
+    startAds();
+    advance(1000);
+    UMPLoadingScene::addLoadingScene();
+    advance(2000 + 1499);
+    EXPECT_TRUE(formUp());
+    advance(1);
+    EXPECT_FALSE(formUp());
+    EXPECT_FALSE(sceneUp());
+    EXPECT_EQ(callEntry, 1);
+    EXPECT_EQ(storedStatus().isAbsent(), !withConsent);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// The remote switch: one fetch per run stored in "UserDetails", read anew at
+// each use and true only for the exact text "true"; fetched from the settings
+// file or from a local address.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "Support.h"
+
+namespace {
+
+using cgtest::ServicesTest;
+using services::RemoteConfigFirebase;
+
+class RemoteConfigTest : public ServicesTest {
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    set("remoteConfig.delayMs=400");
+  }
+  [[nodiscard]] static rt::Value stored() { return rt::records("UserDetails").get("canShowAds"); }
+};
+
+TEST_F(RemoteConfigTest, OnlyTheExactTextTrueAllowsAdverts) {
+  struct Case {
+    rt::Value value;
+    bool allowed;
+  };
+  const std::vector<Case> cases = {{rt::Value(), false},      {"true", true},   {"false", false},
+                                   {"TRUE", false},           {"True", false},  {"1", false},
+                                   {" true", false},          {true, false},    {1, false},
+                                   {rt::Value::null(), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(rt::toJson(c.value));
+    rt::Record& r = rt::records("UserDetails");
+    r.set("canShowAds", c.value);
+    r.flush();
+    EXPECT_EQ(RemoteConfigFirebase::canShowAds(), c.allowed);
+  }
+}
+
+TEST_F(RemoteConfigTest, AFreshInstallationWithoutAFetchKeepsAdvertsOffAndStoresNothing) {
+  for (const char* s : {"remoteConfig.fetchSucceeds=false", "remoteConfig.fetchHangs=true"}) {
+    SCOPED_TRACE(s);
+    newRun();
+    ASSERT_TRUE(rt::settings().load(std::string(CG_TEST_SOURCE_DIR) + "/data/settings.json"));
+    set(s);
+    RemoteConfigFirebase::setup();
+    advance(10000);
+    EXPECT_FALSE(RemoteConfigFirebase::canShowAds());
+    EXPECT_TRUE(stored().isAbsent());
+  }
+}
+
+TEST_F(RemoteConfigTest, AFetchedTrueHoldsFromItsCompletionAndAtTheNextOfflineStart) {
+  set(R"(remoteConfig.values={"show_ads":"true"})");
+  RemoteConfigFirebase::setup();
+  advance(399);
+  EXPECT_FALSE(RemoteConfigFirebase::canShowAds()) << "read before the fetch completes";
+  advance(1);
+  EXPECT_TRUE(RemoteConfigFirebase::canShowAds());
+  EXPECT_EQ(stored(), rt::Value("true"));
+
+  newRun();
+  set("remoteConfig.fetchSucceeds=false");
+  RemoteConfigFirebase::setup();
+  advance(1000);
+  EXPECT_TRUE(RemoteConfigFirebase::canShowAds());
+}
+
+TEST_F(RemoteConfigTest, TheFetchedTextIsStoredAsItCameAndAMissingSwitchStoresTheDefault) {
+  struct Case {
+    const char* values;
+    const char* storedText;
+  };
+  const std::vector<Case> cases = {{R"({"show_ads":"TRUE"})", "TRUE"},
+                                   {R"({"show_ads":"1"})", "1"},
+                                   {R"({"other":"x"})", "false"},
+                                   {R"({})", "false"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.values);
+    newRun();
+    set(std::string("remoteConfig.values=") + c.values);
+    RemoteConfigFirebase::setup();
+    advance(400);
+    EXPECT_EQ(stored(), rt::Value(c.storedText));
+    EXPECT_FALSE(RemoteConfigFirebase::canShowAds());
+  }
+}
+
+TEST_F(RemoteConfigTest, ThereIsOneFetchPerRun) {
+  set(R"(remoteConfig.values={"show_ads":"true"})");
+  RemoteConfigFirebase::setup();
+  advance(400);
+  rt::records("UserDetails").set("canShowAds", "false");
+  RemoteConfigFirebase::setup();
+  advance(1000);
+  EXPECT_FALSE(RemoteConfigFirebase::canShowAds());
+}
+
+TEST_F(RemoteConfigTest, TheVoiceOverSwitchIsAlwaysOn) {
+  EXPECT_TRUE(RemoteConfigFirebase::VO_Active_GP());
+  set(R"(remoteConfig.values={"show_ads":"true","VO_Active":"false"})");
+  RemoteConfigFirebase::setup();
+  advance(400);
+  EXPECT_TRUE(RemoteConfigFirebase::VO_Active_GP());
+}
+
+// A server on 127.0.0.1 that answers each request with one fixed response.
+class LocalServer {
+ public:
+  explicit LocalServer(std::string response) : m_response(std::move(response)) {
+    m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = 0;
+    EXPECT_EQ(::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    EXPECT_EQ(::listen(m_fd, 4), 0);
+    socklen_t len = sizeof a;
+    ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &len);
+    m_port = ntohs(a.sin_port);
+    m_thread = std::thread([this] { serve(); });
+  }
+  ~LocalServer() {
+    m_stop = true;
+    m_thread.join();
+    ::close(m_fd);
+  }
+  [[nodiscard]] std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+  }
+
+ private:
+  void serve() {
+    while (!m_stop) {
+      pollfd p{m_fd, POLLIN, 0};
+      if (::poll(&p, 1, 20) <= 0) continue;
+      const int c = ::accept(m_fd, nullptr, nullptr);
+      if (c < 0) continue;
+      std::string req;
+      char buf[1024];
+      while (req.find("\r\n\r\n") == std::string::npos) {
+        const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+        if (n <= 0) break;
+        req.append(buf, static_cast<size_t>(n));
+      }
+      ::send(c, m_response.data(), m_response.size(), MSG_NOSIGNAL);
+      ::close(c);
+    }
+  }
+  std::string m_response;
+  int m_fd = -1;
+  int m_port = 0;
+  std::atomic<bool> m_stop{false};
+  std::thread m_thread;
+};
+
+std::string httpResponse(int status, const std::string& body) {
+  return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Type: application/json\r\nContent-Length: " +
+         std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+TEST_F(RemoteConfigTest, TheSwitchCanComeFromALocalAddress) {
+  struct Case {
+    int status;
+    std::string body;
+    rt::Value expected;
+  };
+  const std::vector<Case> cases = {{200, R"({"show_ads":"true"})", "true"},
+                                   {200, R"({"show_ads":true})", "true"},
+                                   {200, "not json", rt::Value()},
+                                   {500, R"({"show_ads":"true"})", rt::Value()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body + " " + std::to_string(c.status));
+    newRun();
+    rt::records("UserDetails").clear();
+    LocalServer server(httpResponse(c.status, c.body));
+    set("remoteConfig.address=\"" + server.url("/config.json") + "\"");
+    RemoteConfigFirebase::setup();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!m_log.has("remote config: fetch") || (!m_log.has("fetched;") && !m_log.has("fetch failed"))) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+      advance(50);
+      m_rt.loop().waitForThreads(10);
+    }
+    EXPECT_EQ(stored(), c.expected);
+    m_log.clear();
+  }
+}
+
+}  // namespace
