@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "platform/Art.h"
-#include "platform/EventLog.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Sound.h"
+#include "services/FirebaseHandler.h"
 #include "shell/Utilities.h"
 
 namespace shell {
@@ -22,9 +21,7 @@ DoccumentClass::DoccumentClass() {
   _width = std::max(st.stageWidth(), st.stageHeight());
   _height = std::min(st.stageWidth(), st.stageHeight());
   fireEvent = [](const std::string& event, const Params& params) {
-    nlohmann::json line{{"event", event}, {"params", params}};
-    rt::log("analytics event " + event);
-    rt::EventLog::instance().add(line.dump());
+    services::FirebaseHandler::fireEvent(event, params);
   };
 }
 

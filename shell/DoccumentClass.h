@@ -125,8 +125,8 @@ class DoccumentClass {
   // The settings page's canvas `bg` while the root clip shows frame 4, else nullptr.
   [[nodiscard]] rt::Container* settingsCanvas() const;
 
-  // Analytics: where the shell's events go (the analytics service once it
-  // is set up; until then they are logged and kept for the driver).
+  // Analytics: where the shell's events go (FirebaseHandler::fireEvent;
+  // tests put their own recorder here).
   using Params = std::map<std::string, std::string>;
   std::function<void(const std::string& event, const Params& params)> fireEvent;
 

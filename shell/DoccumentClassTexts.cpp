@@ -11,6 +11,7 @@
 #include "platform/Loaders.h"
 #include "platform/Log.h"
 #include "platform/TextField.h"
+#include "services/FirebaseHandler.h"
 #include "shell/DoccumentClass.h"
 
 namespace shell {
@@ -266,7 +267,9 @@ void DoccumentClass::setLangSelection(rt::DisplayObject* button) {
     if (auto* btn = asClip(page->getChildByName("setLanguage"))) btn->gotoAndStop(languagectr);
   m_languageChanged = true;
   loadXMLang();
-  if (fireEvent) fireEvent("Language_Changed", {{"tool_name", "Language_Btn"}});
+  if (fireEvent)
+    fireEvent(services::FirebaseHandler::events.LANGUAGE_CHANGE,
+              {{services::FirebaseHandler::params.TOOL_NAME, "Language_Btn"}});
 }
 
 void DoccumentClass::closeBox() {

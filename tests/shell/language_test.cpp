@@ -12,6 +12,8 @@
 #include "ShellFixture.h"
 #include "platform/MovieClip.h"
 #include "platform/TextField.h"
+#include "services/FirebaseHandler.h"
+#include "services/ServiceBackends.h"
 #include "shell/DoccumentClass.h"
 
 namespace {
@@ -398,6 +400,39 @@ TEST_F(LanguageTest, TheLoadScreenIsShownAtMostOnceFittedAndCentred) {
   doc.removeLoadScreen();
   EXPECT_EQ(doc.loadingScreen, nullptr);
   for (auto& c : runtime.stage().children()) EXPECT_NE(c->className(), "loadScreen");
+}
+
+// The shell's own analytics path: a language choice reaches the analytics service.
+class RecordingAnalytics : public services::AnalyticsService {
+ public:
+  explicit RecordingAnalytics(std::vector<std::pair<std::string, services::Params>>* out) : m_out(out) {}
+  [[nodiscard]] bool isSupported() const override { return true; }
+  void initialise(std::function<void(bool, const std::string&)> result) override { result(true, ""); }
+  void logEvent(const std::string& name, const std::optional<services::Params>& params) override {
+    m_out->emplace_back(name, params.value_or(services::Params{}));
+  }
+
+ private:
+  std::vector<std::pair<std::string, services::Params>>* m_out;
+};
+
+TEST(ShellAnalytics, ALanguageChoiceIsSentToTheAnalyticsService) {
+  shelltest::Logs logs;
+  rt::Runtime runtime(rt::Loop::Mode::Virtual, 1280, 720);
+  std::vector<std::pair<std::string, services::Params>> sent;
+  services::Backends::setAnalytics(std::make_unique<RecordingAnalytics>(&sent));
+  {
+    DoccumentClass doc;
+    auto button = std::make_shared<rt::Container>();
+    button->setName("lang2");
+    doc.setLangSelection(button.get());
+    doc.setLangSelection(nullptr);  // not a language button: logged, nothing sent
+  }
+  services::Backends::reset();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].first, "Language_Changed");
+  EXPECT_EQ(sent[0].second, (services::Params{{"tool_name", "Language_Btn"}}));
+  EXPECT_EQ(logs.count("is not a language button"), 1);
 }
 
 // Damaged or missing text files.
