@@ -313,7 +313,7 @@ TEST_F(DeviceTest, OpenAddressAllowsOnlyKnownSchemes) {
     logs.clear();
     EXPECT_EQ(dev().openAddress(c.url), c.allowed);
     ASSERT_EQ(logs.lines().size(), 1u) << "every address gives one log line";
-    const std::string& line = logs.lines()[0];
+    const std::string line = logs.lines()[0];
     if (c.allowed) {
       expectOpened.push_back(c.url);
       EXPECT_NE(line.find("(headless, not opened)"), std::string::npos) << line;

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/LogCapture.h"
 // Helpers shared by the loader tests: a private temporary folder used as the
 // data and storage roots, a capture of log lines, and waiting for network
 // completions on the virtual clock.
@@ -21,43 +22,7 @@ namespace cgtest {
 
 namespace fs = std::filesystem;
 
-// Log lines written while it lives (from any thread).
-class LogCapture {
- public:
-  LogCapture() {
-    rt::setLogToStderr(false);
-    rt::setLogHook(&LogCapture::hook, this);
-  }
-  ~LogCapture() {
-    rt::setLogHook(nullptr, nullptr);
-    rt::setLogToStderr(true);
-  }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
 
-  [[nodiscard]] std::vector<std::string> lines() const {
-    std::lock_guard lock(m_mutex);
-    return m_lines;
-  }
-  [[nodiscard]] int count(const std::string& part) const {
-    int n = 0;
-    for (const auto& l : lines()) n += l.find(part) != std::string::npos;
-    return n;
-  }
-  void clear() {
-    std::lock_guard lock(m_mutex);
-    m_lines.clear();
-  }
-
- private:
-  static void hook(std::string_view line, void* self) {
-    auto* me = static_cast<LogCapture*>(self);
-    std::lock_guard lock(me->m_mutex);
-    me->m_lines.emplace_back(line);
-  }
-  mutable std::mutex m_mutex;
-  std::vector<std::string> m_lines;
-};
 
 // A virtual-clock runtime whose data and storage roots are fresh folders of
 // this process (ctest runs cases in parallel processes).

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/LogCapture.h"
 // Small helpers shared by the runtime core's tests.
 #include <gtest/gtest.h>
 
@@ -16,30 +17,7 @@
 
 namespace cgtest {
 
-// Collects log lines (and keeps stderr quiet) while alive.
-class LogCapture {
- public:
-  LogCapture() {
-    rt::setLogToStderr(false);
-    rt::setLogHook([](std::string_view l, void* ctx) { static_cast<LogCapture*>(ctx)->m_lines.emplace_back(l); },
-                   this);
-  }
-  ~LogCapture() {
-    rt::setLogHook(nullptr, nullptr);
-    rt::setLogToStderr(true);
-  }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-  [[nodiscard]] const std::vector<std::string>& lines() const { return m_lines; }
-  [[nodiscard]] bool has(std::string_view part) const {
-    for (const auto& l : m_lines)
-      if (l.find(part) != std::string::npos) return true;
-    return false;
-  }
 
- private:
-  std::vector<std::string> m_lines;
-};
 
 // Listener options owned by a scope's token.
 inline rt::ListenOptions ownedBy(rt::Token t) {

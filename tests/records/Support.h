@@ -1,4 +1,5 @@
 #pragma once
+#include "support/LogCapture.h"
 // Helpers shared by the record store tests: a private folder per test case
 // (ctest runs cases in parallel processes), a capture of log lines and raw
 // access to the database file.
@@ -20,48 +21,8 @@ namespace cgtest {
 
 namespace fs = std::filesystem;
 
-// Log lines written while it lives.
-class RecordLog {
- public:
-  RecordLog() {
-    rt::setLogToStderr(false);
-    rt::setLogHook(&RecordLog::hook, this);
-  }
-  ~RecordLog() {
-    rt::setLogHook(nullptr, nullptr);
-    rt::setLogToStderr(true);
-  }
-  RecordLog(const RecordLog&) = delete;
-  RecordLog& operator=(const RecordLog&) = delete;
+using RecordLog = LogCapture;
 
-  [[nodiscard]] std::vector<std::string> lines() const {
-    std::lock_guard lock(m_mutex);
-    return m_lines;
-  }
-  // Lines holding every one of `parts`.
-  [[nodiscard]] int count(std::initializer_list<std::string_view> parts) const {
-    int n = 0;
-    for (const auto& l : lines()) {
-      bool all = true;
-      for (auto p : parts) all = all && l.find(p) != std::string::npos;
-      n += all;
-    }
-    return n;
-  }
-  void clear() {
-    std::lock_guard lock(m_mutex);
-    m_lines.clear();
-  }
-
- private:
-  static void hook(std::string_view line, void* self) {
-    auto* me = static_cast<RecordLog*>(self);
-    std::lock_guard lock(me->m_mutex);
-    me->m_lines.emplace_back(line);
-  }
-  mutable std::mutex m_mutex;
-  std::vector<std::string> m_lines;
-};
 
 class RecordsTest : public ::testing::Test {
  protected:

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/LogCapture.h"
 // The fixture of the service tests: a virtual-clock runtime with the shipped
 // settings, a record store and storage folder of this test alone, fresh
 // services, and a stand-in shell behind the services' shell link that counts
@@ -31,31 +32,7 @@ namespace cgtest {
 
 namespace fs = std::filesystem;
 
-class LogCapture {
- public:
-  LogCapture() {
-    rt::setLogToStderr(false);
-    rt::setLogHook([](std::string_view l, void* self) { static_cast<LogCapture*>(self)->m_lines.emplace_back(l); },
-                   this);
-  }
-  ~LogCapture() {
-    rt::setLogHook(nullptr, nullptr);
-    rt::setLogToStderr(true);
-  }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-  [[nodiscard]] const std::vector<std::string>& lines() const { return m_lines; }
-  [[nodiscard]] int count(std::string_view part) const {
-    int n = 0;
-    for (const auto& l : m_lines) n += l.find(part) != std::string::npos;
-    return n;
-  }
-  [[nodiscard]] bool has(std::string_view part) const { return count(part) > 0; }
-  void clear() { m_lines.clear(); }
 
- private:
-  std::vector<std::string> m_lines;
-};
 
 class ServicesTest : public ::testing::Test {
  protected:
