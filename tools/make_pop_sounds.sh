@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Makes the sounds the balloon game (PopTheBalloons) plays, under the names the
+# game asks for: spoken direction words, steps, the pin's pop and burst, the
+# strip's clicks, the win jingle and the background loop. Small mono MP3s.
+#
+# A file that already exists is left alone (other games share some of these
+# names and may ship their own); pass --force NAME... to remake named files of
+# this list. Needs sox, libsox-fmt-mp3, lame and espeak-ng.
+set -euo pipefail
+
+DATA="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/data"
+RATE=22050
+TMP="$(mktemp -d)"
+trap 'rm -rf "$TMP"' EXIT
+
+FORCE=()
+if [[ "${1:-}" == "--force" ]]; then
+  shift
+  FORCE=("$@")
+fi
+
+wanted() {  # wanted REL: true when REL is to be made now
+  local rel="$1" f
+  if [[ ${#FORCE[@]} -gt 0 ]]; then
+    for f in "${FORCE[@]}"; do [[ "$f" == "$rel" ]] && return 0; done
+    return 1
+  fi
+  [[ ! -e "$DATA/$rel" ]]
+}
+
+encode() {  # encode WAV REL
+  mkdir -p "$(dirname "$DATA/$2")"
+  lame --quiet -m m -b 48 --resample 22.05 "$1" "$DATA/$2"
+  echo "$2: $(stat -c %s "$DATA/$2") bytes"
+}
+
+tone() {  # tone OUT SECONDS SYNTH... -- EFFECTS...
+  local out="$1" secs="$2"
+  shift 2
+  local synth=() effects=()
+  while [[ $# -gt 0 && "$1" != "--" ]]; do synth+=("$1"); shift; done
+  [[ $# -gt 0 ]] && shift
+  effects=("$@")
+  sox -n -r $RATE -c 1 -b 16 "$out" synth "$secs" "${synth[@]}" "${effects[@]}"
+}
+
+voice() {  # voice REL TEXT: a bright, friendly spoken word
+  local rel="$1" text="$2"
+  wanted "$rel" || return 0
+  espeak-ng -v en-us+f3 -s 150 -p 65 -a 160 -w "$TMP/v.wav" "$text"
+  sox "$TMP/v.wav" -r $RATE -c 1 -b 16 "$TMP/v2.wav" silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse \
+    norm -2
+  sox "$TMP/v2.wav" "$TMP/v3.wav" fade q 0.005 "$(soxi -D "$TMP/v2.wav")" 0.03 pad 0 0.05
+  encode "$TMP/v3.wav" "$rel"
+}
+
+# ---- Spoken commands of a run (the voice channel).
+voice "CommonSounds/right_v3.mp3" "Right"
+voice "CommonSounds/left_v3.mp3" "Left"
+voice "CommonSounds/up_v3.mp3" "Up"
+voice "CommonSounds/down_v3.mp3" "Down"
+voice "CommonSounds/pop_v3.mp3" "Pop!"
+
+# ---- Two soft footsteps for every move command.
+if wanted "CommonSounds/movingstepbystep.mp3"; then
+  tone "$TMP/s1.wav" 0.07 brownnoise -- lowpass 900 fade q 0.002 0.07 0.06 vol 0.9
+  tone "$TMP/gap.wav" 0.12 sine 100 -- vol 0
+  tone "$TMP/s2.wav" 0.07 brownnoise -- lowpass 700 fade q 0.002 0.07 0.06 vol 0.8
+  sox "$TMP/s1.wav" "$TMP/gap.wav" "$TMP/s2.wav" "$TMP/gap.wav" "$TMP/steps.wav" norm -3
+  encode "$TMP/steps.wav" "CommonSounds/movingstepbystep.mp3"
+fi
+
+# ---- The balloon bursting: a sharp crack of noise with a quick decay.
+if wanted "CommonSounds/BalloonBurst2.mp3"; then
+  tone "$TMP/b1.wav" 0.03 whitenoise -- highpass 1200 fade q 0.001 0.03 0.01
+  tone "$TMP/b2.wav" 0.32 pinknoise -- lowpass 3500 fade q 0.001 0.32 0.30 vol 0.7
+  sox -m "$TMP/b1.wav" "$TMP/b2.wav" "$TMP/burst.wav" norm -1
+  encode "$TMP/burst.wav" "CommonSounds/BalloonBurst2.mp3"
+fi
+
+# ---- A key or slot let go: a short wooden tick.
+if wanted "CommonSounds/rightleftbutton_v2.mp3"; then
+  tone "$TMP/k.wav" 0.06 sine 1400:700 -- fade q 0.002 0.06 0.05 vol 0.7
+  encode "$TMP/k.wav" "CommonSounds/rightleftbutton_v2.mp3"
+fi
+
+# ---- A placed key dragged off the strip: a falling whoosh.
+if wanted "CommonSounds/removingbutton.mp3"; then
+  tone "$TMP/r1.wav" 0.30 sine 900:200 -- fade q 0.01 0.30 0.2 vol 0.5
+  tone "$TMP/r2.wav" 0.30 pinknoise -- lowpass 1800 fade q 0.02 0.30 0.25 vol 0.25
+  sox -m "$TMP/r1.wav" "$TMP/r2.wav" "$TMP/rem.wav" norm -3
+  encode "$TMP/rem.wav" "CommonSounds/removingbutton.mp3"
+fi
+
+# ---- The win: a rising major arpeggio and a held chord.
+if wanted "CommonSounds/finish.mp3"; then
+  parts=()
+  i=0
+  for f in 523.25 659.25 783.99 1046.5; do
+    tone "$TMP/f$i.wav" 0.14 pluck "$f" -- fade q 0.003 0.14 0.05 vol 0.8
+    parts+=("$TMP/f$i.wav")
+    i=$((i + 1))
+  done
+  tone "$TMP/c1.wav" 0.9 pluck 523.25 -- fade q 0.005 0.9 0.6
+  tone "$TMP/c2.wav" 0.9 pluck 659.25 -- fade q 0.005 0.9 0.6
+  tone "$TMP/c3.wav" 0.9 pluck 783.99 -- fade q 0.005 0.9 0.6
+  sox -m "$TMP/c1.wav" "$TMP/c2.wav" "$TMP/c3.wav" "$TMP/chord.wav"
+  sox "${parts[@]}" "$TMP/chord.wav" "$TMP/finish.wav" norm -2
+  encode "$TMP/finish.wav" "CommonSounds/finish.mp3"
+fi
+
+# ---- The background loop: a light tune in C over a soft bass, about 13 s,
+# quiet so the spoken commands stay clear.
+if wanted "BgSounds/balloonbgloop.mp3"; then
+  beat=0.4
+  # note names to Hz (0 is a rest)
+  declare -A HZ=([C4]=261.63 [D4]=293.66 [E4]=329.63 [F4]=349.23 [G4]=392.00 [A4]=440.00 [B4]=493.88
+                 [C5]=523.25 [D5]=587.33 [E5]=659.25 [R]=0)
+  melody=(E4 G4 C5 G4  A4 G4 E4 R   F4 A4 C5 A4  G4 E4 D4 R
+          E4 G4 C5 E5  D5 C5 A4 R   G4 F4 E4 D4  C4 E4 C4 R)
+  bass=(C4 C4 F4 F4 G4 G4 C4 C4)
+  mel=()
+  i=0
+  for n in "${melody[@]}"; do
+    if [[ "$n" == "R" ]]; then
+      tone "$TMP/m$i.wav" $beat sine 100 -- vol 0
+    else
+      tone "$TMP/m$i.wav" $beat pluck "${HZ[$n]}" -- fade q 0.005 $beat 0.2 vol 0.6
+    fi
+    mel+=("$TMP/m$i.wav")
+    i=$((i + 1))
+  done
+  sox "${mel[@]}" "$TMP/melody.wav"
+  bas=()
+  i=0
+  for n in "${bass[@]}"; do
+    tone "$TMP/bs$i.wav" 1.6 sine "$(awk -v f="${HZ[$n]}" 'BEGIN { print f / 2 }')" -- fade q 0.05 1.6 0.4 vol 0.35
+    bas+=("$TMP/bs$i.wav")
+    i=$((i + 1))
+  done
+  sox "${bas[@]}" "$TMP/bass.wav"
+  sox -m "$TMP/melody.wav" "$TMP/bass.wav" "$TMP/loop.wav" norm -9
+  encode "$TMP/loop.wav" "BgSounds/balloonbgloop.mp3"
+fi
