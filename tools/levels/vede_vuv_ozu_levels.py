@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Writes data/Xml/VedeVuvOzu.xml: the car game's 30 levels, as designed.
+
+Each level: the car's start cell and facing, its fuel cans (`stars`, on road)
+and its off-road cells (`floors`). The script checks every level with the
+board search (a forward move onto off-road while cans are left crashes) and
+fails when one cannot be won within the program strip.
+
+    tools/levels/vede_vuv_ozu_levels.py [--slots N] [--check]
+"""
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from seq_board import VEDE_VUV_OZU, Level, write_levels  # noqa: E402
+
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
+
+# level: start, facing, fuel cans, off-road cells
+TABLE = [
+    ("3,0", "right", "3,3", "1,1; 1,2; 2,1; 2,2"),
+    ("3,0", "right", "2,3", "1,1; 1,2; 2,1; 2,2"),
+    ("3,3", "up", "3,0", "0,0; 0,1; 0,2; 0,3; 1,0; 1,1; 1,2; 1,3"),
+    ("2,2", "left", "0,3", "0,0; 3,0; 3,3"),
+    ("2,3", "down", "3,0", "0,0; 0,1; 0,2; 0,3; 1,0; 1,1; 1,2; 1,3"),
+    ("2,0", "up", "2,2", "2,1"),
+    ("1,0", "down", "2,2", "1,1; 1,2; 2,1"),
+    ("0,3", "left", "2,3", "1,2; 1,3"),
+    ("3,0", "up", "2,2", "1,1; 2,1; 3,1"),
+    ("3,3", "left", "1,1", "1,2; 2,1; 3,1"),
+    ("3,0", "up", "1,3", "0,3; 1,1; 2,1; 2,2; 3,1"),
+    ("0,2", "down", "3,2", "1,1; 1,2; 1,3; 2,3"),
+    ("2,3", "left", "0,3", "1,1; 1,2; 1,3; 3,0; 3,1; 3,2; 3,3"),
+    ("1,2", "left", "3,0", "0,1; 0,2; 1,1"),
+    ("1,2", "left", "2,1", "1,1; 1,3; 2,2"),
+    ("3,1", "up", "0,1; 1,3", "0,2"),
+    ("0,2", "down", "2,3; 2,1", "1,1; 1,3"),
+    ("0,2", "down", "2,1; 3,3", "0,1; 1,1; 1,3; 2,3"),
+    ("1,3", "left", "1,1; 2,0", "1,2; 2,3"),
+    ("0,1", "down", "1,2; 2,1", "1,1; 0,2"),
+    ("1,1", "down", "0,0; 0,3", "1,0; 1,2; 2,1"),
+    ("1,2", "up", "0,0; 1,0", "0,2; 1,1; 1,3"),
+    ("1,1", "right", "0,2; 2,2", "0,1; 1,2"),
+    ("3,0", "right", "1,0; 1,3; 3,3", "0,1; 0,2; 0,3; 2,0; 2,1; 2,2"),
+    ("2,0", "up", "0,1; 0,3; 2,3", "1,0; 1,1; 1,2; 3,0; 3,1; 3,2; 3,3"),
+    ("0,2", "down", "0,0; 3,0; 3,2", "0,3; 1,1"),
+    ("3,0", "right", "0,0; 1,2; 2,0", "0,1; 0,2; 1,3; 2,1; 2,2; 3,1"),
+    ("0,1", "right", "0,3; 3,0; 3,3", "1,0; 1,1; 1,2; 2,0; 2,1; 2,2"),
+    ("0,2", "left", "0,0; 3,0; 3,3", "1,1; 1,2; 1,3; 2,1"),
+    ("2,1", "up", "0,1; 1,0; 3,0", "0,0; 0,2; 1,2"),
+]
+
+
+def cells(text):
+    return [tuple(int(v) for v in part.split(",")) for part in text.split(";") if part.strip()]
+
+
+def levels():
+    return [Level(start=cells(s)[0], facing=f, stars=cells(c), floors=cells(o)) for s, f, c, o in TABLE]
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--slots", type=int, default=10, help="slots of the program strip")
+    ap.add_argument("--check", action="store_true", help="check only, write nothing")
+    args = ap.parse_args()
+    bad = False
+    for no, lv in enumerate(levels(), 1):
+        problems = lv.problems(VEDE_VUV_OZU.rows, VEDE_VUV_OZU.cols)
+        sols = VEDE_VUV_OZU.shortest(lv, args.slots)
+        best = " ".join(sols[0]) if sols else "none"
+        print(f"{no:2}: {len(sols[0]) if sols else '-':>2} commands, {len(sols):3} ways: {best}"
+              + ("  PROBLEMS: " + "; ".join(problems) if problems else ""))
+        bad |= bool(problems) or not sols
+    if bad:
+        sys.exit("some level cannot be won within the strip")
+    if not args.check:
+        out = os.path.join(DATA, "Xml", "VedeVuvOzu.xml")
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        write_levels(out, levels())
+        print("wrote", os.path.normpath(out))
+
+
+if __name__ == "__main__":
+    main()
