@@ -1,0 +1,17 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace frames {
+
+// A category code's title key in the game text table and its colour as text.
+struct CategoryTitle {
+  std::string key;     // "Sequences"
+  std::string colour;  // "0xD746FF"
+};
+
+// The sequence games' table: "SEQ", "LOOP", "FNC", "ADV", "DEB", "ARR",
+// "CRD" and "SIMPLE"; any other code has no row.
+[[nodiscard]] std::optional<CategoryTitle> categoryTitle(const std::string& code);
+
+}  // namespace frames

@@ -1,0 +1,266 @@
+// The sequence game frame's core: the game contract, screen size, fitting,
+// music, the level file, reports, the back button with the advert pause,
+// leaving a level and the tear-down.
+#include "frames/sequence/SequenceGame.h"
+
+#include <pugixml.hpp>
+
+#include "frames/sequence/CategoryTable.h"
+#include "platform/Art.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/Records.h"
+#include "platform/Runtime.h"
+#include "platform/TextField.h"
+#include "services/RemoteConfigFirebase.h"
+#include "shell/DoccumentClass.h"
+#include "shell/loadFont.h"
+
+namespace frames {
+
+SequenceGame::SequenceGame(rt::Stage& stage, SequenceValues values)
+    : m_values(std::move(values)), _stage(stage), m_progress(m_values.recordName) {
+  numberOfLevels = m_values.numberOfLevels;
+  rows = m_values.rows;
+  cols = m_values.cols;
+  moveSpeed = m_values.moveSpeed;
+  hint_count = m_values.hintCount;
+  displaySettings();
+}
+
+SequenceGame::~SequenceGame() {
+  if (moveTween) moveTween->kill(false);
+  if (_stage.dragging() && (_stage.dragging() == m_dragKey || _stage.dragging() == m_dragSlot)) _stage.stopDrag();
+  m_scroller.reset();
+  m_dialogScope.reset();
+  m_runScope.reset();
+  m_levelScope.reset();
+  m_gameScope.cancel();
+}
+
+// ---- Set-up ------------------------------------------------------------------
+
+void SequenceGame::displaySettings() {
+  rt::Device& dev = rt::Device::get();
+  double w = _stage.stageWidth(), h = _stage.stageHeight();
+  if (dev.osName() == "iOS") {
+    w = dev.screenHeight();
+    h = dev.screenWidth();
+  } else if (dev.osName() == "Android") {
+    dev.fullScreen(true);  // the system bars hidden
+    w = dev.screenWidth();
+    h = dev.screenHeight();
+  }
+  if (h > w) std::swap(w, h);
+  iphoneX = isNotchedScreen(w, h, m_values.layout.notchRule);
+  if (m_values.layout.layoutOnDeviceSize) {
+    _width = w;
+    _height = h;
+  } else {
+    _width = _stage.stageWidth();
+    _height = _stage.stageHeight();
+  }
+}
+
+void SequenceGame::scalingheight(rt::DisplayObject* clip, double fraction, double ref) const {
+  if (!clip) return;
+  const double w = clip->width(), h = clip->height();
+  if (h <= 0 || w <= 0) {
+    rt::log("cannot fit " + clip->name() + ": it has no size");
+    return;
+  }
+  const double newH = fraction * (ref > 0 ? ref : _height);
+  clip->setHeight(newH);
+  clip->setWidth(newH * w / h);
+}
+
+void SequenceGame::setHome(rt::ClipPtr mc, rt::ClipPtr bt, const std::string& typ,
+                           std::shared_ptr<const shell::GameTexts> ldata, const std::string& font,
+                           const std::string& fontclass, shell::loadFont* loadfont) {
+  homeBtn = std::move(bt);
+  backBtn = rt::ArtLibrary::instance().create("btnBack");
+  if (!backBtn) {
+    // Never leave a level without a way back: a plain round button stands in.
+    rt::log("the art has no btnBack; the game draws its own back button");
+    backBtn = std::make_shared<rt::MovieClip>();
+    backBtn->graphics().beginFill(0x2a9d8f);
+    backBtn->graphics().drawCircle(50, 50, 50);
+    backBtn->graphics().beginFill(0xffffff);
+    backBtn->graphics().drawPolygon({{30, 50}, {62, 28}, {62, 72}});
+  }
+  backBtn->setName("backBtn");
+  jsonData = std::move(ldata);
+  fontLoader = loadfont;
+  customFont = font;
+  customFontClass = fontclass;
+  _stage.addChild(backBtn);
+  scalingheight(backBtn.get(), 0.12);
+  startMusic();
+  backBtn->addEventListener(rt::ev::CLICK, [this](rt::Event&) { backBtnPress(); }, {"backBtnPress", false, gameToken()});
+  if (iphoneX) backBtn->setPos(30, 20);
+  else backBtn->setPos(10, 10);
+  backBtn->setVisible(false);
+  _mainMc = std::move(mc);
+  gametyp = typ;
+  if (auto row = categoryTitle(typ)) {
+    gtype = row->key;
+    if (m_values.colourTitle) color = row->colour;
+  } else {
+    rt::log("category code \"" + typ + "\" has no title in the sequence games' table");
+  }
+  loadXml();
+  dispArr.clear();
+}
+
+void SequenceGame::startMusic() {
+  if (m_values.music.empty()) return;
+  bgSound = rt::Sound::load(m_values.music);
+  loopSound();
+}
+
+void SequenceGame::loopSound() {
+  if (!bgSound || m_tornDown) return;
+  bgsoundChannel = bgSound->play(0, 1, gameToken());
+  bgsoundChannel->onComplete([this] { loopSound(); }, gameToken());
+}
+
+void SequenceGame::loadXml() {
+  const std::string file = m_values.levelFile.path;
+  rt::loadXml(
+      m_values.levelFile, [this](rt::XmlPtr doc) { processXML(*doc); },
+      [file](const std::string& message) {
+        // The shell home button still leads back; no level list is built.
+        rt::log("the level file " + file + " cannot be read, so no level can be played: " + message);
+      },
+      gameToken());
+}
+
+void SequenceGame::processXML(const pugi::xml_document& doc) {
+  if (m_tornDown) return;
+  LevelRules rules;
+  rules.rows = rows;
+  rules.cols = cols;
+  rules.needsDirection = m_values.model == MoveModel::Turning;
+  rules.readsAnswer = m_values.hint;
+  m_levels = readSequenceLevels(doc, rules, m_values.levelFile.path);
+  m_levelsRead = true;
+  if (static_cast<int>(m_levels.size()) < numberOfLevels)
+    rt::log(m_values.levelFile.path + " holds " + std::to_string(m_levels.size()) + " levels of " +
+            std::to_string(numberOfLevels) + "; the others stay locked");
+  call_ShiftSelScreen();
+}
+
+// ---- Reports, texts, parts ---------------------------------------------------
+
+void SequenceGame::report(const std::string& event) {
+  FlurryEvent = event;
+  FluryAction = " " + std::to_string(lvl + 1);
+  _stage.dispatchEvent(std::string("FluryEvent"));
+}
+
+std::string SequenceGame::gameText(const std::string& key) const {
+  return shell::DoccumentClass::gameText(jsonData.get(), key);
+}
+
+void SequenceGame::setText(rt::DisplayObject* field, const std::string& text, double size,
+                           std::optional<std::string> colour) const {
+  auto* tf = dynamic_cast<rt::TextField*>(field);
+  if (!tf) {
+    rt::log("no text field to show \"" + text + "\"");
+    return;
+  }
+  rt::TextFormat f = tf->format();
+  f.size = size;
+  if (colour)
+    if (auto c = shell::loadFont::parseColour(*colour)) f.color = *c;
+  tf->setFormat(f);
+  tf->setText(text);
+  if (fontLoader) fontLoader->initFont(tf, customFont, customFontClass, text, size, colour);
+}
+
+rt::MovieClip* SequenceGame::part(rt::Container* parent, const std::string& name) const {
+  if (!parent) return nullptr;
+  auto* c = dynamic_cast<rt::MovieClip*>(parent->getChildByName(name));
+  if (!c) rt::log("the art has no " + name + " in " + (parent->name().empty() ? parent->className() : parent->name()));
+  return c;
+}
+
+rt::MovieClip* SequenceGame::cellAt(int row, int col) const {
+  auto* grid = _mainMc ? dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("grid")) : nullptr;
+  if (!grid) return nullptr;
+  return dynamic_cast<rt::MovieClip*>(grid->getChildByName(cellName({row, col})));
+}
+
+rt::MovieClip* SequenceGame::player() const {
+  auto* grid = _mainMc ? dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("grid")) : nullptr;
+  return grid ? dynamic_cast<rt::MovieClip*>(grid->getChildByName("player")) : nullptr;
+}
+
+const SequenceLevel* SequenceGame::currentLevel() const {
+  return lvl >= 0 && lvl < static_cast<int>(m_levels.size()) ? &m_levels[lvl] : nullptr;
+}
+
+// ---- Back, leaving, tear-down ------------------------------------------------
+
+void SequenceGame::backBtnPress() {
+  if (!m_inLevel || m_leaving || m_tornDown) return;
+  shell::DoccumentClass::playClickSound3();
+  if (m_values.hint && m_values.backResetsHint) hint_count = m_values.hintCount;
+  report("Back Button Pressed");
+  // The level's input dies at the press, so nothing can be started during
+  // the advert pause; the run stops without a judgement.
+  m_leaving = true;
+  stopRun(false);
+  disarmKeys();
+  removeListenr();
+  if (auto* reset = playPart("btnReset")) reset->removeEventListener(rt::ev::CLICK, "resetInput");
+  if (m_values.pauseForAdverts && services::RemoteConfigFirebase::canShowAds()) {
+    backBtn->setVisible(false);
+    rt::Runtime::get().loop().delay(m_values.advertPauseMs, [this] { forAdsDelay(); }, gameToken());
+  } else {
+    forAdsDelay();
+  }
+}
+
+void SequenceGame::forAdsDelay() {
+  if (!m_inLevel || m_tornDown) return;
+  if (backBtn) backBtn->setVisible(false);
+  if (homeBtn) homeBtn->setVisible(true);
+  stopRun(true);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c)
+      if (auto* cell = cellAt(r, c)) cell->gotoAndStop(1);
+  if (auto* p = player()) {
+    if (auto* blast = dynamic_cast<rt::MovieClip*>(p->getChildByName(m_values.actionAnim))) blast->gotoAndStop(1);
+    p->gotoAndStop(1);
+  }
+  // Nothing of the level left runs from here on.
+  m_dialogScope.reset();
+  m_runScope.reset();
+  m_levelScope.reset();
+  m_inLevel = false;
+  m_leaving = false;
+  m_state = LevelState::None;
+  dispArr.clear();
+  mainRuntimeArray.clear();
+  currbox = nxtBox = nullptr;
+  m_dragKey = m_dragSlot = nullptr;
+  if (m_values.emptyArtOnLeave) _mainMc->removeChildren();
+  _mainMc->gotoAndStop(1);
+  tutSndChannel.stop();
+  onLevelLeft();
+  call_ShiftSelScreen();
+}
+
+void SequenceGame::removeAllStuff() {
+  m_tornDown = true;
+  rt::SoundMixer::get().stopAll();
+  if (backBtn && backBtn->parent()) backBtn->parent()->removeChild(backBtn.get());
+  if (m_scroller) m_scroller->detach();
+  m_dialogScope.reset();
+  m_runScope.reset();
+  m_levelScope.reset();
+  m_gameScope.cancel();  // a level file still on its way builds nothing
+}
+
+}  // namespace frames

@@ -1,0 +1,54 @@
+#pragma once
+#include <optional>
+#include <pugixml.hpp>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace frames {
+
+// A board cell, row and column counted from 0 (row 0 on top).
+struct Cell {
+  int row = -1, col = -1;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// "1,3" -> row 1, column 3 (blank space around the numbers is allowed);
+// nothing for any other text.
+[[nodiscard]] std::optional<Cell> parseCell(std::string_view text);
+// The cell clip's name: "g_1_3".
+[[nodiscard]] std::string cellName(Cell c);
+
+// One level of a sequence game's level file, as read.
+struct SequenceLevel {
+  Cell playerpos;          // the character's start cell
+  std::string direction;   // start facing (turning model)
+  std::vector<Cell> stars, walls, floors, stairs, spikes;  // in file order
+  std::string answer;      // the hint's program, words joined by "_" ("" when none)
+  // Every child element of the level as (name, text), in file order, for
+  // what a game reads beyond the frame's kinds.
+  std::vector<std::pair<std::string, std::string>> elements;
+  bool valid = true;
+  std::string problem;     // why the level is not valid
+};
+
+// What the reader checks a level against.
+struct LevelRules {
+  int rows = 4, cols = 4;
+  bool needsDirection = false;  // the turning model reads `dir`
+  bool readsAnswer = false;     // the hint games read `answer`
+};
+
+// Reads the level file: one level per child element of the root `game`, in
+// order. A level that is not valid (a cell off the grid or unreadable, no
+// start cell, an unknown facing or answer word) is kept at its place with
+// `valid` false and its problem logged, so the other levels keep their numbers.
+[[nodiscard]] std::vector<SequenceLevel> readSequenceLevels(const pugi::xml_document& doc, const LevelRules& rules,
+                                                            const std::string& fileName = "level file");
+
+// The words of an answer text ("right_right_w" -> right, right, w); empty parts are skipped.
+[[nodiscard]] std::vector<std::string> answerWords(const std::string& answer);
+
+}  // namespace frames

@@ -1,0 +1,96 @@
+#include "frames/sequence/SequenceProgress.h"
+
+#include <algorithm>
+
+#include "platform/Records.h"
+
+namespace frames {
+
+UnlockOutcome applyUnlock(std::vector<int>& unlocked, int won, int numberOfLevels, int pageCount) {
+  UnlockOutcome out;
+  if (won < 1 || won >= numberOfLevels) return out;  // the last level opens nothing
+  const int page = (won - 1) / 15;
+  const int open = won + 1 - 15 * page;  // 2..16
+  if (static_cast<int>(unlocked.size()) <= page) unlocked.resize(page + 1, 0);
+  if (open <= unlocked[page]) return out;  // winning an open level again changes nothing
+  unlocked[page] = open;
+  out.stored = true;
+  if (open == 16 && page + 1 < pageCount) {
+    if (static_cast<int>(unlocked.size()) <= page + 1) unlocked.resize(page + 2, 0);
+    unlocked[page + 1] = std::max(unlocked[page + 1], 1);
+    out.nextPageOpened = true;
+    out.nextPage = page + 1;
+  }
+  return out;
+}
+
+SequenceProgress::SequenceProgress(std::string recordName) : m_name(std::move(recordName)) {
+  rt::Record& r = rt::records(m_name);
+  if (!r.has("unlockedLevels")) {
+    create();
+    return;
+  }
+  unlockedLevels.clear();
+  for (const rt::Value& v : r.getList("unlockedLevels")) unlockedLevels.push_back(static_cast<int>(v.asNumber(0)));
+  curSelction = static_cast<int>(r.getNumber("curSelction", 0));
+  currentselLevel = static_cast<int>(r.getNumber("currentselLevel", 1));
+  Tutorials.clear();
+  for (const rt::Value& v : r.getList("Tutorials")) Tutorials.push_back(v.asBool(false));
+}
+
+void SequenceProgress::create() {
+  unlockedLevels = {1, 0, 0};
+  curSelction = 0;
+  currentselLevel = 1;
+  Tutorials.clear();
+  rt::Record& r = rt::records(m_name);
+  r.set("unlockedLevels", rt::Value::List{1, 0, 0});
+  r.set("curSelction", 0);
+  r.set("currentselLevel", 1);
+  r.set("Tutorials", rt::Value::List{});
+  r.flush();
+}
+
+int SequenceProgress::openButtons(int page) const {
+  return page >= 0 && page < static_cast<int>(unlockedLevels.size()) ? unlockedLevels[page] : 0;
+}
+
+bool SequenceProgress::tutorialDone(int level) const {
+  return level >= 0 && level < static_cast<int>(Tutorials.size()) && Tutorials[level];
+}
+
+void SequenceProgress::setTutorialDone(int level) {
+  if (level < 0) return;
+  if (static_cast<int>(Tutorials.size()) <= level) Tutorials.resize(level + 1, false);
+  Tutorials[level] = true;
+  rt::Value::List list;
+  for (bool b : Tutorials) list.emplace_back(b);
+  rt::Record& r = rt::records(m_name);
+  r.set("Tutorials", std::move(list));
+  r.flush();
+}
+
+UnlockOutcome SequenceProgress::unlock(int won, int numberOfLevels, int pageCount) {
+  UnlockOutcome out = applyUnlock(unlockedLevels, won, numberOfLevels, pageCount);
+  if (out.nextPageOpened) curSelction = out.nextPage;  // the list opens there next time (not stored)
+  if (out.stored) storeUnlocked();
+  return out;
+}
+
+void SequenceProgress::storeUnlocked() {
+  rt::Value::List list;
+  for (int n : unlockedLevels) list.emplace_back(n);
+  rt::Record& r = rt::records(m_name);
+  r.set("unlockedLevels", std::move(list));
+  r.flush();
+}
+
+void SequenceProgress::clear() {
+  rt::records(m_name).clear();
+  unlockedLevels = {1, 0, 0};
+  curSelction = 0;
+  currentselLevel = 1;
+  Tutorials.clear();
+}
+
+}  // namespace frames

@@ -1,0 +1,215 @@
+// The level selection screen: stacked pages of fifteen level buttons in a
+// vertical list, the header with the title and Reset, and the locked-level
+// and reset-progress dialogs.
+#include <algorithm>
+
+#include "frames/sequence/SequenceGame.h"
+#include "platform/Log.h"
+#include "platform/TextField.h"
+#include "shell/DoccumentClass.h"
+
+namespace frames {
+namespace {
+
+void toFront(rt::DisplayObject* o) {
+  if (o && o->parent()) o->parent()->setChildIndex(o, o->parent()->numChildren() - 1);
+}
+
+rt::MovieClip* childClip(rt::Container* parent, const std::string& name) {
+  return parent ? dynamic_cast<rt::MovieClip*>(parent->getChildByName(name)) : nullptr;
+}
+
+}  // namespace
+
+bool SequenceGame::playable(int levelIndex) const {
+  return levelIndex >= 0 && levelIndex < numberOfLevels && levelIndex < static_cast<int>(m_levels.size()) &&
+         m_levels[levelIndex].valid;
+}
+
+void SequenceGame::call_ShiftSelScreen() {
+  if (!_mainMc || m_tornDown) return;
+  const double W = _width, H = _height;
+  // 1-2. Frame 1; the shell's home button is the way out.
+  _mainMc->gotoAndStop(1);
+  if (backBtn) backBtn->setVisible(false);
+  if (homeBtn) homeBtn->setVisible(true);
+  SelectionArr.clear();
+  m_scroller.reset();
+  if (m_listContainer && m_listContainer->parent()) m_listContainer->parent()->removeChild(m_listContainer.get());
+  m_listContainer.reset();
+  m_listContent.reset();
+
+  // 3. The background of the category.
+  if (auto* bg = part(_mainMc.get(), "bg")) {
+    scalingheight(bg, 1.01);
+    bg->setPos(W / 2, H / 2);
+    if (!gametyp.empty()) bg->gotoAndStop(gametyp);
+  }
+
+  // 4-5. The pages in number order, their buttons open or locked.
+  for (int n = 0; n <= _mainMc->numChildren(); ++n) {
+    auto* page = childClip(_mainMc.get(), "selectionScreen" + std::to_string(n));
+    if (!page) continue;
+    scalingheight(page, 0.8);
+    page->setPos(W / 2, H / 2);
+    SelectionArr.push_back(page);
+  }
+  for (size_t i = 0; i < SelectionArr.size(); ++i) {
+    rt::MovieClip* page = SelectionArr[i];
+    for (int j = 1; j <= 15; ++j)
+      if (auto* button = childClip(page, "lvl" + std::to_string(j))) armLevelButton(button, static_cast<int>(i) + 1, j);
+    page->setX(W / 2);
+  }
+  if (SelectionArr.empty()) rt::log("the art has no level pages (selectionScreen1..)");
+  m_pageCount = static_cast<int>(SelectionArr.size());
+
+  // 6-8. The list: the pages stacked in a content clip inside a transparent
+  // container that catches the drags, then the spacer under the last page.
+  m_listContent = std::make_shared<rt::Container>();
+  m_listContent->setName("levelList");
+  m_listContainer = std::make_shared<rt::Container>();
+  m_listContainer->setName("levelListContainer");
+  m_listContainer->graphics().beginFill(0x000000, 0);
+  m_listContainer->graphics().drawRect(0, 0, W, H);
+  m_listContainer->graphics().endFill();
+  m_listContainer->setPos(0, m_values.layout.listTop * H);
+  _mainMc->addChild(m_listContainer);
+  m_listContainer->addChild(m_listContent);
+  for (size_t i = 0; i < SelectionArr.size(); ++i) {
+    rt::MovieClip* page = SelectionArr[i];
+    m_listContent->addChild(_mainMc->childPtr(page));
+    page->setY(0.45 * H + static_cast<double>(i) * 0.9 * page->height());
+  }
+  if (auto* fake = part(_mainMc.get(), "fakeClip")) {
+    const double firstH = SelectionArr.empty() ? 0 : SelectionArr.front()->height();
+    fake->setPos(W / 2, 0.3 * H + static_cast<double>(SelectionArr.size()) * 0.9 * firstH);
+    m_fakeClip = _mainMc->childPtr(fake);
+    m_listContent->addChild(_mainMc->childPtr(fake));
+  }
+
+  // 9. Scroll at once so that the page of the level last started stands at the top.
+  m_scroller = std::make_unique<shell::ScrollController>(m_listContainer.get(), m_listContent.get(), false,
+                                                         m_values.layout.verticalScroll, rt::Rect{0, 0, W, H});
+  if (!SelectionArr.empty()) {
+    const int sel = std::clamp(m_progress.curSelction, 0, static_cast<int>(SelectionArr.size()) - 1);
+    const rt::MovieClip* page = SelectionArr[sel];
+    m_scroller->scrollTo(0, page->y() - page->height() / 2);
+  }
+
+  // 10. Where the title starts: at button 1's left edge, or right of the home button.
+  double x0 = 0;
+  if (!SelectionArr.empty())
+    if (auto* b1 = childClip(SelectionArr.front(), "lvl1")) {
+      const rt::Point g = SelectionArr.front()->localToGlobal({b1->x() - b1->width() / 2, b1->y()});
+      x0 = _mainMc->globalToLocal(g).x;
+    }
+  const double xh = homeBtn ? homeBtn->x() + homeBtn->width() : 0;
+
+  // 11. The header over the list, blind to presses.
+  if (auto* header = part(_mainMc.get(), "gmeHeader")) {
+    scalingheight(header, 0.22);
+    header->setPos(W / 2, 0);
+    header->setMouseEnabled(false);
+    header->setMouseChildren(false);
+    toFront(header);
+  }
+  // 12. The title block: the category badge and the game's name.
+  if (auto* title = part(_mainMc.get(), "GameTitle")) {
+    scalingheight(title, 0.13);
+    title->setY(10);
+    title->setX(xh > x0 ? xh + 10 : x0);
+    if (auto* badge = part(title, "GameType")) {
+      if (!gametyp.empty()) badge->gotoAndStop(gametyp);
+      std::optional<std::string> colour;
+      if (!color.empty()) colour = color;
+      setText(badge->getChildByName("txt"), gameText(gtype), 30, colour);
+    }
+    setText(title->getChildByName("Nametxt"), gameText(m_values.gameName), 45, "0x545454");
+    toFront(title);
+  }
+  // 13. The Reset button at the top right.
+  if (auto* reset = part(_mainMc.get(), "resetGame")) {
+    scalingheight(reset, 0.05);
+    reset->setPos(iphoneX ? W - 0.05 * W : W - 0.01 * W, 0.03 * H);
+    setText(reset->getChildByName("txt"), gameText("Reset"), 22, "0x545454");
+    reset->addEventListener(rt::ev::CLICK, [this](rt::Event&) { rstPopup(); }, {"rstPopup", false, gameToken()});
+    toFront(reset);
+  }
+}
+
+void SequenceGame::armLevelButton(rt::MovieClip* button, int page, int position) {
+  const int number = position + 15 * (page - 1);
+  button->addEventListener(rt::ev::MOUSE_DOWN, [this, button](rt::Event&) { onMouseDown(button); },
+                           {"onMouseDown", false, gameToken()});
+  setText(button->getChildByName("txt"), std::to_string(number), 60, "0x545454");
+  const bool open = position <= m_progress.openButtons(page - 1) && playable(number - 1);
+  button->gotoAndStop(open ? 1 : 2);
+  button->removeEventListener(rt::ev::CLICK, "levelTap");
+  if (open) {
+    button->addEventListener(rt::ev::CLICK, [this, page, position](rt::Event&) {
+      setGame(std::make_pair(page, position), false);
+    }, {"levelTap", false, gameToken()});
+  } else {
+    button->addEventListener(rt::ev::CLICK, [this](rt::Event&) { popUpFunction(); }, {"levelTap", false, gameToken()});
+  }
+}
+
+void SequenceGame::onMouseDown(rt::MovieClip* button) {
+  ButtonScaleX = button->scaleX();
+  ButtonScaleY = button->scaleY();
+  shell::DoccumentClass::playClickSound2();
+  button->setScale(SCALE_DOWN);
+  button->addEventListener(rt::ev::ROLL_OUT, [this, button](rt::Event&) { onMouseUp(button); },
+                           {"onMouseUp", false, gameToken()});
+}
+
+void SequenceGame::onMouseUp(rt::MovieClip* button) {
+  button->removeEventListener(rt::ev::ROLL_OUT, "onMouseUp");
+  button->setScaleX(ButtonScaleX);
+  button->setScaleY(ButtonScaleY);
+}
+
+void SequenceGame::popUpFunction() {
+  auto* d = part(_mainMc.get(), "dialog");
+  if (!d) return;
+  d->setVisible(true);
+  scalingheight(d, 1.01);
+  d->setPos(_width / 2, _height / 2);
+  toFront(d);
+  setText(d->findPath("popUP/txt"), gameText("Clear previous levels to unlock this level"), 50, "0x545454");
+  // One tap on the dialog closes it.
+  d->addEventListener(rt::ev::CLICK, [d](rt::Event&) {
+    d->setVisible(false);
+    d->removeEventListener(rt::ev::CLICK, "closeDialog");
+  }, {"closeDialog", false, gameToken()});
+}
+
+void SequenceGame::rstPopup() {
+  auto* rp = part(_mainMc.get(), "resetPopup");
+  if (!rp) return;
+  rp->gotoAndStop(1);
+  rp->setVisible(true);
+  scalingheight(rp, 1.01);
+  rp->setPos(_width / 2, _height / 2);
+  toFront(rp);
+  setText(rp->findPath("popUP/txt1"), gameText("Do you want to reset all the levels ?"), 55, "0x545454");
+  if (auto* cancel = part(rp, "cancelbtn"))
+    cancel->addEventListener(rt::ev::CLICK, [rp](rt::Event&) { rp->setVisible(false); }, {"cancelbtn", false, gameToken()});
+  if (auto* ok = part(rp, "Okbtn"))
+    ok->addEventListener(rt::ev::CLICK, [this, rp](rt::Event&) {
+      // Only the confirmation shows; nothing is cleared before its OK.
+      rp->gotoAndStop(2);
+      setText(rp->findPath("popUP/txt2"), gameText("All levels of this game have been reset."), 55, "0x545454");
+      if (auto* done = part(rp, "OK"))
+        done->addEventListener(rt::ev::CLICK, [this](rt::Event&) { resetLevels(); }, {"resetLevels", false, gameToken()});
+    }, {"Okbtn", false, gameToken()});
+}
+
+void SequenceGame::resetLevels() {
+  if (auto* rp = childClip(_mainMc.get(), "resetPopup"))
+    if (auto* done = childClip(rp, "OK")) done->removeEventListener(rt::ev::CLICK, "resetLevels");
+  m_progress.clear();
+  _stage.dispatchEvent(std::string("dispatchResetGame"));
+}
+
+}  // namespace frames

@@ -1,0 +1,226 @@
+// The program strip and the command palette: keys are tapped into the first
+// free slot or dragged onto the nearest one; placed keys are dragged to
+// another slot or off the strip to delete them.
+#include <cmath>
+#include <limits>
+
+#include "frames/sequence/SequenceGame.h"
+#include "platform/Log.h"
+#include "platform/Tween.h"
+
+namespace frames {
+namespace {
+
+void toFront(rt::DisplayObject* o) {
+  if (o && o->parent()) o->parent()->setChildIndex(o, o->parent()->numChildren() - 1);
+}
+
+double distance(rt::Point a, rt::Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+}  // namespace
+
+std::string SequenceGame::faceOfKey(const rt::MovieClip& key) const {
+  auto it = m_values.keyFaces.find(key.name());
+  return it == m_values.keyFaces.end() ? std::string() : it->second;
+}
+
+bool SequenceGame::isGhost(const rt::MovieClip& slot) { return slot.currentLabel().find("h_") != std::string::npos; }
+
+bool SequenceGame::tapTarget(const rt::MovieClip& slot) const {
+  return isEmpty(slot) || (m_values.tapFillsGhosts && isGhost(slot));
+}
+
+void SequenceGame::buildStrip() {
+  removeListenr();
+  dispArr.clear();
+  auto* slate = playPart("slate");
+  if (!slate) return;
+  for (int n = 1;; ++n) {
+    auto* slot = dynamic_cast<rt::MovieClip*>(slate->getChildByName("t" + std::to_string(n)));
+    if (!slot) break;
+    slot->gotoAndStop(1);
+    dispArr.push_back(slot);
+  }
+  if (dispArr.size() < 2) rt::log("the strip panel holds " + std::to_string(dispArr.size()) + " slots; it needs two at least");
+}
+
+void SequenceGame::armKeys() {
+  auto* slate = playPart("slate");
+  auto* panel = slate ? part(slate, "inputPanel") : nullptr;
+  if (!panel) return;
+  for (const std::string& name : m_values.armedKeys)
+    if (auto* key = part(panel, name))
+      key->addEventListener(rt::ev::MOUSE_DOWN, [this, key](rt::Event&) { fn_down(key); }, {"fn_down", false, levelToken()});
+  if (auto* play = part(panel, "PlayBtn"))
+    play->addEventListener(rt::ev::MOUSE_DOWN, [this](rt::Event&) { onplatBtnPress(); },
+                           {"onplatBtnPress", false, levelToken()});
+}
+
+void SequenceGame::disarmKeys() {
+  auto* slate = _mainMc ? dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("slate")) : nullptr;
+  auto* panel = slate ? dynamic_cast<rt::MovieClip*>(slate->getChildByName("inputPanel")) : nullptr;
+  if (panel) {
+    for (const auto& child : panel->children()) child->removeEventListener(rt::ev::MOUSE_DOWN, "fn_down");
+    if (auto* play = panel->getChildByName("PlayBtn")) play->removeEventListener(rt::ev::MOUSE_DOWN, "onplatBtnPress");
+  }
+  if (auto* hint = _mainMc ? _mainMc->getChildByName("hint") : nullptr)
+    hint->removeEventListener(rt::ev::MOUSE_DOWN, "showHint");
+}
+
+void SequenceGame::armResetButton() {
+  auto* reset = playPart("btnReset");
+  auto* slate = playPart("slate");
+  if (!reset) return;
+  scalingheight(reset, 0.12);
+  reset->setX(0.1 * reset->width());
+  reset->setY((slate ? slate->y() : _height / 2) + m_values.layout.resetBelowSlate * _height);
+  reset->setAlpha(1);
+  reset->addEventListener(rt::ev::CLICK, [this](rt::Event&) { resetInput(); }, {"resetInput", false, levelToken()});
+}
+
+void SequenceGame::resetInput() {
+  if (m_state != LevelState::Editing || m_leaving) return;
+  if (auto* reset = playPart("btnReset")) reset->removeEventListener(rt::ev::CLICK, "resetInput");
+  setGame(std::nullopt, false);
+}
+
+// ---- Key drags -----------------------------------------------------------------
+
+void SequenceGame::fn_down(rt::MovieClip* key) {
+  if (m_state != LevelState::Editing || m_leaving || m_dragKey || m_dragSlot) return;
+  m_dragKey = key;
+  m_dragKeyHome = {key->x(), key->y()};
+  _stage.startDrag(key);
+  if (auto* hand = dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("tapHand"))) {
+    rt::killTweensOf(hand);
+    hand->setX(-2 * _width);
+  }
+  // The dragged key is drawn over the slots.
+  toFront(key);
+  toFront(key->parent());
+  _stage.addEventListener(rt::ev::MOUSE_UP, [this](rt::Event&) { fn_up(); }, {"fn_up", false, levelToken()});
+}
+
+void SequenceGame::fn_up() {
+  _stage.removeEventListener(rt::ev::MOUSE_UP, "fn_up");
+  rt::MovieClip* key = m_dragKey;
+  m_dragKey = nullptr;
+  if (!key) return;
+  _stage.stopDrag();
+  tutSndChannel.play(m_values.sounds.keyRelease, levelToken());
+  if (auto* shw = dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("shwTut"))) shw->setVisible(false);
+  const std::string face = faceOfKey(*key);
+  auto* slate = playPart("slate");
+  auto* drop = slate ? part(slate, "refMainPallete") : nullptr;
+  const rt::Point at{key->x(), key->y()};
+  if (face.empty()) {
+    rt::log("key " + key->name() + " has no face");
+  } else if (distance(at, m_dragKeyHome) < key->width() / 2) {
+    // A tap: the first free slot in strip order.
+    for (rt::MovieClip* slot : dispArr)
+      if (tapTarget(*slot)) {
+        slot->gotoAndStop(face);
+        addListenr();
+        break;
+      }
+  } else if (drop && slate && key->hitTestObject(*drop)) {
+    // A drop: the nearest slot, the earlier one of equally near slots.
+    const rt::Point p = slate->globalToLocal(key->parent()->localToGlobal(at));
+    rt::MovieClip* best = nullptr;
+    double bestD = std::numeric_limits<double>::max();
+    for (rt::MovieClip* slot : dispArr) {
+      const double d = distance(p, {slot->x(), slot->y()});
+      if (d < bestD) bestD = d, best = slot;
+    }
+    if (best) {
+      best->gotoAndStop(face);
+      addListenr();
+    }
+  }
+  key->setPos(m_dragKeyHome.x, m_dragKeyHome.y);
+}
+
+// ---- Placed-key drags ----------------------------------------------------------
+
+void SequenceGame::addListenr() {
+  m_slotsArmed = true;
+  for (rt::MovieClip* slot : dispArr)
+    if (!isEmpty(*slot))
+      slot->addEventListener(rt::ev::MOUSE_DOWN, [this, slot](rt::Event&) { fn_o_down(slot); },
+                             {"fn_o_down", false, levelToken()});
+}
+
+void SequenceGame::removeListenr() {
+  m_slotsArmed = false;
+  for (rt::MovieClip* slot : dispArr) slot->removeEventListener(rt::ev::MOUSE_DOWN, "fn_o_down");
+}
+
+void SequenceGame::fn_o_down(rt::MovieClip* slot) {
+  if (m_state != LevelState::Editing || m_leaving || !m_slotsArmed || isEmpty(*slot) || m_dragKey || m_dragSlot)
+    return;
+  m_dragSlot = slot;
+  m_dragSlotHome = {slot->x(), slot->y()};
+  removeListenr();
+  toFront(slot);
+  _stage.startDrag(slot);
+  _stage.addEventListener(rt::ev::MOUSE_UP, [this](rt::Event&) { fn_o_up(); }, {"fn_o_up", false, levelToken()});
+}
+
+void SequenceGame::fn_o_up() {
+  _stage.removeEventListener(rt::ev::MOUSE_UP, "fn_o_up");
+  rt::MovieClip* slot = m_dragSlot;
+  m_dragSlot = nullptr;
+  if (!slot) return;
+  _stage.stopDrag();
+  tutSndChannel.play(m_values.sounds.keyRelease, levelToken());
+  auto* slate = playPart("slate");
+  auto* drop = slate ? part(slate, "refMainPallete") : nullptr;
+  if (drop && !slot->hitTestObject(*drop)) {
+    // Off the strip: deleted where it was let go.
+    if (auto* effect = part(slate, "deleteEffect")) {
+      effect->setPos(slot->x(), slot->y());
+      effect->setVisible(true);
+      effect->gotoAndPlay(1);
+      effect->setFrameScript(effect->totalFrames(), [this] { fn_deleteEffect(); }, levelToken());
+    }
+    tutSndChannel.play(m_values.sounds.keyDelete, levelToken());
+    slot->gotoAndStop(1);
+  } else if (std::abs(slot->x() - m_dragSlotHome.x) > slot->width() / 2 && dispArr.size() > 1) {
+    // Moved along the strip: the nearest other slot takes the face, which
+    // overwrites what it held; nothing is swapped or shifted.
+    const rt::Point at{slot->x(), slot->y()};
+    rt::MovieClip* best = dispArr.front() == slot ? dispArr[1] : dispArr.front();
+    double bestD = distance(at, {best->x(), best->y()});
+    for (rt::MovieClip* other : dispArr) {
+      if (other == slot) continue;
+      const double d = distance(at, {other->x(), other->y()});
+      if (d < bestD) bestD = d, best = other;
+    }
+    best->gotoAndStop(slot->currentFrame());
+    slot->gotoAndStop(1);
+  }
+  slot->setPos(m_dragSlotHome.x, m_dragSlotHome.y);
+  addListenr();
+}
+
+void SequenceGame::fn_deleteEffect() {
+  auto* slate = playPart("slate");
+  auto* effect = slate ? dynamic_cast<rt::MovieClip*>(slate->getChildByName("deleteEffect")) : nullptr;
+  if (!effect) return;
+  effect->setFrameScript(effect->totalFrames(), nullptr);
+  effect->setVisible(false);
+  effect->gotoAndStop(1);
+  effect->setPos(-78.05, 223.85);
+}
+
+void SequenceGame::resetDeleteEffect() {
+  auto* slate = playPart("slate");
+  auto* effect = slate ? dynamic_cast<rt::MovieClip*>(slate->getChildByName("deleteEffect")) : nullptr;
+  if (!effect) return;
+  effect->setFrameScript(effect->totalFrames(), nullptr);
+  effect->gotoAndStop(1);
+  effect->setVisible(false);
+  effect->setPos(0, 0);
+}
+
+}  // namespace frames

@@ -1,0 +1,101 @@
+// Tutorial cards (shown once per level, then offered by "Show Tutorial")
+// and the hint, which writes the level's answer into the strip as ghosts.
+#include <algorithm>
+
+#include "frames/sequence/SequenceGame.h"
+#include "platform/Log.h"
+
+namespace frames {
+
+std::vector<CardDef> SequenceGame::cardsOf(int levelIndex) const {
+  if (levelIndex < 0 || levelIndex >= static_cast<int>(m_values.tuts.size())) return {};
+  return m_values.tuts[levelIndex];
+}
+
+void SequenceGame::layOutShowTutorial() {
+  auto* shw = playPart("shwTut");
+  if (!shw) return;
+  scalingheight(shw, 0.05);
+  shw->setX(_width - shw->width() / 2 - (iphoneX ? 20 : 0));
+  shw->setY(shw->height());
+  setText(shw->getChildByName("txt"), gameText("Show Tutorial"), 50, "0xFFFFFF");
+  shw->addEventListener(rt::ev::MOUSE_DOWN, [this](rt::Event&) { showTUT(); }, {"showTUT", false, levelToken()});
+  shw->setVisible(false);
+}
+
+void SequenceGame::tutorial_1() {
+  const std::vector<CardDef> cards = cardsOf(lvl);
+  auto* shw = dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("shwTut"));
+  auto* overlay = playPart("covertut");
+  if (m_progress.tutorialDone(lvl) && !showTutPress) {
+    if (itr == 0 && shw) shw->setVisible(true);
+    return;
+  }
+  if (shw) shw->setVisible(false);
+  if (itr >= 0 && itr < static_cast<int>(cards.size())) {
+    if (!overlay) return;
+    scalingheight(overlay, 1.01);
+    overlay->setPos(_width / 2, _height / 2);
+    overlay->setVisible(true);
+    if (auto* pic = part(overlay, "animTUT")) pic->gotoAndStop(1);
+    setText(overlay->findPath("skip/txt"), gameText("Skip"), 28, "0x6D6D6D");
+    showIcon(cards[itr]);
+  } else {
+    if (overlay) overlay->setVisible(false);
+    if (!cards.empty()) m_progress.setTutorialDone(lvl);
+  }
+}
+
+void SequenceGame::showIcon(const CardDef& card) {
+  auto* overlay = playPart("covertut");
+  if (!overlay) return;
+  if (auto* pic = part(overlay, "animTUT")) pic->gotoAndStop(card.picture);
+  setText(overlay->getChildByName("txt"), gameText(card.text), m_values.cardTextSize, "0x6B6B6B");
+  // One press on the overlay (the "Skip" label included) shows the next card.
+  overlay->addEventListener(rt::ev::MOUSE_DOWN, [this](rt::Event&) { nextTut(); }, {"nextTut", false, levelToken()});
+}
+
+void SequenceGame::nextTut() {
+  if (auto* overlay = dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("covertut")))
+    overlay->removeEventListener(rt::ev::MOUSE_DOWN, "nextTut");
+  if (m_leaving) return;
+  ++itr;
+  tutorial_1();
+}
+
+void SequenceGame::showTUT() {
+  if (m_state != LevelState::Editing || m_leaving) return;
+  if (auto* shw = playPart("shwTut")) shw->setVisible(false);
+  itr = 0;
+  showTutPress = true;
+  tutorial_1();
+}
+
+void SequenceGame::setUpHint() {
+  auto* hint = playPart("hint");
+  if (!hint) return;
+  scalingheight(hint, 0.12);
+  hint->setPos(0.93 * _width, 0.15 * _height);
+  hint->addEventListener(rt::ev::MOUSE_DOWN, [this](rt::Event&) { showHint(); }, {"showHint", false, levelToken()});
+  hint->setVisible(hint_count <= 0);
+}
+
+void SequenceGame::showHint() {
+  if (m_state != LevelState::Editing || m_leaving) return;
+  hint_count = m_values.hintCount;
+  if (auto* hint = playPart("hint")) hint->setVisible(false);
+  const SequenceLevel* lv = currentLevel();
+  const std::vector<std::string> words = lv ? answerWords(lv->answer) : std::vector<std::string>{};
+  for (rt::MovieClip* slot : dispArr) slot->gotoAndStop(1);
+  for (size_t k = 0; k < words.size() && k < dispArr.size(); ++k) dispArr[k]->gotoAndStop("h_" + words[k]);
+  report("Hint Pressed");
+  if (auto* hand = playPart("tapHand")) {
+    hand->gotoAndStop(1);
+    scalingheight(hand, 0.2);
+    hand->setVisible(true);
+  }
+  // The ghosts behave as placed keys: they can be moved or dragged off.
+  addListenr();
+}
+
+}  // namespace frames

@@ -1,0 +1,128 @@
+#pragma once
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Loaders.h"
+#include "platform/Tween.h"
+
+namespace frames {
+
+// The two ways a sequence game's character moves. Turning: it has a facing,
+// "up" steps forward and "left"/"right" turn a quarter. Absolute: "up",
+// "down", "left" and "right" move one cell that way and "w" is the game's
+// action on the cell underneath.
+enum class MoveModel { Turning, Absolute };
+
+// Which screens count as notched for the game's own back button and layout.
+enum class NotchRule {
+  RatioOrExactSizes,  // width / height >= 2, or 2436 x 1125 or 1218 x 563
+  ExactSizesOnly,     // only those two sizes
+};
+
+// What a run does on meeting a slot that still shows a hint ghost.
+enum class GhostInRun { EndsRun, Skipped };
+
+// Frames of the board's cell clips: what set-up draws and what the run reads.
+struct BoardFrames {
+  int open = 1;                // every cell, before the level's kinds are drawn
+  int goal = 2;                // a `stars` cell: a goal item still to take
+  int walls = 3, floors = 1, stairs = 5, spikes = 3;
+  int taken = 1;               // a goal item taken on arrival or done by the action
+  std::set<int> blocking{3};   // a move onto these frames does not happen
+};
+
+// One tutorial card: its English wording (the text table's key) and the
+// picture frame of the overlay's `animTUT`.
+struct CardDef {
+  std::string text;
+  int picture = 1;
+};
+
+// Sound files of play (paths under the data folder; empty means none).
+struct SequenceSounds {
+  std::string keyRelease = "CommonSounds/rightleftbutton_v2.mp3";  // every key and slot release
+  std::string keyDelete = "CommonSounds/removingbutton.mp3";       // a placed key dragged off the strip
+  std::string finish = "CommonSounds/finish.mp3";                  // a win, with the victory animation
+  std::string step;     // every move command, moved or not (effects channel)
+  std::string arrival;  // a glide that ends on a goal item (instruction channel, over what plays)
+  std::map<std::string, std::string> voices;  // per move word (instruction channel)
+  std::string action;   // every "w" command (instruction channel)
+  std::string hit;      // the action animation reaches its hit frame (effects channel)
+};
+
+// Where the play and selection screens put their parts, as fractions of the
+// screen height H and width W.
+struct SequenceLayout {
+  NotchRule notchRule = NotchRule::RatioOrExactSizes;
+  bool layoutOnDeviceSize = false;  // lay out by the measured screen, not the stage
+  double slateRaiseNotched = 0.05;  // the strip panel stands this much higher when notched
+  bool xpattiOnEveryScreen = false; // the backing band is laid out on every screen, else only when notched
+  double resetBelowSlate = 0.05;    // the reset button's y below the strip panel's centre
+  bool coverBelowDialog = true;     // the cover moves directly under the result dialog while it shows
+  bool verticalScroll = true;       // the level list scrolls up and down
+  double listTop = 0.17;            // the level list's top edge
+};
+
+// Everything a sequence game states about itself; the frame does the rest.
+// Start from turningFrameValues() or absoluteFrameValues() and change what
+// differs.
+struct SequenceValues {
+  // Identity, files and size.
+  std::string recordName;    // the progress record ("CarGame")
+  rt::FileRef levelFile;     // "Xml/ZodureRorav.xml"
+  std::string gameName;      // `_gameName`: the game's title key in the text table
+  std::string music;         // looped from set-up to tear-down
+  int numberOfLevels = 30;
+  int rows = 4, cols = 4;
+  bool colourTitle = true;   // the category title in the category colour (else the art's)
+
+  // Play.
+  MoveModel model = MoveModel::Turning;
+  std::vector<std::string> armedKeys;            // command keys of `inputPanel` that react
+  std::map<std::string, std::string> keyFaces{   // key name -> slot face (frame label)
+      {"up1", "up"}, {"down1", "down"}, {"left1", "left"}, {"right1", "right"}, {"waterBtn", "w"}};
+  double moveSpeed = 0.5;                        // seconds per one-cell glide
+  rt::Ease moveEase = rt::Ease::QuadOut;
+  double afterMoveMs = 200, afterBlockedMs = 400, afterTurnMs = 400;
+  BoardFrames cells;
+  std::string stepChild = "anim";  // turning model: the character's child, 1 standing / 2 stepping
+  int standFrame = 1, walkFrame = 2;             // absolute model: the character's frames
+  int actionFrame = 6;                           // the character doing the action
+  std::string actionAnim = "pinblast";           // its child that plays the action
+  int actionHitFrame = 26;                       // where the action reaches the cell
+  std::string cellEffect = "plant";              // the done cell's child that plays once
+  double levelLabelSize = 40;
+
+  // Hint.
+  bool hint = false;
+  int hintCount = 3;             // failed runs before the hint button shows
+  bool backResetsHint = true;
+  bool tapFillsGhosts = false;   // a key tap fills the first empty or ghost slot
+  GhostInRun ghostInRun = GhostInRun::EndsRun;
+
+  // Tutorial cards, by level index.
+  std::vector<std::vector<CardDef>> tuts;
+  double cardTextSize = 28;
+  bool playAdvancesCards = true;  // the play press advances the card counter on a level with cards
+
+  // Leaving and reports.
+  bool emptyArtOnLeave = true;    // leaving a level removes the art clip's children
+  bool pauseForAdverts = true;    // Back waits for the shell's interstitial when adverts may show
+  double advertPauseMs = 1500;
+  std::string completedReport = "Level Copmpleted";
+
+  SequenceSounds sounds;
+  SequenceLayout layout;
+};
+
+// The frame's values in the turning model (a forward key and two turn keys)
+// and in the absolute model (four moves and the action key, with the hint).
+[[nodiscard]] SequenceValues turningFrameValues();
+[[nodiscard]] SequenceValues absoluteFrameValues();
+
+// The sequence games' own notched-screen rule, on a size in either orientation.
+[[nodiscard]] bool isNotchedScreen(double width, double height, NotchRule rule = NotchRule::RatioOrExactSizes);
+
+}  // namespace frames
