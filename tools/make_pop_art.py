@@ -28,7 +28,7 @@ OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Ga
 LOOKS = [("#FF4D5E", "#D62839"), ("#FF9F1C", "#E07A00"), ("#FFD60A", "#D9A400"), ("#62CC2A", "#3A9A12"),
          ("#3A86FF", "#1F5FCC"), ("#9B5DE5", "#7237C2"), ("#FF70A6", "#E0457F")]
 SKIN, SKIN_EDGE = "#FFD7B0", "#D9A47A"
-CELL_SCALE = 0.8   # cells are drawn 100 wide and stand 84 apart on the board
+CELL_SCALE = 0.76  # cells are drawn 100 wide and stand 80 apart on the board
 PIN_RED, PIN_EDGE = "#EF476F", "#B32A4C"
 
 out = []
@@ -242,15 +242,15 @@ def sky_balloons():
                                                  (640, 170, 6, 22), (-700, 200, 3, 16)]):
         fill, edge = LOOKS[look]
         name = f"drift{i + 1}"
-        # Each balloon rises from 300 to -300 over 240 frames, starting part-way round the loop.
+        # Each balloon rises from 240 to -260 over 240 frames, starting part-way round the loop.
         phase = start / 240
-        y_at = lambda t: 300 - 600 * ((t + phase) % 1.0)
+        y_at = lambda t: 240 - 500 * ((t + phase) % 1.0)
         keys = []
         cut = 240 - start  # frame at which it wraps
         keys.append((1, y_at(0)))
         if 1 < cut < 240:
-            keys.append((cut, -300))
-            keys.append((cut + 1, 300))
+            keys.append((cut, -260))
+            keys.append((cut + 1, 240))
         keys.append((240, y_at(239 / 240)))
         w(f'    <group name="{name}" x="{x}" y="{keys[0][1]:.0f}" alpha="0.85">')
         balloon_shapes(fill, edge, 0.9, "      ")
@@ -277,23 +277,27 @@ def grid():
             w(f'      <circle px="{cx + dx * r:.0f}" py="{cy + dy * r:.0f}" r="{r * f:.0f}" fill="#FFFFFF" '
               f'fillAlpha="0.9"/>')
     w("    </shape>")
-    w('    <clip name="drifting" class="PopSkyBalloons" mouseEnabled="false"/>')
-    w('    <ellipse name="hillBack" px="-1700" py="-40" w="1700" h="520" fill="#9ED67A" fillAlpha="0.7"/>')
-    w('    <ellipse name="hillFront" px="100" py="-20" w="1800" h="520" fill="#8CCB64" fillAlpha="0.7"/>')
+    # Everything stays within y -360..360, so that fitting the board to the
+    # screen height fits the sky to it exactly.
+    w('    <ellipse name="hillBack" px="-1700" py="-40" w="1700" h="400" fill="#9ED67A"/>')
+    w('    <ellipse name="hillFront" px="100" py="-20" w="1800" h="380" fill="#8CCB64"/>')
     w('    <rect name="ground" x="-1400" y="60" w="2800" h="300" fill="#77B255"/>')
-    w('    <roundrect name="frameShadow" px="-304" py="-290" w="616" h="356" radius="32" fill="#000000" '
+    w('    <clip name="drifting" class="PopSkyBalloons" mouseEnabled="false"/>')
+    # The board stays clear of the strip panel, which covers the screen from
+    # 0.55 of its height down on a notched screen (0.59 elsewhere).
+    w('    <roundrect name="frameShadow" px="-296" py="-306" w="600" h="340" radius="32" fill="#000000" '
       'fillAlpha="0.15"/>')
-    w('    <roundrect name="frame" px="-308" py="-298" w="616" h="356" radius="32" fill="#5DADE2" stroke="#2E86C1" '
+    w('    <roundrect name="frame" px="-300" py="-314" w="600" h="340" radius="32" fill="#5DADE2" stroke="#2E86C1" '
       'strokeWidth="8"/>')
-    w('    <roundrect name="inner" px="-296" py="-288" w="592" h="336" radius="24" fill="#D6EEFB"/>')
-    w('    <roundrect name="labelPill" px="-120" py="-356" w="240" h="50" radius="25" fill="#1F5FCC" '
+    w('    <roundrect name="inner" px="-288" py="-304" w="576" h="320" radius="24" fill="#D6EEFB"/>')
+    w('    <roundrect name="labelPill" px="-120" py="-360" w="240" h="46" radius="23" fill="#1F5FCC" '
       'fillAlpha="0.9"/>')
-    w('    <text name="levelTxt" x="-120" y="-354" w="240" h="48" size="40" color="#FFFFFF" align="center">'
+    w('    <text name="levelTxt" x="-120" y="-360" w="240" h="46" size="40" color="#FFFFFF" align="center">'
       'Level 1</text>')
-    w('    <repeat name="g_{row}_{col}" rows="4" cols="7" x="-252" y="-246" dx="84" dy="84">')
+    w('    <repeat name="g_{row}_{col}" rows="4" cols="7" x="-240" y="-264" dx="80" dy="80">')
     w(f'      <clip class="PopCell" scale="{CELL_SCALE}"/>')
     w("    </repeat>")
-    w(f'    <clip name="player" class="PopPlayer" x="-252" y="-246" scale="{CELL_SCALE}"/>')
+    w(f'    <clip name="player" class="PopPlayer" x="-240" y="-264" scale="{CELL_SCALE}"/>')
     w("  </class>")
     w()
 
@@ -496,9 +500,11 @@ def victory():
 def background():
     w("  <!-- The selection screen's backdrop: the template's, with balloons at the sides. -->")
     w('  <class name="PopBackground" extends="SeqBackground">')
-    for i, (x, y, look, s) in enumerate([(-600, -60, 0, 1.3), (-520, 150, 4, 1.0), (-680, 230, 2, 0.8),
-                                          (600, -20, 6, 1.2), (690, 180, 3, 0.9), (540, 260, 5, 0.8),
-                                          (-900, 40, 1, 1.0), (900, 60, 2, 1.0)]):
+    # The backdrop is fitted by its whole height (its hills reach below the
+    # screen), so these stand at about three quarters of their x on screen.
+    for i, (x, y, look, s) in enumerate([(-770, -110, 0, 1.3), (-700, 150, 4, 1.0), (-745, 330, 2, 0.8),
+                                          (770, -70, 6, 1.2), (785, 150, 3, 0.9), (700, 320, 5, 0.8),
+                                          (-1050, 20, 1, 1.0), (1050, 60, 2, 1.0)]):
         fill, edge = LOOKS[look]
         w(f'    <group name="deco{i + 1}" x="{x}" y="{y}" scale="{s}">')
         balloon_shapes(fill, edge, 1.0, "      ")
