@@ -119,6 +119,8 @@ class SequenceGame : public shell::MiniGame {
   [[nodiscard]] static bool isGhost(const rt::MovieClip& slot);
   [[nodiscard]] static bool isEmpty(const rt::MovieClip& slot) { return slot.currentFrame() == 1; }
   [[nodiscard]] bool tapTarget(const rt::MovieClip& slot) const;
+  // The slots' places in the strip panel, in strip order.
+  [[nodiscard]] std::vector<rt::Point> slotPositions() const;
 
   // ---- Tutorial cards and hint.
   [[nodiscard]] virtual std::vector<CardDef> cardsOf(int levelIndex) const;

@@ -1,10 +1,10 @@
 // The program strip and the command palette: keys are tapped into the first
 // free slot or dragged onto the nearest one; placed keys are dragged to
 // another slot or off the strip to delete them.
-#include <cmath>
-#include <limits>
+#include <algorithm>
 
 #include "frames/sequence/SequenceGame.h"
+#include "frames/sequence/StripRules.h"
 #include "platform/Log.h"
 #include "platform/Tween.h"
 
@@ -15,8 +15,6 @@ void toFront(rt::DisplayObject* o) {
   if (o && o->parent()) o->parent()->setChildIndex(o, o->parent()->numChildren() - 1);
 }
 
-double distance(rt::Point a, rt::Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
 }  // namespace
 
 std::string SequenceGame::faceOfKey(const rt::MovieClip& key) const {
@@ -25,6 +23,12 @@ std::string SequenceGame::faceOfKey(const rt::MovieClip& key) const {
 }
 
 bool SequenceGame::isGhost(const rt::MovieClip& slot) { return slot.currentLabel().find("h_") != std::string::npos; }
+
+std::vector<rt::Point> SequenceGame::slotPositions() const {
+  std::vector<rt::Point> out;
+  for (const rt::MovieClip* slot : dispArr) out.push_back({slot->x(), slot->y()});
+  return out;
+}
 
 bool SequenceGame::tapTarget(const rt::MovieClip& slot) const {
   return isEmpty(slot) || (m_values.tapFillsGhosts && isGhost(slot));
@@ -115,7 +119,7 @@ void SequenceGame::fn_up() {
   const rt::Point at{key->x(), key->y()};
   if (face.empty()) {
     rt::log("key " + key->name() + " has no face");
-  } else if (distance(at, m_dragKeyHome) < key->width() / 2) {
+  } else if (isTap(m_dragKeyHome, at, key->width())) {
     // A tap: the first free slot in strip order.
     for (rt::MovieClip* slot : dispArr)
       if (tapTarget(*slot)) {
@@ -125,15 +129,10 @@ void SequenceGame::fn_up() {
       }
   } else if (drop && slate && key->hitTestObject(*drop)) {
     // A drop: the nearest slot, the earlier one of equally near slots.
-    const rt::Point p = slate->globalToLocal(key->parent()->localToGlobal(at));
-    rt::MovieClip* best = nullptr;
-    double bestD = std::numeric_limits<double>::max();
-    for (rt::MovieClip* slot : dispArr) {
-      const double d = distance(p, {slot->x(), slot->y()});
-      if (d < bestD) bestD = d, best = slot;
-    }
-    if (best) {
-      best->gotoAndStop(face);
+    const rt::Point p = key->parent()->transformTo(slate).apply(at.x, at.y);
+    const int best = nearestSlot(slotPositions(), p);
+    if (best >= 0) {
+      dispArr[best]->gotoAndStop(face);
       addListenr();
     }
   }
@@ -185,19 +184,17 @@ void SequenceGame::fn_o_up() {
     }
     tutSndChannel.play(m_values.sounds.keyDelete, levelToken());
     slot->gotoAndStop(1);
-  } else if (std::abs(slot->x() - m_dragSlotHome.x) > slot->width() / 2 && dispArr.size() > 1) {
+  } else if (movedAlongStrip(m_dragSlotHome.x, slot->x(), slot->width())) {
     // Moved along the strip: the nearest other slot takes the face, which
     // overwrites what it held; nothing is swapped or shifted.
-    const rt::Point at{slot->x(), slot->y()};
-    rt::MovieClip* best = dispArr.front() == slot ? dispArr[1] : dispArr.front();
-    double bestD = distance(at, {best->x(), best->y()});
-    for (rt::MovieClip* other : dispArr) {
-      if (other == slot) continue;
-      const double d = distance(at, {other->x(), other->y()});
-      if (d < bestD) bestD = d, best = other;
+    const auto self = static_cast<int>(std::find(dispArr.begin(), dispArr.end(), slot) - dispArr.begin());
+    std::vector<rt::Point> homes = slotPositions();
+    if (self < static_cast<int>(homes.size())) homes[self] = m_dragSlotHome;
+    const int best = nearestSlot(homes, {slot->x(), slot->y()}, self);
+    if (best >= 0) {
+      dispArr[best]->gotoAndStop(slot->currentFrame());
+      slot->gotoAndStop(1);
     }
-    best->gotoAndStop(slot->currentFrame());
-    slot->gotoAndStop(1);
   }
   slot->setPos(m_dragSlotHome.x, m_dragSlotHome.y);
   addListenr();

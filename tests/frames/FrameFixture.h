@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 inline const std::string kData = std::string(CG_TEST_SOURCE_DIR) + "/data";
 inline const std::string kFixtures = std::string(CG_TEST_SOURCE_DIR) + "/tests/data/frames";
 
-// The absolute-model fixture: 20 levels on 4 x 7 with the hint and cards on level 2.
+// The absolute-model fixture: 20 levels on 4 x 7 with the hint.
 inline frames::SequenceValues walkerValues() {
   frames::SequenceValues v = frames::absoluteFrameValues();
   v.recordName = "FixtureWalker";
@@ -48,8 +48,6 @@ inline frames::SequenceValues walkerValues() {
   v.cols = 7;
   v.sounds.action = "CommonSounds/WaterVesselFilling1_edited.mp3";
   v.sounds.hit = "CommonSounds/Sfx4.mp3";
-  v.tuts.assign(20, {});
-  v.tuts[1] = {{"Use Up key to move character one step ahead", 2}, {"Collect all the Carrots and Win the Game", 4}};
   return v;
 }
 
@@ -187,12 +185,13 @@ class FrameTest : public ::testing::Test {
     art = rt::ArtLibrary::instance().create(name);
     ASSERT_TRUE(art);
     runtime.stage().addChild(art);
+    if (home && home->parent()) home->parent()->removeChild(home.get());
     home = rt::ArtLibrary::instance().create("btnBack");
     home->setName("homeBtn");
     runtime.stage().addChild(home);
     home->setHeight(0.12 * 720);
     home->setScaleX(home->scaleY());
-    home->setPos(10, 10);
+    home->setPos(homeX, 10);
     game->setHome(art, home, "SEQ", texts, "Lilita One", "LilitaOneFont", fonts.get());
     settle(1);
   }
@@ -308,6 +307,7 @@ class FrameTest : public ::testing::Test {
   rt::ClipPtr art, home;
   std::vector<Report> reports;
   int resetEvents = 0;
+  double homeX = 10;  // where launch() puts the home button
 
  private:
   fs::path m_dir;
