@@ -99,10 +99,12 @@ class SequenceGame : public shell::MiniGame {
   virtual void setUpBoard();
   virtual void placeCharacter();
   virtual void setUpHint();
-  void buildStrip();
-  void armKeys();
-  void disarmKeys();
+  virtual void buildStrip();
+  virtual void armKeys();
+  virtual void disarmKeys();
   void armResetButton();
+  // What a game adds once a level is set up (an intro, an automatic hint).
+  virtual void onLevelSetUp() {}
 
   // ---- Program strip and command palette.
   void fn_down(rt::MovieClip* key);
@@ -114,6 +116,9 @@ class SequenceGame : public shell::MiniGame {
   void removeListenr();
   void resetInput();
   void resetDeleteEffect();
+  // The sounds of letting go of a key or a placed key, and of deleting one.
+  virtual void playReleaseClick();
+  virtual void playDeleteSound();
   // The face a key writes into a slot ("" when it has none).
   [[nodiscard]] virtual std::string faceOfKey(const rt::MovieClip& key) const;
   [[nodiscard]] static bool isGhost(const rt::MovieClip& slot);
@@ -132,8 +137,8 @@ class SequenceGame : public shell::MiniGame {
   void showHint();
 
   // ---- Run.
-  void onplatBtnPress();
-  void onPlay();
+  virtual void onplatBtnPress();
+  virtual void onPlay();
   // Runs one command by its face; each command ends in nextStep (or the
   // game's own completion).
   virtual void runCommand(const std::string& face);
@@ -159,7 +164,7 @@ class SequenceGame : public shell::MiniGame {
   virtual void Jump();
   virtual void actionHit(rt::MovieClip* cell);
   [[nodiscard]] virtual bool isWon() const;
-  void checkGameOver();
+  virtual void checkGameOver();
   virtual void win();
   virtual void loss();
   virtual void showWinDialog();

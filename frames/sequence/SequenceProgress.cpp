@@ -31,7 +31,9 @@ SequenceProgress::SequenceProgress(std::string recordName) : m_name(std::move(re
     return;
   }
   unlockedLevels.clear();
-  for (const rt::Value& v : r.getList("unlockedLevels")) unlockedLevels.push_back(static_cast<int>(v.asNumber(0)));
+  // A value of another type reads as the key's default (logged by the record).
+  for (const rt::Value& v : r.getList("unlockedLevels", rt::Value::List{1, 0, 0}))
+    unlockedLevels.push_back(static_cast<int>(v.asNumber(0)));
   curSelction = static_cast<int>(r.getNumber("curSelction", 0));
   currentselLevel = static_cast<int>(r.getNumber("currentselLevel", 1));
   Tutorials.clear();

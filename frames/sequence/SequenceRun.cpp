@@ -108,6 +108,7 @@ void SequenceGame::setGame(std::optional<std::pair<int, int>> button, bool keepS
   // 17. The reset button, and a kept program stays editable.
   armResetButton();
   if (keepStrip) addListenr();
+  onLevelSetUp();
 }
 
 void SequenceGame::layOutPlayScreen() {

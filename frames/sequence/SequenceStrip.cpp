@@ -111,7 +111,7 @@ void SequenceGame::fn_up() {
   m_dragKey = nullptr;
   if (!key) return;
   _stage.stopDrag();
-  tutSndChannel.play(m_values.sounds.keyRelease, levelToken());
+  playReleaseClick();
   if (auto* shw = dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("shwTut"))) shw->setVisible(false);
   const std::string face = faceOfKey(*key);
   auto* slate = playPart("slate");
@@ -171,7 +171,7 @@ void SequenceGame::fn_o_up() {
   m_dragSlot = nullptr;
   if (!slot) return;
   _stage.stopDrag();
-  tutSndChannel.play(m_values.sounds.keyRelease, levelToken());
+  playReleaseClick();
   auto* slate = playPart("slate");
   auto* drop = slate ? part(slate, "refMainPallete") : nullptr;
   if (drop && !slot->hitTestObject(*drop)) {
@@ -182,7 +182,7 @@ void SequenceGame::fn_o_up() {
       effect->gotoAndPlay(1);
       effect->setFrameScript(effect->totalFrames(), [this] { fn_deleteEffect(); }, levelToken());
     }
-    tutSndChannel.play(m_values.sounds.keyDelete, levelToken());
+    playDeleteSound();
     slot->gotoAndStop(1);
   } else if (movedAlongStrip(m_dragSlotHome.x, slot->x(), slot->width())) {
     // Moved along the strip: the nearest other slot takes the face, which
@@ -199,6 +199,10 @@ void SequenceGame::fn_o_up() {
   slot->setPos(m_dragSlotHome.x, m_dragSlotHome.y);
   addListenr();
 }
+
+void SequenceGame::playReleaseClick() { tutSndChannel.play(m_values.sounds.keyRelease, levelToken()); }
+
+void SequenceGame::playDeleteSound() { tutSndChannel.play(m_values.sounds.keyDelete, levelToken()); }
 
 void SequenceGame::fn_deleteEffect() {
   auto* slate = playPart("slate");

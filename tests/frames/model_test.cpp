@@ -193,4 +193,15 @@ TEST_F(ProgressRecord, ReadsStoredValuesAndTheResetClearsTheRecord) {
   EXPECT_EQ(again.unlockedLevels, (std::vector<int>{1, 0, 0}));
 }
 
+TEST_F(ProgressRecord, AValueOfTheWrongTypeReadsAsItsDefault) {
+  rt::Record& r = rt::records("CarGame");
+  r.set("unlockedLevels", "lots");
+  r.set("Tutorials", 3);
+  r.flush();
+  frames::SequenceProgress p("CarGame");
+  EXPECT_EQ(p.unlockedLevels, (std::vector<int>{1, 0, 0}));
+  EXPECT_TRUE(p.Tutorials.empty());
+  EXPECT_GE(logs.count("unlockedLevels"), 1);
+}
+
 }  // namespace
