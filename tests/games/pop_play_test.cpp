@@ -67,6 +67,16 @@ TEST_F(PopTest, FirstLaunchCreatesTheRecordAndOpensOnlyLevelOne) {
   EXPECT_EQ(textOf(locked, "popUP/txt")->text(), "Clear previous levels to unlock this level");
   tap(locked);
   EXPECT_FALSE(locked->visible());
+
+  // The music starts again each time it ends; the tear-down stops it and
+  // takes the back button off the stage.
+  settle(30000);
+  EXPECT_TRUE(isPlaying("BgSounds/balloonbgloop.mp3"));
+  game->removeAllStuff();
+  EXPECT_TRUE(playing().empty());
+  EXPECT_FALSE(game->ownBackButton()->parent());
+  settle(30000);
+  EXPECT_TRUE(playing().empty());
 }
 
 TEST_F(PopTest, SpanishTextsOfTheGame) {
@@ -261,40 +271,48 @@ TEST_F(PopTest, FinishMatMustBeWhereTheRunEnds) {
 }
 
 // Three failed runs, on one level or several, show the hint at the next
-// start; it writes the answer's ghosts into the strip. A tapped key takes
-// the first ghost's place, and a run stops at the first ghost still shown.
+// start; Back sets the count again. The hint writes the answer's ghosts into
+// the strip; a tapped key takes the first ghost's place, and a run stops at
+// the first ghost still shown.
 TEST_F(PopTest, HintAfterThreeFailuresAcrossLevels) {
   openAllLevels();
   launch();
   // The play screen's parts are made afresh at each visit.
   auto hint = [&] { return game->screenPart("hint"); };
-  for (int n : {3, 4}) {
-    openLevel(n);
-    passCards();
-    EXPECT_FALSE(hint()->visible());
+  auto fail = [&] {
     pressPlay();  // an empty strip: judged at once, lost
     ASSERT_EQ(game->state(), State::Dialog);
-    if (n == 3) {
-      tap(dialogButton("btnnxt"));  // retry
-      EXPECT_FALSE(hint()->visible());
-      pressPlay();
-      ASSERT_EQ(game->state(), State::Dialog);
-    }
-    tap(dialogButton("btnnxt"));  // the back button shows again with the board
-    tap(game->ownBackButton().get());
-    ASSERT_FALSE(game->inLevel());
-    EXPECT_EQ(game->hintCount(), 3);  // Back sets the count again
-  }
-  // Back resets the count, so three failures in a row on one visit.
+    ASSERT_EQ(dialog()->currentFrame(), 1);
+    tap(dialogButton("btnnxt"));  // retry
+  };
+
+  // Two failures on level 5, then a win and Next: one more on level 6.
+  openLevel(5);
+  fail();
+  fail();
+  EXPECT_FALSE(hint()->visible());
+  tapProgram(*frames::solveLevel(game->levels()[4], frames::boardRulesOf(game->values()), 10));
+  pressPlay();
+  ASSERT_TRUE(waitForDialog());
+  ASSERT_EQ(dialog()->currentFrame(), 2);
+  EXPECT_EQ(game->hintCount(), 1);  // a win leaves the count
+  tap(dialogButton("btnnxt"));
+  EXPECT_EQ(events().back(), "Level Started 6");
+  EXPECT_FALSE(hint()->visible());
+  fail();
+  EXPECT_EQ(game->hintCount(), 0);
+  ASSERT_TRUE(hint()->visible());
+
+  // Back sets the count to 3: the hint is gone at the next visit.
+  tap(game->ownBackButton().get());
+  ASSERT_FALSE(game->inLevel());
+  EXPECT_EQ(game->hintCount(), 3);
   openLevel(1);
   passCards();
   for (int i = 0; i < 3; ++i) {
     EXPECT_FALSE(hint()->visible());
-    pressPlay();
-    ASSERT_EQ(game->state(), State::Dialog);
-    tap(dialogButton("btnnxt"));
+    fail();
   }
-  EXPECT_EQ(game->hintCount(), 0);
   ASSERT_TRUE(hint()->visible());
   tapProgram({"up", "up", "left"});
   tap(hint());
@@ -363,56 +381,74 @@ TEST_F(PopTest, BackDuringAMoveStopsTheRun) {
 }
 
 // The unlock on the page of the level won: the 15th of page 1 opens page 2
-// and makes it the current page; the last level opens nothing and Next and
-// Replay both play it again.
+// and makes it the current page, the 16th then opens the 17th and nothing
+// else; the last level opens nothing and Next and Replay both play it again.
 TEST_F(PopTest, UnlockAtThePageEndsAndTheLastLevel) {
-  rt::Record& rec = rt::records("PopTheBalloons");
-  rec.set("unlockedLevels", rt::Value::List{15, 0, 0});
-  rec.set("curSelction", 0);
-  rec.set("currentselLevel", 1);
-  rec.set("Tutorials", rt::Value::List{});
-  rec.flush();
+  auto store = [](rt::Value::List counts) {
+    rt::Record& rec = rt::records("PopTheBalloons");
+    rec.set("unlockedLevels", std::move(counts));
+    rec.set("curSelction", 0);
+    rec.set("currentselLevel", 1);
+    rec.set("Tutorials", rt::Value::List(45, rt::Value(true)));
+    rec.flush();
+  };
+  store({15, 0, 0});
   launch();
   const frames::BoardRules rules = frames::boardRulesOf(game->values());
-  auto win = [&](int n) {
-    openLevel(n);
-    passCards();
-    tapProgram(*frames::solveLevel(game->levels()[n - 1], rules, 10));
+  auto winThisLevel = [&] {
+    tapProgram(*frames::solveLevel(game->levels()[game->level()], rules, 10));
     pressPlay();
     ASSERT_TRUE(waitForDialog(60000, 5));
     ASSERT_EQ(dialog()->currentFrame(), 2);
   };
-  win(15);
+  openLevel(15);
+  winThisLevel();
   EXPECT_EQ(unlocked(), (std::vector<int>{16, 1, 0}));
   EXPECT_EQ(game->page(), 1);
   tap(dialogButton("btnnxt"));
   EXPECT_EQ(events().back(), "Level Started 16");
+  winThisLevel();
+  EXPECT_EQ(unlocked(), (std::vector<int>{16, 2, 0}));
+  tap(dialogButton("btnnxt"));
+  EXPECT_EQ(events().back(), "Level Started 17");
   tap(game->ownBackButton().get());
-  for (int n = 1; n <= 15; ++n) EXPECT_EQ(game->levelButton(n)->currentFrame(), 1) << n;
-  EXPECT_EQ(game->levelButton(16)->currentFrame(), 1);
-  EXPECT_EQ(game->levelButton(17)->currentFrame(), 2);
-
-  rec.set("unlockedLevels", rt::Value::List{16, 16, 15});
-  rec.flush();
+  for (int n = 1; n <= 17; ++n) EXPECT_EQ(game->levelButton(n)->currentFrame(), 1) << n;
+  EXPECT_EQ(game->levelButton(18)->currentFrame(), 2);
   game->removeAllStuff();
   TearDown();
   SetUp();
-  rt::Record& again = rt::records("PopTheBalloons");
-  again.set("unlockedLevels", rt::Value::List{16, 16, 15});
-  again.set("curSelction", 0);
-  again.set("currentselLevel", 1);
-  again.set("Tutorials", rt::Value::List{});
-  again.flush();
+
+  store({16, 16, 15});
   launch();
-  win(45);
+  openLevel(45);
+  winThisLevel();
   EXPECT_EQ(unlocked(), (std::vector<int>{16, 16, 15}));
   tap(dialogButton("btnnxt"));
   EXPECT_EQ(events().back(), "Level Started 45");
-  pressPlay();
-  ASSERT_TRUE(waitForDialog());
-  tap(dialogButton("btnnxt"));  // retry after the empty run's loss
-  tap(game->screenPart("btnReset"));
+  winThisLevel();
+  tap(dialogButton("replaybtn"));
   EXPECT_EQ(events().back(), "Level Started 45");
+  EXPECT_EQ(count("Level Copmpleted 45"), 2);
+}
+
+// Back while the victory animation plays: no result dialog comes, and
+// nothing of the play screen runs after the return.
+TEST_F(PopTest, BackDuringTheVictory) {
+  launch();
+  openLevel(1);
+  passCards();
+  tapProgram({"right", "w"});
+  pressPlay();
+  ASSERT_GE(waitUntil([&] { return game->state() == State::Victory; }), 0);
+  settle(300);
+  tap(game->ownBackButton().get());
+  EXPECT_FALSE(game->inLevel());
+  settle(10000);
+  EXPECT_EQ(game->mainClip()->currentFrame(), 1);
+  EXPECT_EQ(count("Level Copmpleted 1"), 1);
+  EXPECT_EQ(count("Level Failed 1"), 0);
+  EXPECT_EQ(events().back(), "Back Button Pressed 1");
+  EXPECT_TRUE(home->visible());
 }
 
 // Placed keys: dragged off the strip a key goes up in the delete puff;
@@ -483,6 +519,15 @@ TEST_F(PopTest, ResetProgressDialog) {
   tap(popup->getChildByName("OK"));
   EXPECT_EQ(resetEvents, 1);
   EXPECT_FALSE(rt::records("PopTheBalloons").has("unlockedLevels"));
+
+  // The shell ends the game; the next launch starts from the defaults.
+  game->removeAllStuff();
+  game.reset();
+  art->parent()->removeChild(art.get());
+  home->parent()->removeChild(home.get());
+  launch();
+  EXPECT_EQ(unlocked(), (std::vector<int>{1, 0, 0}));
+  EXPECT_EQ(game->levelButton(2)->currentFrame(), 2);
 }
 
 }  // namespace
