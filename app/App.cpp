@@ -15,10 +15,13 @@
 #include "platform/Paths.h"
 #include "platform/Records.h"
 #include "platform/Renderer.h"
-#include "platform/Scroller.h"
 #include "platform/Settings.h"
 #include "platform/Sound.h"
 #include "platform/TextField.h"
+#include "services/Services.h"
+#include "shell/DoccumentClass.h"
+#include "shell/SoundManager.h"
+#include "shell/Utilities.h"
 
 namespace app {
 
@@ -97,21 +100,15 @@ bool parseArgs(int argc, char** argv, Options& o, std::string& error) {
   return true;
 }
 
-// The screen shown until the app's own screens exist: a character, a button,
-// a draggable star and a scrolled row of tiles, so every driver command has
-// something to act on.
-struct App::Scene {
-  rt::Scope scope;
-  rt::ClipPtr root;
-  std::unique_ptr<rt::Scroller> scroller;
-  int taps = 0;
-};
-
 App::App(Options options) : m_options(std::move(options)) {}
 
 App::~App() {
-  if (m_scene) m_scene->scroller.reset();
-  m_scene.reset();
+  // The shell goes first, while the runtime it draws on still exists.
+  m_shell.reset();
+  services::resetAll();
+  services::shellLink() = {};
+  shell::SoundManager::destroyInstance();
+  shell::Utilities::clearScrolls();
   m_driver.reset();
   rt::ArtLibrary::instance().clear();
   if (m_runtime) m_runtime->stage().removeChildren();
@@ -194,60 +191,15 @@ bool App::start(std::string& error) {
 }
 
 void App::showFirstScreen() {
-  m_scene = std::make_unique<Scene>();
-  Scene* sc = m_scene.get();
-  const rt::Token tok = sc->scope.token();
+  // The shell's root clip comes from its art package, so the package is
+  // there before the shell starts.
   rt::ArtLibrary::instance().load(
-      "demo/Demo.art",
-      [this, sc, tok] {
-        rt::ClipPtr root = rt::ArtLibrary::instance().create("DemoScreen");
-        if (!root) return;
-        sc->root = root;
-        root->setScale(std::min(m_options.width / 1280.0, m_options.height / 720.0));
-        m_runtime->stage().addChild(root);
-        auto* status = dynamic_cast<rt::TextField*>(root->getChildByName("status"));
-        auto* hero = dynamic_cast<rt::MovieClip*>(root->getChildByName("hero"));
-        auto* btn = dynamic_cast<rt::MovieClip*>(root->getChildByName("btnPlay"));
-        if (btn) {
-          btn->setMouseChildren(false);
-          btn->addEventListener(rt::ev::MOUSE_DOWN, [btn](rt::Event&) { btn->gotoAndStop("down"); }, {"", false, tok});
-          btn->addEventListener(rt::ev::ROLL_OUT, [btn](rt::Event&) { btn->gotoAndStop("up"); }, {"", false, tok});
-          btn->addEventListener(rt::ev::CLICK, [btn, hero, status](rt::Event&) {
-            btn->gotoAndStop("up");
-            if (!hero) return;
-            if (hero->isPlaying()) hero->stop();
-            else hero->play();
-            if (status) status->setText(hero->isPlaying() ? "Walking!" : "Resting.");
-          }, {"", false, tok});
-        }
-        if (auto* star = root->getChildByName("star")) {
-          rt::Stage& st = m_runtime->stage();
-          star->addEventListener(rt::ev::MOUSE_DOWN, [&st, star](rt::Event&) { st.startDrag(star); }, {"", false, tok});
-          st.addEventListener(rt::ev::MOUSE_UP, [&st](rt::Event&) { st.stopDrag(); }, {"demoDrag", false, tok});
-        }
-        auto* row = dynamic_cast<rt::Container*>(root->getChildByName("row"));
-        auto* content = row ? dynamic_cast<rt::Container*>(row->getChildByName("content")) : nullptr;
-        if (row && content) {
-          sc->scroller = std::make_unique<rt::Scroller>(row, content, rt::Scroller::Axis::Horizontal, rt::Rect{0, 0, 1080, 160});
-          for (auto& tile : content->children()) {
-            auto* t = dynamic_cast<rt::Container*>(tile.get());
-            if (!t) continue;
-            t->setMouseChildren(false);
-            const std::string name = t->name();
-            if (auto* cap = dynamic_cast<rt::TextField*>(t->getChildByName("cap"))) cap->setText(name.substr(4));
-            t->addEventListener(rt::ev::CLICK, [sc, status, name](rt::Event&) {
-              ++sc->taps;
-              if (status) status->setText("You tapped tile " + name.substr(4) + ".");
-              rt::Record& r = rt::records("demo");
-              r.set("lastTile", rt::Value(name));
-              r.set("taps", rt::Value(static_cast<double>(sc->taps)));
-              r.flush();
-              rt::EventLog::instance().add("{\"event\":\"Demo Tile Tapped\",\"tile\":\"" + name + "\"}");
-            }, {"", false, tok});
-          }
-        }
+      shell::DoccumentClass::SHELL_ART, [this] { m_shell = shell::DoccumentClass::launch(); },
+      [this](const std::string& msg) {
+        rt::log("the shell's art did not load (" + msg + "); the app starts without it");
+        m_shell = shell::DoccumentClass::launch();
       },
-      [](const std::string& msg) { rt::log("the first screen could not be shown: " + msg); }, tok);
+      m_scope.token());
 }
 
 bool App::pumpWindow(double ms) {

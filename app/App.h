@@ -13,6 +13,9 @@
 namespace rt {
 class Renderer;
 }
+namespace shell {
+class DoccumentClass;
+}
 
 namespace app {
 
@@ -31,8 +34,8 @@ struct Options {
 bool parseArgs(int argc, char** argv, Options& options, std::string& error);
 std::string usage();
 
-// The whole app: runtime, renderer, sound, records, device and the first
-// screen, set up from the options.
+// The whole app: runtime, renderer, sound, records, device and the shell,
+// set up from the options.
 class App {
  public:
   explicit App(Options options);
@@ -40,7 +43,7 @@ class App {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
-  // Sets everything up and starts the first screen; false with `error` when
+  // Sets everything up and starts the shell; false with `error` when
   // the app cannot run at all (no window could be opened).
   bool start(std::string& error);
   // Runs script lines; returns the exit status (0, or 2 after a failing line).
@@ -53,6 +56,8 @@ class App {
   [[nodiscard]] Driver& driver() { return *m_driver; }
   [[nodiscard]] rt::Renderer* renderer() { return m_renderer.get(); }
   [[nodiscard]] const Options& options() const { return m_options; }
+  // The shell once its art has arrived (a later callback of the start).
+  [[nodiscard]] shell::DoccumentClass* shellObject() { return m_shell.get(); }
 
  private:
   bool pumpWindow(double ms);  // false once the window was closed
@@ -63,8 +68,8 @@ class App {
   std::unique_ptr<rt::Renderer> m_renderer;
   std::unique_ptr<Driver> m_driver;
   bool m_quit = false;
-  struct Scene;
-  std::unique_ptr<Scene> m_scene;
+  rt::Scope m_scope;
+  std::unique_ptr<shell::DoccumentClass> m_shell;
 };
 
 }  // namespace app

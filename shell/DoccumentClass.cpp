@@ -8,6 +8,8 @@
 #include "platform/Runtime.h"
 #include "platform/Sound.h"
 #include "services/FirebaseHandler.h"
+#include "services/ShellLink.h"
+#include "services/UsageAnalytics.h"
 #include "shell/Utilities.h"
 
 namespace shell {
@@ -28,9 +30,19 @@ DoccumentClass::DoccumentClass() {
 DoccumentClass::~DoccumentClass() {
   m_scope.cancel();
   if (m_langLoad) m_langLoad->cancel();
+  if (m_linked) services::shellLink() = {};
+  gameInstance.reset();
   if (rt::Runtime::current() && !rt::Runtime::current()->closing()) {
-    if (selectLangMC && selectLangMC->parent()) selectLangMC->parent()->removeChild(selectLangMC.get());
-    if (loadingScreen && loadingScreen->parent()) loadingScreen->parent()->removeChild(loadingScreen.get());
+    // Everything the shell put on the stage goes with it.
+    std::vector<rt::DisplayObject*> shown = {
+        selectLangMC.get(), loadingScreen.get(), root.get(),        splash.get(),      introVideo.get(),
+        skipButton.get(),   logo.get(),          m_ratingBtn.get(), settingBtn.get(),  mainBackBtn.get(),
+        backBtn.get(),      tut_fclip.get(),     tut_cvr.get(),     container.get(),   _iconContainer.get(),
+        _iconselectionContainer.get(), _wspopup.get(), swf_Loader.get(), bt.get(), iconBack.get(),
+        _exitPopup.get(),   pLock.get()};
+    for (const auto& tile : _mainCategoryArray) shown.push_back(tile.get());
+    for (rt::DisplayObject* o : shown)
+      if (o && o->parent()) o->parent()->removeChild(o);
   }
   if (instance == this) instance = nullptr;
 }
@@ -58,15 +70,15 @@ void DoccumentClass::playClickSound3() { rt::playSound(CLICK_SOUND3); }
 
 void DoccumentClass::addLoadScreen() {
   removeLoadScreen();
-  rt::ClipPtr clip = rt::ArtLibrary::instance().create("loadScreen");
-  if (!clip) return;  // logged by the library; nothing to show
-  clip->setName("loadingScreen");
-  clip->gotoAndStop(1);
-  stage().addChild(clip);
-  scalingheight(clip.get(), 1.01);
-  clip->setPos(_width / 2, _height / 2);
-  clip->play();
-  loadingScreen = std::move(clip);
+  rt::ClipPtr screen = rt::ArtLibrary::instance().create("loadScreen");
+  if (!screen) return;  // logged by the library; nothing to show
+  screen->setName("loadingScreen");
+  screen->gotoAndStop(1);
+  stage().addChild(screen);
+  scalingheight(screen.get(), 1.01);
+  screen->setPos(_width / 2, _height / 2);
+  screen->play();
+  loadingScreen = std::move(screen);
 }
 
 void DoccumentClass::removeLoadScreen() {
@@ -93,12 +105,12 @@ void fitTo(rt::DisplayObject* clip, double current, double target, const char* w
 }
 }  // namespace
 
-void DoccumentClass::scalingheight(rt::DisplayObject* clip, double fraction) const {
-  fitTo(clip, clip ? clip->height() : 0, fraction * _height, "scalingheight");
+void DoccumentClass::scalingheight(rt::DisplayObject* obj, double fraction) const {
+  fitTo(obj, obj ? obj->height() : 0, fraction * _height, "scalingheight");
 }
 
-void DoccumentClass::scalingwidth(rt::DisplayObject* clip, double fraction) const {
-  fitTo(clip, clip ? clip->width() : 0, fraction * _width, "scalingwidth");
+void DoccumentClass::scalingwidth(rt::DisplayObject* obj, double fraction) const {
+  fitTo(obj, obj ? obj->width() : 0, fraction * _width, "scalingwidth");
 }
 
 }  // namespace shell

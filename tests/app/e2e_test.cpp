@@ -41,24 +41,35 @@ fs::path tempDir(const std::string& name) {
   return d;
 }
 
+// The start (catalogue, brand splash, intro video) takes about twelve
+// seconds of the virtual clock; the title screen is up after this wait.
+const std::string kToTitle = "wait 14000\n";
+
 TEST(EndToEnd, ScriptDrivesTheAppHeadless) {
   const fs::path dir = tempDir("script");
-  const std::string shot = (dir / "tile.png").string();
-  const AppRun r = runApp("wait 500\n"
-                       "tree //tile3\n"
-                       "tap //tile3\n"
-                       "record demo\n"
-                       "events\n"
-                       "events\n"
-                       "drag //star 600 300\n"
-                       "deactivate\nactivate\n"
-                       "shot " + shot + "\n",
-                       "--size 1280x720 --seed 7", dir);
+  const std::string shot = (dir / "selection.png").string();
+  const AppRun r = runApp(kToTitle +
+                              "tree //logo\n"
+                              "tap //logo\n"
+                              "wait 600\n"
+                              "tap //cat_BASIC\n"
+                              "wait 1000\n"
+                              "record tut_sharedObj\n"
+                              "events\n"
+                              "events\n"
+                              "drag //_iconContent 200 500\n"
+                              "deactivate\nactivate\n"
+                              "shot " + shot + "\n",
+                          "--size 1280x720 --seed 7", dir);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("tile3 class=DemoTile frame=1/1 label=- visible=true"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("{\"lastTile\":\"tile3\",\"taps\":1}\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("logo class=entrylogo frame="), std::string::npos) << r.out;
+  // Opening the first category ends the first-run hand for good.
+  EXPECT_NE(r.out.find("{\"tutObj\":true}\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(R"({"service":"usage","event":"App Started ","params":{}})"), std::string::npos) << r.out;
   // The second `events` prints nothing new.
-  const std::string ev = "{\"event\":\"Demo Tile Tapped\",\"tile\":\"tile3\"}\n";
+  const std::string ev =
+      R"({"service":"analytics","event":"Category_Opened_Subscribed","params":{"category_name_subscriped":"cat_BASIC"}})";
+  EXPECT_NE(r.out.find(ev), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find(ev), r.out.rfind(ev));
   EXPECT_TRUE(fs::exists(shot));
   EXPECT_GT(fs::file_size(shot), 1000u);
@@ -66,10 +77,11 @@ TEST(EndToEnd, ScriptDrivesTheAppHeadless) {
 
 TEST(EndToEnd, RecordsSurviveARestart) {
   const fs::path dir = tempDir("restart");
-  ASSERT_EQ(runApp("wait 500\ntap //tile2\ntap //tile5\n", "", dir).status, 0);
-  const AppRun r = runApp("record demo\n", "", dir);
+  ASSERT_EQ(runApp("record tut_sharedObj\n", "", dir).out, "{}\n");
+  ASSERT_EQ(runApp(kToTitle + "tap //logo\nwait 600\ntap //cat_BASIC\nwait 500\n", "", dir).status, 0);
+  const AppRun r = runApp("record tut_sharedObj\nrecord rateshared\n", "", dir);
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "{\"lastTile\":\"tile5\",\"taps\":2}\n");
+  EXPECT_EQ(r.out, "{\"tutObj\":true}\n{\"rating\":false}\n");
 }
 
 TEST(EndToEnd, ScriptErrorsExitNonZeroWithTheLine) {
@@ -77,7 +89,7 @@ TEST(EndToEnd, ScriptErrorsExitNonZeroWithTheLine) {
   AppRun r = runApp("wait 100\nwobble\n", "", dir);
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("script error at line 2: unknown command: wobble"), std::string::npos) << r.err;
-  r = runApp("tap nothing\n", "", dir);
+  r = runApp(kToTitle + "tap nothing\n", "", dir);
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("no such object: nothing"), std::string::npos) << r.err;
   r = runApp("wait 1\n", "--size 12", dir);

@@ -1,0 +1,117 @@
+// The shell's answer to the device: keep-awake, background mute and
+// restore, and the exit pop-up that the back key opens.
+#include <string>
+
+#include "platform/Art.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/Sound.h"
+#include "shell/DoccumentClass.h"
+
+namespace shell {
+
+namespace {
+
+// The processor families whose devices get the key and lifecycle handlers
+// at start-up. The device may report the architecture as the phone platform
+// names it ("ARM", "ARM64") or by the kernel's machine names.
+bool armArchitecture(const std::string& cpu) {
+  for (const char* name : {"ARM", "ARM64", "arm64", "aarch64", "armv7l", "armv8l", "armhf"})
+    if (cpu == name) return true;
+  return false;
+}
+
+}  // namespace
+
+void DoccumentClass::setUpLifecycle() {
+  rt::Device::get().keepAwake(true);
+  step("keepAwake");
+  if (armArchitecture(rt::Device::get().cpuArchitecture())) {
+    rt::ListenOptions o;
+    o.key = "DoccumentClass.onKeyDown";
+    o.token = m_scope.token();
+    stage().addEventListener(rt::ev::KEY_DOWN, [this](rt::Event& e) { onKeyDown(e); }, o);
+    registerActivationHandlers();
+    step("lifecycle listeners");
+  }
+  // The desktop keeps running in the background by itself; the request is noted.
+  m_backgroundExecution = true;
+  step("background execution");
+}
+
+void DoccumentClass::registerActivationHandlers() {
+  rt::ListenOptions o;
+  o.token = m_scope.token();
+  o.key = "DoccumentClass.handleDeactivate";
+  stage().addEventListener(rt::ev::DEACTIVATE, [this](rt::Event&) { handleDeactivate(); }, o);
+  o.key = "DoccumentClass.handleActivate";
+  stage().addEventListener(rt::ev::ACTIVATE, [this](rt::Event&) { handleActivate(); }, o);
+}
+
+void DoccumentClass::handleDeactivate() {
+  // Sounds, timers and loads go on, silently.
+  rt::SoundMixer::get().setVolume(0);
+}
+
+void DoccumentClass::handleActivate() {
+  if (pLock) {
+    if (pLock->parent()) pLock->parent()->removeChild(pLock.get());
+    pLock.reset();
+  }
+  rt::SoundMixer::get().setVolume(SoundButtonFrame == 2 ? 0 : 1);
+}
+
+void DoccumentClass::onKeyDown(rt::Event& e) {
+  if (e.keyCode != rt::KEY_BACK) return;
+  // The system neither closes the app nor sends it away; the child is asked first.
+  e.preventDefault();
+  e.stopImmediatePropagation();
+  addExitPopup();
+}
+
+void DoccumentClass::addExitPopup() {
+  if (_exitPopup) return;
+  _exitPopup = rt::ArtLibrary::instance().create("exitPopup");
+  if (!_exitPopup) return;  // logged by the library
+  _exitPopup->setName("exitPopup");
+  scalingheight(_exitPopup.get(), 1.01);
+  _exitPopup->setPos(_width / 2, _height / 2);
+  stage().addChild(_exitPopup);
+  const rt::Token tok = _exitPopup->ownScope().token();
+  auto listen = [&tok](rt::DisplayObject* button, const char* name, std::function<void()> fn) {
+    if (!button) {
+      rt::log(std::string("exitPopup has no ") + name);
+      return;
+    }
+    rt::ListenOptions o;
+    o.token = tok;
+    button->addEventListener(rt::ev::CLICK, [fn = std::move(fn)](rt::Event&) { fn(); }, o);
+  };
+  listen(_exitPopup->getChildByName("yes"), "yes", [this] { onExitYes(); });
+  listen(_exitPopup->getChildByName("no"), "no", [this] { onExitNo(); });
+  // Screens go on under it and may add clips later (a splash, a game's
+  // dialog): the question stays on top until it is answered.
+  rt::ListenOptions o;
+  o.token = tok;
+  _exitPopup->addEventListener(rt::ev::ENTER_FRAME, [this](rt::Event&) {
+    rt::Stage& st = stage();
+    if (_exitPopup && _exitPopup->parent() == &st && st.getChildIndex(_exitPopup.get()) != st.numChildren() - 1)
+      st.setChildIndex(_exitPopup.get(), st.numChildren() - 1);
+  }, o);
+}
+
+void DoccumentClass::onExitNo() { removeExitPopup(); }
+
+void DoccumentClass::removeExitPopup() {
+  if (!_exitPopup) return;
+  if (_exitPopup->parent()) _exitPopup->parent()->removeChild(_exitPopup.get());
+  _exitPopup.reset();
+}
+
+void DoccumentClass::onExitYes() {
+  removeExitPopup();
+  rt::SoundMixer::get().stopAll();
+  rt::Device::get().exitApp();
+}
+
+}  // namespace shell

@@ -1,0 +1,139 @@
+#pragma once
+// A launched shell on the virtual clock: the shipped data and settings, a
+// record store and storage folder of this test alone, fresh services, the
+// shell's art, and helpers to tap, find and wait for things on the stage.
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ShellFixture.h"
+#include "platform/EventLog.h"
+#include "platform/Records.h"
+#include "platform/Settings.h"
+#include "services/Services.h"
+#include "shell/DoccumentClass.h"
+#include "shell/Neighbours.h"
+
+namespace shelltest {
+
+namespace fs = std::filesystem;
+
+class LaunchTest : public ShellTest {
+ protected:
+  LaunchTest() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    m_dir = fs::path(CG_TEST_BINARY_DIR) / "shell-tmp" /
+            (std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(::getpid()));
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir / "storage");
+    m_oldStorage = rt::storageRoot();
+    rt::setStorageRoot((m_dir / "storage").string());
+    rt::RecordStore::resetInstance((m_dir / "records.db").string());
+    EXPECT_TRUE(rt::settings().load(kData + "/settings.json"));
+    services::resetAll();
+    rt::EventLog::instance().take();
+    shell::sideScreens() = {};
+    shell::crossPromotion() = {};
+    // A phone: the lifecycle handlers are set up at start.
+    rt::Device::get().setCpuArchitecture("ARM64");
+    rt::Device::get().setOsName("Android Linux");
+    rt::Device::get().setPreferredLanguages({"en-US"});
+    rt::Device::get().setLocale("en-US");
+  }
+  ~LaunchTest() override {
+    doc.reset();
+    services::resetAll();
+    services::shellLink() = {};
+    shell::sideScreens() = {};
+    shell::crossPromotion() = {};
+    rt::RecordStore::resetInstance();
+    rt::settings().clear();
+    rt::EventLog::instance().take();
+    rt::Runtime::get().setFrameRate(24);
+    rt::setStorageRoot(m_oldStorage);
+    std::error_code ec;
+    fs::remove_all(m_dir, ec);
+  }
+
+  // The app's start: the shell's art, then the shell.
+  void launch() {
+    ASSERT_TRUE(rt::ArtLibrary::instance().loadNow(shell::DoccumentClass::SHELL_ART));
+    doc = shell::DoccumentClass::launch();
+  }
+  // Adverts allowed from the start (an earlier run fetched the switch).
+  static void allowAdverts() {
+    std::string error;
+    EXPECT_TRUE(rt::settings().applyOverride(R"(remoteConfig.values={"show_ads":"true"})", error));
+    rt::records("UserDetails").set("canShowAds", "true");
+    rt::records("UserDetails").flush();
+  }
+  static void onboardingDone() {
+    rt::records("onBoarding").set("FirstTime", true);
+    rt::records("onBoarding").flush();
+  }
+
+  // Advances in steps of `step` ms until `done` holds or `limit` ms passed.
+  bool waitFor(const std::function<bool()>& done, double limit = 20000, double step = 50) {
+    for (double t = 0; t <= limit; t += step) {
+      if (done()) return true;
+      settle(step);
+    }
+    return done();
+  }
+  // Launch, then on to the title screen (onboarding done, adverts off).
+  void launchToTitle() {
+    onboardingDone();
+    launch();
+    ASSERT_TRUE(waitFor([this] { return doc->logo != nullptr; })) << "the title screen never came";
+  }
+
+  // The first object of that name under the stage (depth first), visible or not.
+  [[nodiscard]] rt::DisplayObject* find(const std::string& name) { return findIn(runtime.stage(), name); }
+  static rt::DisplayObject* findIn(const rt::Container& c, const std::string& name) {
+    for (const auto& k : c.children()) {
+      if (k->name() == name) return k.get();
+      if (k->isContainer())
+        if (auto* hit = findIn(static_cast<const rt::Container&>(*k), name)) return hit;
+    }
+    return nullptr;
+  }
+  [[nodiscard]] bool onStage(const std::string& name) {
+    rt::DisplayObject* o = find(name);
+    return o && o->onStage();
+  }
+  // Press and release at the object's centre, then what they posted.
+  void tap(rt::DisplayObject* o) {
+    ASSERT_NE(o, nullptr);
+    const rt::Rect b = o->getBounds(nullptr);
+    tapAt(b.x + b.width / 2, b.y + b.height / 2);
+  }
+  void tapAt(double x, double y) {
+    runtime.stage().pointerDown(x, y);
+    runtime.stage().pointerUp(x, y);
+    settle(0);
+  }
+  [[nodiscard]] static int countOf(const std::vector<std::string>& v, const std::string& s) {
+    int n = 0;
+    for (const auto& x : v) n += x == s;
+    return n;
+  }
+  [[nodiscard]] static bool playingNow(const std::string& path) {
+    for (auto& ch : rt::SoundMixer::get().playing())
+      if (ch->path() == path) return true;
+    return false;
+  }
+  // The events sent since the last call, as JSON lines.
+  [[nodiscard]] static std::vector<std::string> events() { return rt::EventLog::instance().take(); }
+
+  std::unique_ptr<shell::DoccumentClass> doc;
+
+ private:
+  fs::path m_dir;
+  std::string m_oldStorage;
+};
+
+}  // namespace shelltest

@@ -1,0 +1,440 @@
+// The app's start: the shell's set-up order, the screen measurement, the
+// catalogue and its tile art, the brand splash, the way on after it (consent
+// scene, straight on, intro video), the continuation and the background loop,
+// the onboarding and start-up panel branches, and the home frame's listeners.
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <set>
+
+#include "LaunchFixture.h"
+#include "platform/MovieClip.h"
+#include "services/UMPLoadingScene.h"
+
+namespace {
+
+using shell::DoccumentClass;
+using shelltest::LaunchTest;
+
+class StartupTest : public LaunchTest {};
+
+TEST_F(StartupTest, TheShellStartsItsPartsInOrder) {
+  launch();
+  const std::vector<std::string> expected = {
+      "SplashScreenMoreApps.init", "fields", "frameActions", "displaySettings", "detectLanguage",
+      "RemoteConfigFirebase.setup", "Global.init", "AdsHandler.init", "loadingTimer.start", "VO_active",
+      "RateBox.init", "FirebaseHandler.init", "localeID", "FluryEvent listener", "App Started ", "loadFont",
+      "jsonFile", "keepAwake", "lifecycle listeners", "background execution", "rateshared", "MoreApps.init",
+      "ratingDone", "gamejsonComplete listener", "catalogue timer", "loadXMLang", "addLoadScreen"};
+  EXPECT_EQ(doc->startupTrace(), expected);
+
+  // What those steps leave behind.
+  EXPECT_EQ(DoccumentClass::instance, doc.get());
+  EXPECT_EQ(runtime.stage().getChildAt(0), doc->root.get()) << "the root clip is under every screen";
+  EXPECT_TRUE(onStage("loadingScreen"));
+  EXPECT_EQ(shell::Global::_width, 1280);
+  EXPECT_EQ(shell::Global::_height, 720);
+  EXPECT_EQ(shell::Global::stageCenterX, 640);
+  ASSERT_TRUE(shell::Global::loadingTimer);
+  EXPECT_TRUE(shell::Global::loadingTimer->running());
+  EXPECT_TRUE(doc->VO_active);
+  EXPECT_EQ(doc->localeID, "US");
+  EXPECT_TRUE(rt::Device::get().keepingAwake());
+  EXPECT_TRUE(doc->backgroundExecution());
+  EXPECT_FALSE(rt::records("rateshared").getBool("rating", true));
+  EXPECT_TRUE(rt::records("ratingDone").get("inventory").get("isRatingDone").isBool());
+  const auto sent = events();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.front(), R"({"service":"usage","event":"App Started ","params":{}})");
+
+  // The root clip's first frame runs the home frame action, once.
+  settle(50);
+  EXPECT_EQ(countOf(doc->startupTrace(), "home frame action"), 1);
+  EXPECT_FALSE(doc->root->isPlaying());
+}
+
+TEST_F(StartupTest, RecordsOfAnEarlierRunAreKept) {
+  rt::records("rateshared").set("rating", true);
+  rt::Value inventory;
+  inventory.set("isRatingDone", true);
+  rt::records("ratingDone").set("inventory", inventory);
+  launch();
+  EXPECT_TRUE(rt::records("rateshared").getBool("rating", false));
+  EXPECT_TRUE(rt::records("ratingDone").get("inventory").get("isRatingDone").asBool(false));
+}
+
+TEST_F(StartupTest, OtherProcessorsGetNoKeyOrLifecycleHandlersAtStart) {
+  rt::Device::get().setCpuArchitecture("x86_64");
+  launch();
+  EXPECT_EQ(countOf(doc->startupTrace(), "lifecycle listeners"), 0);
+  EXPECT_EQ(countOf(doc->startupTrace(), "background execution"), 1);
+}
+
+TEST_F(StartupTest, TheScreenIsMeasuredInLandscapeAndWideScreensAreNotched) {
+  struct Case {
+    double w, h;
+    const char* os;
+    double width, height;
+    bool notched;
+  };
+  for (const Case& c : {Case{2436, 1125, "Android Linux", 2436, 1125, true}, Case{1440, 720, "Linux", 1440, 720, true},
+                        Case{1296, 720, "Linux", 1296, 720, true}, Case{1280, 720, "Linux", 1280, 720, false},
+                        Case{1125, 2436, "Android Linux", 2436, 1125, true}, Case{720, 1280, "Linux", 1280, 720, false}}) {
+    runtime.stage().setStageSize(c.w, c.h);
+    DoccumentClass d;
+    d.iphoneX = false;
+    rt::Device::get().setOsName(c.os);
+    d.displaySettings();
+    EXPECT_EQ(d._width, c.width) << c.w << "x" << c.h;
+    EXPECT_EQ(d._height, c.height) << c.w << "x" << c.h;
+    EXPECT_EQ(d.iphoneX, c.notched) << c.w << "x" << c.h;
+  }
+  // iOS takes the screen resolution, turned to landscape.
+  rt::Device::get().setOsName("iPhone OS 17.0");
+  rt::Device::get().setScreenSize(1125, 2436);
+  runtime.stage().setStageSize(500, 400);
+  DoccumentClass ios;
+  ios.displaySettings();
+  EXPECT_EQ(ios._width, 2436);
+  EXPECT_EQ(ios._height, 1125);
+  EXPECT_TRUE(ios.iphoneX);
+  // The flag is never set back.
+  rt::Device::get().setOsName("Linux");
+  runtime.stage().setStageSize(1280, 720);
+  ios.displaySettings();
+  EXPECT_TRUE(ios.iphoneX);
+  runtime.stage().setStageSize(1280, 720);
+
+  EXPECT_EQ(DoccumentClass::regionOf("en-US"), "US");
+  EXPECT_EQ(DoccumentClass::regionOf("es-419"), "419");
+  EXPECT_EQ(DoccumentClass::regionOf("en"), std::nullopt);
+}
+
+// Tile art that arrives when the test says, in the order it chooses.
+class CatalogueTest : public LaunchTest {
+ protected:
+  void holdArt() {
+    launch();
+    doc->artLoader = [this](const std::string& path, std::function<void(bool)> done) {
+      held.emplace_back(path, std::move(done));
+    };
+  }
+  // Lets one held load arrive (registering its classes first when it exists).
+  void arrive(size_t i, bool ok = true) {
+    auto [path, done] = held[i];
+    if (ok) ok = rt::ArtLibrary::instance().loadNow(path);
+    done(ok);
+  }
+  std::vector<std::pair<std::string, std::function<void(bool)>>> held;
+};
+
+TEST_F(CatalogueTest, TheCatalogueIsReadAfterFourSecondsAndItsTilesKeepCatalogueOrder) {
+  holdArt();
+  settle(3990);
+  EXPECT_EQ(countOf(doc->startupTrace(), "loadXml"), 0);
+  EXPECT_TRUE(held.empty());
+  settle(20);
+  EXPECT_EQ(countOf(doc->startupTrace(), "loadXml"), 1);
+  settle(10);  // the catalogue file arrives
+  ASSERT_EQ(doc->tileNames.size(), 68u);
+  EXPECT_EQ(doc->tileNames.front(), "RuvedUvadizeVevedi_BASIC");
+  EXPECT_EQ(doc->tileNames[10], "video_TUT");
+  EXPECT_EQ(doc->tileNames.back(), "AmazonBook_WORK");
+  // Every tile's art is asked for at once.
+  ASSERT_EQ(held.size(), 68u);
+  for (size_t i = 0; i < held.size(); ++i) EXPECT_EQ(held[i].first, "iconSwf/" + doc->tileNames[i] + ".art");
+
+  // They arrive last first; only the last arrival builds the catalogue.
+  for (size_t i = held.size(); i-- > 1;) arrive(i);
+  EXPECT_EQ(countOf(doc->startupTrace(), "addicons"), 0);
+  EXPECT_TRUE(onStage("loadingScreen"));
+  arrive(0);
+  EXPECT_EQ(countOf(doc->startupTrace(), "addicons"), 1);
+  ASSERT_EQ(doc->iconArray.size(), 68u);
+  for (size_t i = 0; i < doc->iconArray.size(); ++i) {
+    EXPECT_EQ(doc->iconArray[i]->name(), doc->tileNames[i]);
+    EXPECT_EQ(doc->iconArray[i]->currentFrame(), 1);
+  }
+  EXPECT_FALSE(onStage("loadingScreen"));
+  EXPECT_TRUE(onStage("splash"));
+  // A second notice from a loader changes nothing.
+  held[3].second(true);
+  EXPECT_EQ(countOf(doc->startupTrace(), "addicons"), 1);
+}
+
+TEST_F(CatalogueTest, ATileWhoseArtFailsIsLeftOutAndStartUpGoesOn) {
+  holdArt();
+  settle(4100);
+  ASSERT_EQ(held.size(), 68u);
+  for (size_t i = 0; i < held.size(); ++i) arrive(i, i != 14);
+  ASSERT_EQ(doc->iconArray.size(), 67u);
+  EXPECT_EQ(logs.count("tile ZodureRorav_SEQ has no art"), 1);
+  EXPECT_TRUE(std::none_of(doc->iconArray.begin(), doc->iconArray.end(),
+                           [](const rt::ClipPtr& t) { return t->name() == "ZodureRorav_SEQ"; }));
+  EXPECT_TRUE(onStage("splash"));
+}
+
+TEST_F(StartupTest, TheBrandSplashPlaysAtSixtyFramesASecondWithItsMusicThenTwentyFour) {
+  launch();
+  ASSERT_TRUE(waitFor([this] { return doc->splash != nullptr; }, 15000, 10));
+  const double started = runtime.now();
+  EXPECT_EQ(runtime.loop().frameRate(), 60);
+  EXPECT_TRUE(playingNow("BgSounds/vemby_music.mp3") || doc->splashMusic);
+  auto* wob = dynamic_cast<rt::MovieClip*>(doc->splash->getChildByName("wob_main"));
+  ASSERT_NE(wob, nullptr);
+  const int frames = wob->totalFrames();
+  settle(100);
+  EXPECT_TRUE(playingNow("BgSounds/vemby_music.mp3"));
+  ASSERT_TRUE(waitFor([this] { return doc->splash == nullptr; }, 10000, 5));
+  // One frame per stage frame at 60 a second.
+  EXPECT_NEAR(runtime.now() - started, frames * 1000.0 / 60, 60);
+  EXPECT_EQ(runtime.loop().frameRate(), 24);
+  EXPECT_FALSE(playingNow("BgSounds/vemby_music.mp3"));
+  EXPECT_FALSE(onStage("splash"));
+  EXPECT_FALSE(doc->_isTimerCompleted) << "adverts are off: the gap stays closed";
+}
+
+// ---- After the splash ----------------------------------------------------------------------
+
+TEST_F(StartupTest, WithAdvertsOffTheIntroVideoPlaysAndItsSkipButtonGoesOn) {
+  onboardingDone();
+  launch();
+  ASSERT_TRUE(waitFor([this] { return doc->introVideo != nullptr; }));
+  EXPECT_EQ(doc->introVideo->className(), "Splash");
+  settle(100);
+  EXPECT_TRUE(playingNow("intoVideoSound.mp3"));
+  EXPECT_TRUE(playingNow("introBGSound.mp3"));
+  ASSERT_NE(doc->skipButton, nullptr);
+  EXPECT_EQ(doc->skipButton->x(), 0);
+  EXPECT_EQ(doc->skipButton->y(), 0);
+  EXPECT_NEAR(doc->skipButton->height(), 72, 0.5);
+  auto* label = dynamic_cast<rt::TextField*>(doc->skipButton->findPath("skip/txt"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), "Skip");
+
+  tap(doc->skipButton.get());
+  EXPECT_EQ(countOf(doc->startupTrace(), "callEntry"), 1);
+  EXPECT_FALSE(onStage("introVideo"));
+  EXPECT_FALSE(onStage("skipButton"));
+  EXPECT_FALSE(playingNow("intoVideoSound.mp3"));
+  EXPECT_FALSE(playingNow("introBGSound.mp3"));
+  settle(30);
+  // The click was started through the sound manager, so the stop did not cut it.
+  EXPECT_TRUE(playingNow(DoccumentClass::CLICK_SOUND3));
+  EXPECT_NE(doc->logo, nullptr) << "the title screen";
+  EXPECT_EQ(countOf(doc->startupTrace(), "callEntry2"), 1);
+}
+
+TEST_F(StartupTest, TheIntroVideoReachingItsLastFrameGoesOnByItself) {
+  onboardingDone();
+  runtime.stage().setStageSize(1440, 720);
+  launch();
+  ASSERT_TRUE(waitFor([this] { return doc->introVideo != nullptr; }));
+  EXPECT_EQ(doc->introVideo->className(), "SplashX") << "a notched screen";
+  const int frames = doc->introVideo->totalFrames();
+  const double started = runtime.now();
+  ASSERT_TRUE(waitFor([this] { return doc->introVideo == nullptr; }, 10000, 10));
+  EXPECT_NEAR(runtime.now() - started, frames * 1000.0 / 24, 90);
+  EXPECT_EQ(countOf(doc->startupTrace(), "callEntry"), 1);
+  EXPECT_NE(doc->logo, nullptr);
+}
+
+TEST_F(StartupTest, WithAdvertsAllowedAndNoConsentTheConsentSceneComesAndItsFormLeadsOn) {
+  onboardingDone();
+  allowAdverts();
+  launch();
+  ASSERT_TRUE(waitFor([this] { return services::UMPLoadingScene::checkForLoadingActive(); }));
+  EXPECT_EQ(countOf(doc->startupTrace(), "consent scene"), 1);
+  EXPECT_TRUE(doc->_isTimerCompleted) << "the advert gap opens at the end of the splash";
+  EXPECT_EQ(doc->introVideo, nullptr);
+  EXPECT_EQ(doc->logo, nullptr);
+  // The form loaded long before, so it shows 2000 ms after the scene opened.
+  ASSERT_TRUE(waitFor([this] { return find("consentBtn") && onStage("consentBtn"); }, 3000));
+  tap(find("consentBtn"));
+  EXPECT_FALSE(services::UMPLoadingScene::checkForLoadingActive());
+  EXPECT_EQ(countOf(doc->startupTrace(), "callEntry"), 1);
+  EXPECT_NE(doc->logo, nullptr);
+  EXPECT_TRUE(rt::records("UMPStatus").getBool("status", false));
+}
+
+TEST_F(StartupTest, WithAdvertsAllowedAndConsentStoredStartUpGoesStraightOn) {
+  onboardingDone();
+  allowAdverts();
+  rt::records("UMPStatus").set("status", true);
+  launch();
+  ASSERT_TRUE(waitFor([this] { return doc->logo != nullptr; }));
+  EXPECT_EQ(countOf(doc->startupTrace(), "consent stored"), 1);
+  EXPECT_EQ(countOf(doc->startupTrace(), "consent scene"), 0);
+  EXPECT_EQ(countOf(doc->startupTrace(), "intro video"), 0);
+  EXPECT_TRUE(doc->_isTimerCompleted);
+}
+
+TEST_F(StartupTest, TheBackgroundLoopRestartsAtItsEnd) {
+  launchToTitle();
+  doc->startBackgroundMusic();
+  settle(10);
+  auto first = doc->backgrndSoundChannel;
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->path(), DoccumentClass::BACKGROUND_MUSIC);
+  EXPECT_TRUE(first->playing());
+  // Starting it again while it runs changes nothing.
+  doc->startBackgroundMusic();
+  EXPECT_EQ(doc->backgrndSoundChannel, first);
+  ASSERT_TRUE(waitFor([&] { return doc->backgrndSoundChannel != first; }, 12000, 100));
+  EXPECT_EQ(first->state(), rt::SoundChannel::State::Completed);
+  settle(10);
+  EXPECT_TRUE(doc->backgrndSoundChannel->playing());
+  EXPECT_EQ(doc->backgrndSoundChannel->path(), DoccumentClass::BACKGROUND_MUSIC);
+  // A stop of every sound ends the loop for good.
+  auto second = doc->backgrndSoundChannel;
+  doc->stopAllSounds();
+  settle(12000);
+  EXPECT_EQ(doc->backgrndSoundChannel, second);
+  EXPECT_FALSE(playingNow(DoccumentClass::BACKGROUND_MUSIC));
+}
+
+TEST_F(StartupTest, AFrameSoundPlaysOnceAndALaterOneForTheSameFrameReplacesIt) {
+  ASSERT_TRUE(rt::ArtLibrary::instance().loadFromString(
+      R"(<package><class name="Ticker" frames="10"><rect w="10" h="10" fill="#000000"/></class></package>)",
+      "test/ticker.art"));
+  rt::ClipPtr mc = rt::ArtLibrary::instance().create("Ticker");
+  runtime.stage().addChild(mc);
+  DoccumentClass::addFRMScript(mc.get(), 4, "SoundsVembyCoder/keyboard 1.mp3");
+  DoccumentClass::addFRMScript(mc.get(), 4, "SoundsVembyCoder/keyboard 2.mp3");
+  std::set<rt::SoundChannel*> plays1, plays2;
+  for (int frame = 0; frame < 30; ++frame) {
+    settle(1000.0 / 48);
+    for (auto& ch : rt::SoundMixer::get().playing()) {
+      if (ch->path() == "SoundsVembyCoder/keyboard 1.mp3") plays1.insert(ch.get());
+      if (ch->path() == "SoundsVembyCoder/keyboard 2.mp3") plays2.insert(ch.get());
+    }
+  }
+  EXPECT_EQ(plays1.size(), 0u);
+  EXPECT_EQ(plays2.size(), 1u) << "once, though the clip passed frame 5 more than once";
+}
+
+// ---- Onboarding and the start-up panel --------------------------------------------------------
+
+class FakeOnBoarding : public shell::OnBoardingScreen {
+ public:
+  void setHome(const std::string& font, const std::string& fontClass, shell::loadFont* fonts,
+               const std::string& language, bool allow, bool iphoneX) override {
+    args = font + "|" + fontClass + "|" + (fonts ? "fonts" : "none") + "|" + language + "|" + (allow ? "1" : "0") +
+           "|" + (iphoneX ? "1" : "0");
+    ++started;
+  }
+  std::string args;
+  int started = 0;
+};
+
+class OnBoardingTest : public LaunchTest {
+ protected:
+  // The questionnaire and the panel as the side screens and the
+  // cross-promotion would set them; `panelLoaded` says whether its data is there.
+  void standIns(bool panelLoaded) {
+    shell::sideScreens().makeOnBoarding = [this](rt::Stage&) {
+      onboarding = std::make_shared<FakeOnBoarding>();
+      return onboarding;
+    };
+    shell::crossPromotion().splashIsLoadingDone = [panelLoaded] { return panelLoaded; };
+    shell::crossPromotion().showSplashPanel = [this] { ++panelShown; };
+  }
+  void untilEntry() {
+    ASSERT_TRUE(waitFor([this] { return countOf(doc->startupTrace(), "callEntry") == 1; }));
+    settle(20);
+  }
+  std::shared_ptr<FakeOnBoarding> onboarding;
+  int panelShown = 0;
+};
+
+TEST_F(OnBoardingTest, AFirstRunShowsTheQuestionnaireWithoutMusicAndItsSkipsLeadOn) {
+  struct Case {
+    const char* event;
+    bool panelLoaded;
+    int panel, title;
+  };
+  for (const Case& c : {Case{"maybeLater_OnBoarding", true, 1, 0}, Case{"maybeLater_OnBoarding", false, 0, 1},
+                        Case{"mainScreen_OnBoarding", true, 0, 1}}) {
+    SCOPED_TRACE(std::string(c.event) + (c.panelLoaded ? " with panel data" : " without panel data"));
+    doc.reset();
+    services::resetAll();
+    panelShown = 0;
+    standIns(c.panelLoaded);
+    launch();
+    untilEntry();
+    ASSERT_TRUE(onboarding);
+    EXPECT_EQ(onboarding->started, 1);
+    EXPECT_EQ(onboarding->args, "Lilita One|LilitaOneFont|fonts|en|0|0");
+    EXPECT_FALSE(playingNow(DoccumentClass::BACKGROUND_MUSIC));
+    settle(3000);
+    EXPECT_FALSE(playingNow(DoccumentClass::BACKGROUND_MUSIC)) << "the loop of the continuation fell silent";
+    EXPECT_EQ(doc->logo, nullptr);
+    runtime.stage().dispatchEvent(c.event);
+    settle(10);
+    EXPECT_EQ(panelShown, c.panel);
+    EXPECT_EQ(countOf(doc->startupTrace(), "callEntry2"), c.title);
+  }
+}
+
+TEST_F(OnBoardingTest, OnceDoneThePanelShowsWhenItsDataHasLoadedElseTheTitle) {
+  for (bool loaded : {true, false}) {
+    SCOPED_TRACE(loaded ? "panel data loaded" : "panel data still loading");
+    doc.reset();
+    services::resetAll();
+    panelShown = 0;
+    standIns(loaded);
+    onboardingDone();
+    launch();
+    untilEntry();
+    EXPECT_EQ(onboarding, nullptr);
+    EXPECT_EQ(panelShown, loaded ? 1 : 0);
+    EXPECT_EQ(doc->logo != nullptr, !loaded);
+    settle(5000);
+    EXPECT_EQ(panelShown, loaded ? 1 : 0) << "the panel never comes later in the run";
+  }
+}
+
+TEST_F(OnBoardingTest, WithoutTheQuestionnaireInTheBuildItCountsAsDone) {
+  launch();
+  untilEntry();
+  EXPECT_NE(doc->logo, nullptr);
+  EXPECT_EQ(logs.count("the onboarding questionnaire is not part of this build"), 1);
+}
+
+// ---- The home frame --------------------------------------------------------------------------
+
+TEST_F(StartupTest, TheHomeFramesListenersStayRegisteredOnceHoweverOftenFrameOneComesBack) {
+  launchToTitle();
+  for (int i = 0; i < 4; ++i) {
+    doc->root->gotoAndStop(4);
+    doc->root->gotoAndStop(1);
+    settle(50);
+  }
+  EXPECT_EQ(countOf(doc->startupTrace(), "home frame action"), 5);
+  for (const char* event : {"dispatchResetGame", "DoneTutorial"}) {
+    const int before = countOf(doc->startupTrace(), "goHome");
+    runtime.stage().dispatchEvent(event);
+    EXPECT_EQ(countOf(doc->startupTrace(), "goHome"), before + 1) << event;
+  }
+  const int titles = countOf(doc->startupTrace(), "callEntry2");
+  runtime.stage().dispatchEvent("mainScreen_OnBoarding");
+  EXPECT_EQ(countOf(doc->startupTrace(), "callEntry2"), titles + 1);
+}
+
+TEST_F(StartupTest, AHeadlessStartReachesTheTitleScreen) {
+  launchToTitle();
+  settle(5000);
+  EXPECT_TRUE(onStage("logo"));
+  EXPECT_TRUE(onStage("ratingBtn"));
+  EXPECT_EQ(doc->logo->currentFrame(), doc->logo->totalFrames()) << "the logo stops on its last frame";
+  EXPECT_TRUE(playingNow(DoccumentClass::BACKGROUND_MUSIC)) << "the logo starts the music at frame 71";
+  EXPECT_NEAR(doc->logo->height(), 720 * 1.01, 1);
+  EXPECT_NEAR(doc->m_ratingBtn->height(), 720 * 0.12, 0.5);
+  EXPECT_NEAR(doc->m_ratingBtn->x(), 0.97 * 1280, 0.01);
+  EXPECT_NEAR(doc->m_ratingBtn->y(), 720 - 3 * doc->m_ratingBtn->height(), 0.01);
+  EXPECT_EQ(logs.count("has no art"), 0);
+  EXPECT_EQ(logs.count("is missing"), 0);
+  EXPECT_EQ(logs.count("not loaded"), 0);
+}
+
+}  // namespace
