@@ -75,4 +75,22 @@ TEST_F(Shots, TutorialVictoryAndTurningScreens) {
   shot("win_dialog.png");
 }
 
+TEST_F(Shots, ANotchedScreenInSpanish) {
+  runtime.stage().setStageSize(2400, 1080);
+  renderer = std::make_unique<rt::Renderer>(runtime.stagePtr());
+  texts = loadTexts("es");
+  launchWalker();
+  settle(100);
+  shot("selection_wide_es.png");
+  tap(game->levelButton(2));
+  settle(50);
+  shot("locked_dialog_wide_es.png");
+  tap(game->playScreenPart("dialog"));
+  openLevel(1);
+  tapProgram({"right", "w"});
+  settle(100);
+  shot("play_wide_es.png");
+  EXPECT_NEAR(game->ownBackButton()->x(), 30, 1e-9);
+}
+
 }  // namespace
