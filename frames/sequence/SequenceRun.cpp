@@ -353,15 +353,25 @@ void SequenceGame::Jump() {
     return nextStep(0);
   }
   const int last = blast->totalFrames();
-  if (last < m_values.actionHitFrame)
-    rt::log(m_values.actionAnim + " has " + std::to_string(last) + " frames, fewer than its hit frame");
-  blast->setFrameScript(m_values.actionHitFrame, [this, blast, cell] {
-    blast->setFrameScript(m_values.actionHitFrame, nullptr);
+  const int hitFrame = std::min(m_values.actionHitFrame, last);
+  if (last <= m_values.actionHitFrame)
+    rt::log(m_values.actionAnim + " has " + std::to_string(last) + " frames; its hit frame " +
+            std::to_string(m_values.actionHitFrame) + " needs more");
+  auto hit = std::make_shared<bool>(false);
+  auto reach = [this, cell, hit] {
+    if (*hit) return;
+    *hit = true;
     actionHit(cell);
-  }, runToken());
-  blast->setFrameScript(last, [this, blast, last] {
+  };
+  if (hitFrame < last)
+    blast->setFrameScript(hitFrame, [blast, hitFrame, reach] {
+      blast->setFrameScript(hitFrame, nullptr);
+      reach();
+    }, runToken());
+  blast->setFrameScript(last, [this, blast, last, hitFrame, reach] {
     blast->setFrameScript(last, nullptr);
-    blast->setFrameScript(m_values.actionHitFrame, nullptr);
+    blast->setFrameScript(hitFrame, nullptr);
+    reach();  // an animation no longer than its hit frame reaches the cell here
     blast->gotoAndStop(1);
     ++starsTaken;
     onPlay();  // the next step at once
