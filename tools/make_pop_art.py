@@ -303,12 +303,18 @@ def grid():
 
 
 def pin_icon(indent, s=1.0, fill="#FFFFFF"):
-    """A push pin on a key face, pointing down to the left."""
-    w(f'{indent}<line points="{pts([(-22 * s, 24 * s), (2 * s, 0)])}" stroke="{fill}" strokeWidth="{5 * s:.1f}"/>')
-    w(f'{indent}<polygon points="{pts([(-4 * s, -6 * s), (10 * s, 8 * s), (2 * s, 12 * s), (-8 * s, 2 * s)])}" '
-      f'fill="{fill}"/>')
-    w(f'{indent}<circle px="{10 * s:.1f}" py="{-10 * s:.1f}" r="{15 * s:.1f}" fill="{fill}"/>')
-    w(f'{indent}<circle px="{14 * s:.1f}" py="{-14 * s:.1f}" r="{4.5 * s:.1f}" fill="{PIN_RED}" fillAlpha="0.45"/>')
+    """A push pin on a key face: head, collar and needle, leaning with its point down to the left."""
+    a = math.radians(45)
+
+    def turn(points):
+        return [(s * (x * math.cos(a) - y * math.sin(a)), s * (x * math.sin(a) + y * math.cos(a))) for x, y in points]
+
+    w(f'{indent}<line points="{pts(turn([(0, 6), (0, 32)]))}" stroke="{fill}" strokeWidth="{4 * s:.1f}"/>')
+    w(f'{indent}<polygon points="{pts(turn([(-15, 2), (15, 2), (15, 9), (-15, 9)]))}" fill="{fill}"/>')
+    w(f'{indent}<polygon points="{pts(turn([(-7, -12), (7, -12), (10, 3), (-10, 3)]))}" fill="{fill}"/>')
+    hx, hy = turn([(0, -18)])[0]
+    w(f'{indent}<circle px="{hx:.1f}" py="{hy:.1f}" r="{12 * s:.1f}" fill="{fill}"/>')
+    w(f'{indent}<circle px="{hx + 4 * s:.1f}" py="{hy - 4 * s:.1f}" r="{4 * s:.1f}" fill="{PIN_RED}" fillAlpha="0.35"/>')
 
 
 def arrow_points(turn, s):

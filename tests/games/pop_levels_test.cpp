@@ -13,6 +13,7 @@
 namespace {
 
 using poptest::PopTest;
+namespace fs = std::filesystem;
 
 std::string fileText() {
   std::ifstream in(poptest::kData + "/Xml/PopTheBalloons.xml", std::ios::binary);
@@ -157,6 +158,33 @@ TEST_F(PopTest, EveryLevelIsWonThroughTheGame) {
   }
   EXPECT_EQ(count("Level Failed " + std::to_string(1)), 0);
   EXPECT_EQ(logs.count("the art has no"), 0);
+  EXPECT_EQ(logs.count("is missing"), 0);
+}
+
+// Every sound the game plays is packaged under its name, decodes, and is
+// short enough not to run over the step that follows it (the music aside).
+TEST_F(PopTest, SoundsTheGamePlays) {
+  const frames::SequenceValues v = games::PopTheBalloons::balloonValues();
+  std::vector<std::string> effects = {v.sounds.keyRelease, v.sounds.keyDelete, v.sounds.finish, v.sounds.step,
+                                      v.sounds.action, v.sounds.hit};
+  for (const auto& [word, path] : v.sounds.voices) effects.push_back(path);
+  EXPECT_EQ(v.sounds.voices.size(), 4u);
+  std::vector<std::shared_ptr<rt::Sound>> sounds;
+  for (const std::string& path : effects) sounds.push_back(rt::Sound::load(path));
+  auto music = rt::Sound::load(v.music);
+  settle(50);
+  for (size_t i = 0; i < effects.size(); ++i) {
+    SCOPED_TRACE(effects[i]);
+    EXPECT_TRUE(fs::exists(poptest::kData + "/" + effects[i]));
+    EXPECT_EQ(sounds[i]->state(), rt::Sound::State::Ready);
+    EXPECT_GT(sounds[i]->length(), 50);
+    EXPECT_LT(sounds[i]->length(), effects[i] == v.sounds.finish ? 2000 : 700);
+  }
+  EXPECT_EQ(music->state(), rt::Sound::State::Ready);
+  EXPECT_GT(music->length(), 5000);
+  EXPECT_EQ(v.sounds.action, "CommonSounds/pop_v3.mp3");
+  EXPECT_EQ(v.sounds.hit, "CommonSounds/BalloonBurst2.mp3");
+  EXPECT_EQ(v.music, "BgSounds/balloonbgloop.mp3");
 }
 
 }  // namespace

@@ -85,6 +85,10 @@ TEST_F(PopTest, SpanishTextsOfTheGame) {
   openLevel(1);
   EXPECT_EQ(textOf(game->screenPart("covertut"), "txt")->text(), "¡Usa el alfiler para reventar el globo!");
   EXPECT_EQ(textOf(game->screenPart("grid"), "levelTxt")->text(), "Nivel 1");
+  passCards();
+  pressPlay();
+  EXPECT_EQ(dialogText(), "Jugar otra vez");
+  EXPECT_EQ(logs.count("is missing"), 0);
 }
 
 // Level 1 at a first launch: one card, then the program right, pin. The kid
