@@ -233,6 +233,7 @@ void VedeVuvOzu::stopRun(bool leaving) {
 void VedeVuvOzu::removeAllStuff() {
   stopEngine();
   frames::SequenceGame::removeAllStuff();
+  _mainMc.reset();  // the shell removes the art; the game keeps no hold on it
 }
 
 }  // namespace games

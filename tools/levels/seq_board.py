@@ -6,7 +6,8 @@ does and says whether the run is won; `shortest` finds the shortest winning
 programs by breadth-first search. The level writers give the XML form the
 games read.
 """
-from collections import deque
+import subprocess
+import sys
 from dataclasses import dataclass, field
 from xml.sax.saxutils import escape
 
@@ -227,3 +228,26 @@ def write_levels(path, levels, comment=""):
     lines.append("</game>")
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(lines) + "\n")
+
+
+# The frame's own solver (tools/sequence, built as `sequence-solver`) takes
+# these options to play each game's boards.
+FRAME_SOLVER_ARGS = {
+    "ZodureRorav": ["--model", "turning", "--rows", "4", "--cols", "4"],
+    "VedeVuvOzu": ["--model", "turning", "--rows", "4", "--cols", "4", "--open", "10", "--goal", "11",
+                   "--taken", "10", "--floors", "1", "--walls", "3", "--stairs", "5", "--spikes", "6",
+                   "--blocking", "1", "--crash", "1"],
+    "VedorudezAror": ["--model", "absolute", "--rows", "4", "--cols", "7", "--check-answers"],
+}
+
+
+def check_with_frame_solver(solver, game, path, slots):
+    """Runs the frame's solver over a written level file; exits when it finds a problem."""
+    if not solver:
+        return
+    cmd = [solver, *FRAME_SOLVER_ARGS[game.name], "--max", str(slots), path]
+    done = subprocess.run(cmd, capture_output=True, text=True)
+    last = done.stdout.strip().splitlines()[-1:] or ["(no output)"]
+    print("frame solver:", last[0])
+    if done.returncode != 0:
+        sys.exit(done.stdout + done.stderr)

@@ -6,16 +6,17 @@ and its off-road cells (`floors`). The script checks every level with the
 board search (a forward move onto off-road while cans are left crashes) and
 fails when one cannot be won within the program strip.
 
-    tools/levels/vede_vuv_ozu_levels.py [--slots N] [--check]
+    tools/levels/vede_vuv_ozu_levels.py [--slots N] [--check] [--solver build-dir/sequence-solver]
 """
 import argparse
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from seq_board import VEDE_VUV_OZU, Level, write_levels  # noqa: E402
+from seq_board import VEDE_VUV_OZU, Level, check_with_frame_solver, write_levels  # noqa: E402
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
+GAME = VEDE_VUV_OZU
 
 # level: start, facing, fuel cans, off-road cells
 TABLE = [
@@ -64,6 +65,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--slots", type=int, default=10, help="slots of the program strip")
     ap.add_argument("--check", action="store_true", help="check only, write nothing")
+    ap.add_argument("--solver", help="the frame's sequence-solver, to check the written file with")
     args = ap.parse_args()
     bad = False
     for no, lv in enumerate(levels(), 1):
@@ -80,6 +82,7 @@ def main():
         os.makedirs(os.path.dirname(out), exist_ok=True)
         write_levels(out, levels())
         print("wrote", os.path.normpath(out))
+        check_with_frame_solver(args.solver, GAME, out, args.slots)
 
 
 if __name__ == "__main__":
