@@ -32,4 +32,46 @@ TEST_F(ScreensShotTest, TitleScreen) {
   EXPECT_EQ(renderer.pixelAt(1190, 480), 0xff4fa3u) << "the rating button";
 }
 
+TEST_F(ScreensShotTest, CategoryScreenWithTheFirstRunHand) {
+  launchToTitle();
+  tap(doc->logo.get());
+  settle(1000);
+  shoot("category_first_run.png");
+  // The hand's tile over the dimmed row; the back button above the cover.
+  EXPECT_EQ(renderer.pixelAt(doc->mainBackBtn->x() + 60 * doc->mainBackBtn->scaleX(),
+                             doc->mainBackBtn->y() + 18 * doc->mainBackBtn->scaleY()),
+            0xff8c1au);
+}
+
+TEST_F(ScreensShotTest, CategoryAndGameSelectionScreens) {
+  rt::records(shell::DoccumentClass::TUT_RECORD).set("tutObj", true);
+  launchToTitle();
+  tap(doc->logo.get());
+  settle(1000);
+  shoot("category.png");
+  for (const char* code : {"SEQ", "BASIC", "LOOP", "SIMPLE", "FNC", "DEB", "ADV", "WORK"}) {
+    doc->callIconScreen(std::string("cat_") + code);
+    settle(1000);
+    shoot(std::string("selection_") + code + ".png");
+  }
+  // The bar is the lime band of the art along the top.
+  EXPECT_EQ(renderer.pixelAt(5, 5), 0xa5ee00u);
+  doc->fn_workSheet();
+  settle(100);
+  shoot("worksheet_popup.png");
+}
+
+TEST_F(ScreensShotTest, GameSelectionOnANotchedScreen) {
+  rt::records(shell::DoccumentClass::TUT_RECORD).set("tutObj", true);
+  runtime.stage().setStageSize(1560, 720);
+  renderer.resize(1560, 720);
+  launchToTitle();
+  tap(doc->logo.get());
+  settle(1000);
+  shoot("category_notched.png");
+  doc->callIconScreen(std::string("cat_SEQ"));
+  settle(1000);
+  shoot("selection_SEQ_notched.png");
+}
+
 }  // namespace
