@@ -222,10 +222,12 @@ def header(p, mascot_class, scale):
     p.end()
 
 
-def root(p, own_tutorial=True):
+def root(p, own_tutorial=True, pages=3):
     g = p.game
     p.cls(g, extends="SequenceTemplate",
           comment="The game's root: the template's two screens with the game's own parts.")
+    for n in range(pages + 1, 4):  # a level page per fifteen levels
+        p.w(f'    <remove name="selectionScreen{n}"/>')
     p.w(f'    <clip name="gmeHeader" class="{g}Header" x="640" y="0" frames="1"/>')
     p.w(f'    <clip name="grid" class="{g}Grid" x="640" y="360" frames="2"/>')
     p.w(f'    <clip name="slate" class="{g}Slate" x="640" y="572" frames="2"/>')
@@ -496,7 +498,7 @@ def zodure_rorav():
     p.end()
     victory(p, f"{g}Hero", 2.4)
     header(p, f"{g}BunnyFront", 1.1)
-    root(p)
+    root(p, pages=2)
     finish(p)
 
 
@@ -732,7 +734,7 @@ def vede_vuv_ozu():
     p.w(f'    <clip name="car" class="{g}Car" rotation="90"/>')
     p.end()
     header(p, f"{g}Mascot", 1.2)
-    root(p)
+    root(p, pages=2)
     finish(p)
 
 
