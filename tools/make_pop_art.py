@@ -21,8 +21,11 @@ Run: tools/make_pop_art.py
 import math
 import os
 import random
+import re
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "GameSwf", "PopTheBalloons.art")
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+OUT = os.path.join(DATA, "GameSwf", "PopTheBalloons.art")
+TEMPLATE = os.path.join(DATA, "GameSwf", "SequenceTemplate.art")
 
 # Balloon looks: fill and edge, one per frame of a balloon.
 LOOKS = [("#FF4D5E", "#D62839"), ("#FF9F1C", "#E07A00"), ("#FFD60A", "#D9A400"), ("#62CC2A", "#3A9A12"),
@@ -504,13 +507,23 @@ def victory():
 
 
 def background():
-    w("  <!-- The selection screen's backdrop: the template's, with balloons at the sides. -->")
+    w("  <!-- The selection screen's backdrop: the template's, with a taller sky so that")
+    w("       its bounds (the template's bubbles reach 440 below its centre) are even")
+    w("       about the centre, and so it covers the whole screen when fitted to the")
+    w("       screen height; hills inside them, and balloons at the sides. -->")
     w('  <class name="PopBackground" extends="SeqBackground">')
-    # The backdrop is fitted by its whole height (its hills reach below the
-    # screen), so these stand at about three quarters of their x on screen.
-    for i, (x, y, look, s) in enumerate([(-770, -110, 0, 1.3), (-700, 150, 4, 1.0), (-745, 330, 2, 0.8),
-                                          (770, -70, 6, 1.2), (785, 150, 3, 0.9), (700, 320, 5, 0.8),
-                                          (-1050, 20, 1, 1.0), (1050, 60, 2, 1.0)]):
+    template = open(TEMPLATE, encoding="utf-8").read()
+    for m in re.finditer(r'<rect name="(sky[A-Z]+)"[^>]*fill="(#[0-9A-Fa-f]{6})" frames="(\d+)"/>', template):
+        name, fill, frame = m.groups()
+        w(f'    <rect name="{name}" x="-1400" y="-440" w="2800" h="880" fill="{fill}" frames="{frame}"/>')
+    for m in re.finditer(r'<ellipse name="(hill[A-Z]+)"[^>]*fill="(#[0-9A-Fa-f]{6})" fillAlpha="([0-9.]+)" '
+                         r'frames="(\d+)"/>', template):
+        name, fill, alpha, frame = m.groups()
+        w(f'    <ellipse name="{name}" px="-1600" py="250" w="3200" h="190" fill="{fill}" fillAlpha="{alpha}" '
+          f'frames="{frame}"/>')
+    for i, (x, y, look, s) in enumerate([(-705, -110, 0, 1.3), (-640, 140, 4, 1.0), (-680, 290, 2, 0.85),
+                                          (705, -70, 6, 1.2), (720, 130, 3, 0.9), (650, 290, 5, 0.85),
+                                          (-960, 20, 1, 1.0), (960, 60, 2, 1.0)]):
         fill, edge = LOOKS[look]
         w(f'    <group name="deco{i + 1}" x="{x}" y="{y}" scale="{s}">')
         balloon_shapes(fill, edge, 1.0, "      ")

@@ -49,6 +49,9 @@ TEST_F(PopShotTest, SelectionScreenAndTutorialCard) {
   EXPECT_TRUE(std::filesystem::exists(shoot("selection.png")));
   // An open and a locked button look different.
   EXPECT_NE(colourAt(game->levelButton(1), 0.2, 0.7), colourAt(game->levelButton(9), 0.2, 0.7));
+  // The backdrop reaches every edge of the screen.
+  for (auto [x, y] : {std::pair{3, 716}, {1276, 716}, {3, 200}, {1276, 200}})
+    EXPECT_NE(renderer->pixelAt(x, y), 0xFFFFFFu) << x << "," << y;
 
   openLevel(1);
   settle(200);
