@@ -49,6 +49,10 @@ void DoccumentClass::loadGame(const std::string& tileName) {
   }
   if (_iconselectionContainer) removeCategoryBar();
   if (rt::Container* canvas = homeCanvas()) canvas->setVisible(false);
+  // The home frame's banner and title would show through a game's see-through parts.
+  if (root)
+    for (const char* name : {"infoPanel", "TitleText"})
+      if (auto* o = root->getChildByName(name)) o->setVisible(false);
 
   gameInstance = GameRegistry::instance().create(gameName, stage());
   if (!gameInstance) {

@@ -195,6 +195,7 @@ void DoccumentClass::call_mainScreen() {
   if (auto* info = root ? root->getChildByName("infoPanel") : nullptr) {
     scalingheight(info, 0.1);
     info->setPos(_width / 2, 0);
+    info->setVisible(true);
   }
   if (settingBtn) {
     stage().setChildIndex(settingBtn.get(), stage().numChildren() - 1);
