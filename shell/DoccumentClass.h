@@ -38,9 +38,13 @@ class OnBoardingScreen;
 // A plain object (the default constructor) only measures the stage; launch()
 // is the app's start: it builds the shell and runs its start-up sequence,
 // the catalogue load, the brand splash and the way on to the title screen.
-// Its parts live in several files: DoccumentClass.cpp (utilities),
-// DoccumentClassTexts.cpp, DoccumentClassStartup.cpp,
-// DoccumentClassLifecycle.cpp and DoccumentClassScreens.cpp.
+// Its parts live in a file per concern: DoccumentClass.cpp (click sounds,
+// load screen, fitting), ...Texts (language, text tables, font, language
+// dialog), ...Startup (the start up to the title screen), ...Screens (title
+// and category screens), ...Selection (game-selection screen), ...Launch
+// (game launch, return, reports, advert gap), ...Settings (settings page
+// actions), ...Lifecycle (background, back key, exit pop-up) and
+// ...Neighbours (the side screens' and cross-promotion's hooks).
 class DoccumentClass {
  public:
   static DoccumentClass* instance;

@@ -289,6 +289,29 @@ TEST_F(ScreensTest, TheSettingsReturnRebuildsTheSameCategoryWhereItWas) {
   EXPECT_EQ(doc->content->numChildren(), 15);
 }
 
+TEST_F(ScreensTest, TheSettingsPagesBackButtonReturnsToTheScreenItCameFrom) {
+  rt::records(DoccumentClass::TUT_RECORD).set("tutObj", true);
+  rt::records("rateshared").set("rating", true);
+  toCategories();
+  doc->_scroll->scrollTo(200, 0);
+  doc->_scrollPos = doc->_scroll->position();  // where the row was last read
+  doc->isSetting = true;
+  doc->ftnok();  // the parental gate was passed
+  EXPECT_EQ(doc->root->currentFrame(), 4);
+  EXPECT_FALSE(doc->isSetting);
+  EXPECT_FALSE(doc->settingBtn->visible());
+  EXPECT_EQ(doc->container, nullptr) << "the page takes the row away";
+  ASSERT_NE(doc->backBtn, nullptr);
+  tap(doc->backBtn.get());
+  EXPECT_EQ(doc->root->currentFrame(), 1);
+  EXPECT_EQ(doc->currentScreen, "mainScreen");
+  ASSERT_NE(doc->content, nullptr);
+  EXPECT_EQ(doc->content->numChildren(), 15) << "the same 14 tiles and the row's end";
+  EXPECT_EQ(doc->_scroll->position().x, 200);
+  EXPECT_TRUE(doc->settingBtn->visible());
+  EXPECT_EQ(doc->backBtn, nullptr);
+}
+
 TEST_F(ScreensTest, TheWorksheetTileOpensItsPopUpAndTheBookPageOfTheRegionBehindTheGate) {
   rt::records(DoccumentClass::TUT_RECORD).set("tutObj", true);
   int gates = 0;
