@@ -243,7 +243,7 @@ int App::runScript(std::istream& in, std::ostream& out, std::ostream& err) {
 
 int App::runInteractive() {
   if (m_options.headless) {
-    m_runtime->advance(10000);
+    m_runtime->advance(30000);
     m_renderer->draw();
     const std::string file = rt::storagePath("shot.png");
     if (!m_renderer->savePng(file)) return 1;
