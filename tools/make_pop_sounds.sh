@@ -8,41 +8,7 @@
 # this list. Needs sox, libsox-fmt-mp3, lame and espeak-ng.
 set -euo pipefail
 
-DATA="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/data"
-RATE=22050
-TMP="$(mktemp -d)"
-trap 'rm -rf "$TMP"' EXIT
-
-FORCE=()
-if [[ "${1:-}" == "--force" ]]; then
-  shift
-  FORCE=("$@")
-fi
-
-wanted() {  # wanted REL: true when REL is to be made now
-  local rel="$1" f
-  if [[ ${#FORCE[@]} -gt 0 ]]; then
-    for f in "${FORCE[@]}"; do [[ "$f" == "$rel" ]] && return 0; done
-    return 1
-  fi
-  [[ ! -e "$DATA/$rel" ]]
-}
-
-encode() {  # encode WAV REL
-  mkdir -p "$(dirname "$DATA/$2")"
-  lame --quiet -m m -b 48 --resample 22.05 "$1" "$DATA/$2"
-  echo "$2: $(stat -c %s "$DATA/$2") bytes"
-}
-
-tone() {  # tone OUT SECONDS SYNTH... -- EFFECTS...
-  local out="$1" secs="$2"
-  shift 2
-  local synth=() effects=()
-  while [[ $# -gt 0 && "$1" != "--" ]]; do synth+=("$1"); shift; done
-  [[ $# -gt 0 ]] && shift
-  effects=("$@")
-  sox -n -r $RATE -c 1 -b 16 "$out" synth "$secs" "${synth[@]}" "${effects[@]}"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/sound_common.sh"
 
 voice() {  # voice REL TEXT: a bright, friendly spoken word
   local rel="$1" text="$2"
