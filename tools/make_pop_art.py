@@ -20,6 +20,7 @@ Run: tools/make_pop_art.py
 """
 import math
 import os
+from artlib import pts, star  # noqa: E402
 import random
 import re
 
@@ -41,17 +42,7 @@ def w(line=""):
     out.append(line)
 
 
-def pts(points):
-    return " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
 
-
-def star(r_out, r_in, n=5, cx=0.0, cy=0.0, turn=-90.0):
-    p = []
-    for i in range(2 * n):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(turn + i * 180.0 / n)
-        p.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return p
 
 
 def balloon_shapes(fill, edge, scale=1.0, indent="    ", name=None):

@@ -16,6 +16,10 @@ than 16:9 so that wide screens are covered too. Run: tools/sequence/make_templat
 """
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from artlib import pts, star as star_points  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "GameSwf", "SequenceTemplate.art")
 
@@ -49,17 +53,11 @@ def w(line=""):
     out.append(line)
 
 
-def pts(points):
-    return " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
-
-
 def star(r_out, r_in, n=5, cx=0.0, cy=0.0, turn=-90.0):
-    p = []
-    for i in range(2 * n):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(turn + i * 180.0 / n)
-        p.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts(p)
+    return pts(star_points(r_out, r_in, n, cx, cy, turn))
+
+
+
 
 
 def arc(cx, cy, r, a0, a1, steps=14):
