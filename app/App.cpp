@@ -185,7 +185,7 @@ bool App::start(std::string& error) {
   // Records are written through at each change; going to the background
   // saves anything still unsaved, in case the app is never resumed.
   m_runtime->stage().addEventListener(rt::ev::DEACTIVATE, [](rt::Event&) { rt::RecordStore::instance().flushAll(); },
-                                      {"flushRecords"});
+                                      {"flushRecords", false, {}});
   showFirstScreen();
   return true;
 }

@@ -21,21 +21,21 @@ class TestGame : public shell::MiniGame {
   explicit TestGame(rt::Stage& stage) : m_stage(stage) { ++constructed; }
   ~TestGame() override { ++destroyed; }
   void setHome(rt::ClipPtr mc, rt::ClipPtr bt, const std::string& typ, std::shared_ptr<const shell::GameTexts> ldata,
-               const std::string& font, const std::string& fontclass, shell::loadFont* loadfont) override {
+               const std::string& fontName, const std::string& fontclass, shell::loadFont* loadfont) override {
     ++homes;
     art = std::move(mc);
     home = std::move(bt);
     code = typ;
     texts = std::move(ldata);
-    this->font = font;
+    font = fontName;
     fontClass = fontclass;
     fonts = loadfont;
   }
   void setHome(rt::ClipPtr mc, rt::ClipPtr bt, const std::string& typ, std::shared_ptr<const shell::GameTexts> ldata,
-               const std::string& font, const std::string& fontclass, shell::loadFont* loadfont,
+               const std::string& fontName, const std::string& fontclass, shell::loadFont* loadfont,
                const std::string& lang) override {
     language = lang;
-    setHome(std::move(mc), std::move(bt), typ, std::move(ldata), font, fontclass, loadfont);
+    setHome(std::move(mc), std::move(bt), typ, std::move(ldata), fontName, fontclass, loadfont);
   }
   void removeAllStuff() override { ++removed; }
   void report(const std::string& event, const std::string& action) {
@@ -100,7 +100,7 @@ class LaunchGameTest : public LaunchTest {
     settle(400);
     doc->callIconScreen("cat_" + code);
     settle(800);
-    events();
+    (void)events();  // drop what came before
   }
   rt::DisplayObject* stripTile(const std::string& name) { return doc->_iconContent->getChildByName(name); }
   // Taps the tile and waits for the art.
@@ -170,7 +170,7 @@ TEST_F(LaunchGameTest, EveryReturnEndsTheGameOnceAndRebuildsTheSameCategoryWhere
     launchTile("TestGame_SEQ");
     auto g = running();
     ASSERT_TRUE(g && g->homes == 1);
-    events();
+    (void)events();  // drop what came before
     rt::SoundMixer::get().stopAll();
     if (std::string(how) == "home button") tap(doc->bt.get());
     else runtime.stage().dispatchEvent(how);
@@ -257,7 +257,7 @@ TEST_F(LaunchGameTest, EveryReportOfARunningGameIsAUsageEvent) {
   runtime.stage().dispatchEvent(DoccumentClass::FLURY_EVENT);
   EXPECT_TRUE(events().empty()) << "no game runs: ignored";
   launchTile("TestGame_SEQ");
-  events();
+  (void)events();  // drop what came before
   running()->report("Level Started", " 3");
   running()->report("Hint Pressed", " 3");
   EXPECT_EQ(events(), (std::vector<std::string>{

@@ -185,11 +185,15 @@ TEST_F(ScreensTest, EachCategoryShowsItsTilesInCatalogueOrderDownThenAcross) {
       auto* tile = doc->_iconContent->getChildByName(expected[i]);
       EXPECT_NEAR(tile->height(), 0.32 * H, 0.01) << expected[i];
       EXPECT_NEAR(tile->y(), i % 2 == 0 ? 0.5 * H : 0.83 * H, 0.01) << expected[i];
-      if (i % 2 == 1) EXPECT_EQ(tile->x(), doc->_iconContent->getChildByName(expected[i - 1])->x());
+      if (i % 2 == 1) {
+        EXPECT_EQ(tile->x(), doc->_iconContent->getChildByName(expected[i - 1])->x());
+      }
     }
     // Tiles of other categories are hidden.
     for (const auto& t : doc->iconArray)
-      if (!DoccumentClass::tileBelongs(t->name(), code)) EXPECT_FALSE(t->visible()) << t->name();
+      if (!DoccumentClass::tileBelongs(t->name(), code)) {
+        EXPECT_FALSE(t->visible()) << t->name();
+      }
   }
   doc->callIconScreen(std::string("cat_SIMPLE"));
   ASSERT_EQ(stripTiles().size(), 5u);
@@ -226,7 +230,7 @@ TEST_F(ScreensTest, TheTutorialTileTakesTheCaptionOfTheCategoryOnShow) {
 TEST_F(ScreensTest, ACategoryTapIsReportedAndTheBarGlidesToItsIcon) {
   rt::records(DoccumentClass::TUT_RECORD).set("tutObj", true);
   toCategories();
-  events();
+  (void)events();  // drop what came before
   settle(100);  // the bar's art has arrived
   ASSERT_FALSE(doc->_catgry.empty());
   EXPECT_EQ(barIcon("cat_SIGNUP"), nullptr);
@@ -275,7 +279,7 @@ TEST_F(ScreensTest, TheSettingsReturnRebuildsTheSameCategoryWhereItWas) {
   doc->root->gotoAndStop(4);  // the settings page
   settle(50);
   EXPECT_EQ(doc->_iconContainer, nullptr);
-  events();
+  (void)events();  // drop what came before
   doc->fn_btnClose();
   EXPECT_EQ(doc->currentScreen, "iconScreen");
   EXPECT_EQ(doc->currentSelection, "SEQ");
