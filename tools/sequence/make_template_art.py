@@ -131,11 +131,11 @@ def background():
         f = f'frames="{i}"'
         w(f'    <rect name="sky{code}" x="-1400" y="-360" w="2800" h="720" fill="{tint}" {f}/>')
         w(f'    <shape name="bubbles{code}" {f}>')
-        for (cx, cy, r) in [(-560, -170, 190), (600, 200, 240), (-260, 250, 120), (360, -250, 95),
+        for (cx, cy, r) in [(-560, -170, 190), (600, 140, 210), (-260, 230, 120), (360, -250, 95),
                             (980, -120, 170), (-1000, 140, 210), (120, 40, 60), (-760, -300, 70)]:
             w(f'      <circle px="{cx}" py="{cy}" r="{r}" fill="{accent}" fillAlpha="0.13"/>')
         w("    </shape>")
-        w(f'    <ellipse name="hill{code}" px="-1600" py="250" w="3200" h="330" fill="{accent}" fillAlpha="0.22" {f}/>')
+        w(f'    <ellipse name="hill{code}" px="-1400" py="200" w="2800" h="160" fill="{accent}" fillAlpha="0.22" {f}/>')
         w(f'    <shape name="sparkles{code}" {f}>')
         for (cx, cy) in [(-430, -60), (470, -20), (-120, -280), (820, 120), (-850, -150)]:
             w(f'      <polygon points="{star(16, 6, 4, cx, cy, -90)}" fill="#FFFFFF" fillAlpha="0.9"/>')
@@ -421,8 +421,8 @@ def grid():
         for (dx, dy, r) in [(-40, 8, 34), (0, -10, 44), (44, 6, 32)]:
             w(f'      <circle px="{cx + dx * s:.0f}" py="{cy + dy * s:.0f}" r="{r * s:.0f}" fill="#FFFFFF" fillAlpha="0.9"/>')
     w("    </shape>")
-    w('    <ellipse name="hillBack" px="-1700" py="-60" w="1700" h="420" fill="#A7C957" fillAlpha="0.6"/>')
-    w('    <ellipse name="hillFront" px="100" py="-30" w="1800" h="390" fill="#95BF5A" fillAlpha="0.6"/>')
+    w('    <ellipse name="hillBack" px="-1400" py="-60" w="1400" h="420" fill="#A7C957" fillAlpha="0.6"/>')
+    w('    <ellipse name="hillFront" px="100" py="-30" w="1300" h="390" fill="#95BF5A" fillAlpha="0.6"/>')
     w('    <rect name="ground" x="-1400" y="40" w="2800" h="320" fill="#6A994E"/>')
     w('    <roundrect name="frame" px="-292" py="-304" w="584" h="340" radius="30" fill="#A1887F" stroke="#5D4037" strokeWidth="8"/>')
     w('    <roundrect name="soil" px="-281" py="-296" w="562" h="324" radius="22" fill="#6D4C41"/>')
