@@ -138,6 +138,8 @@ class SequenceGame : public shell::MiniGame {
 
   // ---- Run.
   virtual void onplatBtnPress();
+  // At the play press, once the run's program is taken and before its first step.
+  virtual void onRunStarted() {}
   virtual void onPlay();
   // Runs one command by its face; each command ends in nextStep (or the
   // game's own completion).

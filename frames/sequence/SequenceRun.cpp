@@ -188,6 +188,7 @@ void SequenceGame::onplatBtnPress() {
   m_runScope = m_levelScope->child();
   for (rt::MovieClip* slot : dispArr)
     if (!isEmpty(*slot)) mainRuntimeArray.push_back(slot);
+  onRunStarted();
   onPlay();
 }
 

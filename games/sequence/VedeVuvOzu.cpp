@@ -77,11 +77,7 @@ rt::MovieClip* VedeVuvOzu::carCopy() const {
 
 // ---- The engine ------------------------------------------------------------------
 
-void VedeVuvOzu::onStepStart() {
-  // The first step of a run comes straight from the play press.
-  if (index == 0 && prevPosMain < 0) startEngine();
-  frames::SequenceGame::onStepStart();
-}
+void VedeVuvOzu::onRunStarted() { startEngine(); }
 
 void VedeVuvOzu::startEngine() {
   stopEngine();

@@ -35,7 +35,7 @@ class VedeVuvOzu : public frames::SequenceGame {
   [[nodiscard]] const std::shared_ptr<rt::SoundChannel>& crashChannel() const { return crashSndChannel; }
 
  protected:
-  void onStepStart() override;
+  void onRunStarted() override;
   void move(int dRow, int dCol, const std::string& word) override;
   void arrived(rt::MovieClip* target) override;
   void turn(int quarter) override;
