@@ -31,6 +31,8 @@
 #include "shell/DoccumentClass.h"
 #include "shell/Global.h"
 #include "shell/loadFont.h"
+#include "support/LogCapture.h"
+#include "support/SequenceGameHarness.h"
 
 namespace poptest {
 
@@ -58,88 +60,24 @@ class Balloons : public games::PopTheBalloons {
     return n >= 1 && n <= static_cast<int>(SelectionArr.size()) ? SelectionArr[n - 1] : nullptr;
   }
   [[nodiscard]] rt::MovieClip* levelButton(int number) const {
-    auto* p = page((number - 1) / 15 + 1);
-    return p ? dynamic_cast<rt::MovieClip*>(p->getChildByName("lvl" + std::to_string((number - 1) % 15 + 1))) : nullptr;
+    return cgtest::levelButtonOn(page(cgtest::pageOfLevel(number)), number);
   }
   [[nodiscard]] rt::MovieClip* current() const { return currbox; }
   [[nodiscard]] int page() const { return m_progress.curSelction; }
 };
 
-class Logs {
- public:
-  Logs() {
-    rt::setLogToStderr(false);
-    rt::setLogHook([](std::string_view l, void* self) { static_cast<Logs*>(self)->lines.emplace_back(l); }, this);
-  }
-  ~Logs() {
-    rt::setLogHook(nullptr, nullptr);
-    rt::setLogToStderr(true);
-  }
-  Logs(const Logs&) = delete;
-  Logs& operator=(const Logs&) = delete;
-  [[nodiscard]] int count(const std::string& part) const {
-    int n = 0;
-    for (const auto& l : lines) n += l.find(part) != std::string::npos;
-    return n;
-  }
-  std::vector<std::string> lines;
-};
+// Log lines, kept off stderr while they are collected.
+using Logs = cgtest::LogCapture;
+using cgtest::Report;
 
-// A game report as the shell reads it, with the time it came.
-struct Report {
-  std::string event, action;
-  double at;
-};
-
-class PopTest : public ::testing::Test {
+class PopTest : public cgtest::SequenceGameHarness<Balloons> {
  protected:
+  PopTest() : SequenceGameHarness("pop-tmp") {}
+
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_dir = fs::path(CG_TEST_BINARY_DIR) / "pop-tmp" /
-            (std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(::getpid()));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
-    m_oldData = rt::dataRoot();
-    rt::setDataRoot(kData);
-    rt::RecordStore::resetInstance((m_dir / "records.db").string());
-    rt::SoundMixer::get().useBackend(rt::SoundMixer::Backend::Silent);
-    rt::SoundMixer::get().setVolume(1);
-    rt::Device::get().reset();
-    rt::ArtLibrary::instance().clear();
+    SequenceGameHarness::SetUp();
     runtime.random().seed(7);
-    shell::Global::setScreen(runtime.stage().stageWidth(), runtime.stage().stageHeight(), &runtime.stage());
-    runtime.stage().addEventListener("FluryEvent", [this](rt::Event&) {
-      if (game) reports.push_back({game->FlurryEvent, game->FluryAction, rt::now()});
-    }, {"reports", false, {}});
-    runtime.stage().addEventListener("dispatchResetGame", [this](rt::Event&) { ++resetEvents; }, {"reset", false, {}});
-  }
-
-  void TearDown() override {
-    game.reset();
-    if (art && art->parent()) art->parent()->removeChild(art.get());
-    if (home && home->parent()) home->parent()->removeChild(home.get());
-    art.reset();
-    home.reset();
-    fonts.reset();
-    rt::ArtLibrary::instance().clear();
-    rt::Device::get().reset();
-    rt::RecordStore::resetInstance();
-    shell::Global::setScreen(0, 0, nullptr);
-    rt::setDataRoot(m_oldData);
-    fs::remove_all(m_dir);
-  }
-
-  static std::shared_ptr<const shell::GameTexts> loadTexts(const std::string& lang) {
-    std::ifstream in(kData + "/Localization_Tutorials.txt");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::string text = ss.str();
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-    auto table = std::make_shared<shell::GameTexts>();
-    const auto j = nlohmann::json::parse(text);
-    for (auto& [k, v] : j.at(lang).items())
-      if (v.is_string()) (*table)[k] = v.get<std::string>();
-    return table;
+    countResets();
   }
 
   // Adverts allowed or not, as the remote switch leaves it in its record.
@@ -166,64 +104,11 @@ class PopTest : public ::testing::Test {
     // The shell's own art (the home and back buttons), then the game's.
     ASSERT_TRUE(rt::ArtLibrary::instance().loadNow(shell::DoccumentClass::SHELL_ART, &error)) << error;
     ASSERT_TRUE(rt::ArtLibrary::instance().loadNow("GameSwf/PopTheBalloons.art", &error)) << error;
-    if (!fonts) fonts = std::make_unique<shell::loadFont>();
+    useFonts();
     game = std::make_shared<Balloons>(runtime.stage());
-    art = rt::ArtLibrary::instance().create("PopTheBalloons");
-    ASSERT_TRUE(art);
-    runtime.stage().addChild(art);
-    home = rt::ArtLibrary::instance().create("btnBack");
-    ASSERT_TRUE(home);
-    home->setName("homeBtn");
-    runtime.stage().addChild(home);
-    home->setHeight(0.12 * runtime.stage().stageHeight());
-    home->setScaleX(home->scaleY());
-    home->setPos(10, 10);
-    game->setHome(art, home, "SEQ", loadTexts(lang), "Lilita One", "LilitaOneFont", fonts.get());
-    settle(1);
+    placeGame("PopTheBalloons", loadTexts(lang));
   }
 
-  void settle(double ms = 1) { runtime.advance(ms); }
-
-  // Advances `step` ms at a time until `done` holds; returns the time it took
-  // (or -1 after `limit` ms).
-  double waitUntil(const std::function<bool()>& done, double limit = 30000, double step = 1) {
-    const double start = rt::now();
-    for (double t = 0; t <= limit; t += step) {
-      if (done()) return rt::now() - start;
-      runtime.advance(step);
-    }
-    return -1;
-  }
-
-  static rt::Point centre(const rt::DisplayObject* o) {
-    const rt::Rect b = o->getBounds(nullptr);
-    return {b.x + b.width / 2, b.y + b.height / 2};
-  }
-  void tapAt(rt::Point p) {
-    runtime.stage().pointerMove(p.x, p.y);
-    runtime.stage().pointerDown(p.x, p.y);
-    runtime.stage().pointerUp(p.x, p.y);
-  }
-  void tap(const rt::DisplayObject* o) {
-    ASSERT_TRUE(o);
-    tapAt(centre(o));
-  }
-  // Presses at the object's centre, moves in steps by (dx, dy) and releases there.
-  void dragBy(const rt::DisplayObject* o, double dx, double dy) {
-    ASSERT_TRUE(o);
-    const rt::Point p = centre(o);
-    runtime.stage().pointerMove(p.x, p.y);
-    runtime.stage().pointerDown(p.x, p.y);
-    for (int i = 1; i <= 5; ++i) runtime.stage().pointerMove(p.x + dx * i / 5, p.y + dy * i / 5);
-    runtime.stage().pointerUp(p.x + dx, p.y + dy);
-  }
-
-  // The faces of the strip, "" for an empty slot.
-  [[nodiscard]] std::vector<std::string> faces() const {
-    std::vector<std::string> out;
-    for (const rt::MovieClip* s : game->strip()) out.push_back(s->currentFrame() == 1 ? "" : s->currentLabel());
-    return out;
-  }
   [[nodiscard]] rt::MovieClip* keyOf(const std::string& face) const {
     for (const auto& [name, f] : game->values().keyFaces)
       if (f == face) return game->key(name);
@@ -241,9 +126,6 @@ class PopTest : public ::testing::Test {
   void passCards() {
     for (int i = 0; i < 5 && overlayShown(); ++i) tap(game->screenPart("covertut"));
   }
-  bool waitForDialog(double limit = 30000, double step = 1) {
-    return waitUntil([&] { return game->state() == frames::SequenceGame::LevelState::Dialog; }, limit, step) >= 0;
-  }
   [[nodiscard]] rt::MovieClip* dialog() const { return game->screenPart("godialog"); }
   [[nodiscard]] rt::MovieClip* dialogButton(const std::string& name) const {
     return dialog() ? dynamic_cast<rt::MovieClip*>(dialog()->getChildByName(name)) : nullptr;
@@ -254,43 +136,13 @@ class PopTest : public ::testing::Test {
   }
   // Opens a level from the selection screen by tapping its button, with its
   // page scrolled to the top of the list first.
-  void openLevel(int number) {
-    auto* list = game->levelList();
-    ASSERT_TRUE(list);
-    auto* page = game->page((number - 1) / 15 + 1);
-    ASSERT_TRUE(page);
-    list->scrollTo(0, page->y() - page->height() / 2);
-    tap(game->levelButton(number));
-    ASSERT_TRUE(game->inLevel()) << "level " << number << " did not open";
-  }
-  [[nodiscard]] std::vector<std::string> events() const {
-    std::vector<std::string> out;
-    for (const auto& r : reports) out.push_back(r.event + r.action);
-    return out;
-  }
-  [[nodiscard]] int count(const std::string& eventAction) const {
-    int n = 0;
-    for (const auto& e : events()) n += e == eventAction;
-    return n;
-  }
+  void openLevel(int number) { openLevelOn(number, game->page(cgtest::pageOfLevel(number)), game->levelButton(number)); }
   [[nodiscard]] static std::vector<int> unlocked() {
     std::vector<int> out;
     for (const rt::Value& v : rt::records("PopTheBalloons").getList("unlockedLevels"))
       out.push_back(static_cast<int>(v.asNumber(-1)));
     return out;
   }
-
-  Logs logs;
-  rt::Runtime runtime{rt::Loop::Mode::Virtual, 1280, 720};
-  std::unique_ptr<shell::loadFont> fonts;
-  std::shared_ptr<Balloons> game;
-  rt::ClipPtr art, home;
-  std::vector<Report> reports;
-  int resetEvents = 0;
-
- private:
-  fs::path m_dir;
-  std::string m_oldData;
 };
 
 }  // namespace poptest

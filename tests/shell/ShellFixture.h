@@ -17,29 +17,15 @@
 #include "shell/Global.h"
 #include "shell/SoundManager.h"
 #include "shell/Utilities.h"
+#include "support/LogCapture.h"
 
 namespace shelltest {
 
 inline const std::string kData = std::string(CG_TEST_SOURCE_DIR) + "/data";
 inline const std::string kFixtures = std::string(CG_TEST_SOURCE_DIR) + "/tests/data/shell";
 
-class Logs {
- public:
-  Logs() {
-    rt::setLogToStderr(false);
-    rt::setLogHook([](std::string_view l, void* self) { static_cast<Logs*>(self)->lines.emplace_back(l); }, this);
-  }
-  ~Logs() {
-    rt::setLogHook(nullptr, nullptr);
-    rt::setLogToStderr(true);
-  }
-  [[nodiscard]] int count(const std::string& part) const {
-    int n = 0;
-    for (const auto& l : lines) n += l.find(part) != std::string::npos;
-    return n;
-  }
-  std::vector<std::string> lines;
-};
+// Log lines, kept off stderr while they are collected.
+using Logs = cgtest::LogCapture;
 
 class ShellTest : public ::testing::Test {
  protected:
