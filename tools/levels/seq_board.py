@@ -6,6 +6,8 @@ does and says whether the run is won; `shortest` finds the shortest winning
 programs by breadth-first search. The level writers give the XML form the
 games read.
 """
+import argparse
+import os
 import subprocess
 import sys
 from dataclasses import dataclass, field
@@ -251,3 +253,24 @@ def check_with_frame_solver(solver, game, path, slots):
     print("frame solver:", last[0])
     if done.returncode != 0:
         sys.exit(done.stdout + done.stderr)
+
+
+def run_generator(game, file_name, script, levels_for, check_levels):
+    """The command line every level generator shares: design the levels for
+    the strip's slots, check them (`check_levels` exits on a problem), then
+    write data/Xml/<file_name> and check it again with the frame's solver."""
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--slots", type=int, default=10, help="slots of the program strip")
+    ap.add_argument("--check", action="store_true", help="check only, write nothing")
+    ap.add_argument("--solver", help="the frame's sequence-solver, to check the written file with")
+    args = ap.parse_args()
+    levels = levels_for(args.slots)
+    check_levels(levels, args.slots)
+    if args.check:
+        return
+    data = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
+    out = os.path.join(data, "Xml", file_name)
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    write_levels(out, levels, f"made by {script}" if script else "")
+    print("wrote", os.path.normpath(out))
+    check_with_frame_solver(args.solver, game, out, args.slots)

@@ -8,14 +8,12 @@ fails when one cannot be won within the program strip.
 
     tools/levels/vede_vuv_ozu_levels.py [--slots N] [--check] [--solver build-dir/sequence-solver]
 """
-import argparse
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from seq_board import VEDE_VUV_OZU, Level, check_with_frame_solver, write_levels  # noqa: E402
+from seq_board import VEDE_VUV_OZU, Level, run_generator  # noqa: E402
 
-DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
 GAME = VEDE_VUV_OZU
 
 # level: start, facing, fuel cans, off-road cells
@@ -61,28 +59,23 @@ def levels():
     return [Level(start=cells(s)[0], facing=f, stars=cells(c), floors=cells(o)) for s, f, c, o in TABLE]
 
 
-def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--slots", type=int, default=10, help="slots of the program strip")
-    ap.add_argument("--check", action="store_true", help="check only, write nothing")
-    ap.add_argument("--solver", help="the frame's sequence-solver, to check the written file with")
-    args = ap.parse_args()
+def report(levels, slots):
+    """Prints each level's shortest programs; exits when one cannot be won within the strip."""
     bad = False
-    for no, lv in enumerate(levels(), 1):
+    for no, lv in enumerate(levels, 1):
         problems = lv.problems(VEDE_VUV_OZU.rows, VEDE_VUV_OZU.cols)
-        sols = VEDE_VUV_OZU.shortest(lv, args.slots)
+        sols = VEDE_VUV_OZU.shortest(lv, slots)
         best = " ".join(sols[0]) if sols else "none"
         print(f"{no:2}: {len(sols[0]) if sols else '-':>2} commands, {len(sols):3} ways: {best}"
               + ("  PROBLEMS: " + "; ".join(problems) if problems else ""))
         bad |= bool(problems) or not sols
     if bad:
         sys.exit("some level cannot be won within the strip")
-    if not args.check:
-        out = os.path.join(DATA, "Xml", "VedeVuvOzu.xml")
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        write_levels(out, levels())
-        print("wrote", os.path.normpath(out))
-        check_with_frame_solver(args.solver, GAME, out, args.slots)
+
+
+def main():
+    # The levels are the given table; the strip's length only bounds the check.
+    run_generator(GAME, "VedeVuvOzu.xml", "", lambda slots: levels(), report)
 
 
 if __name__ == "__main__":

@@ -14,15 +14,13 @@ fits the strip.
 
     tools/levels/vedorudez_aror_levels.py [--slots N] [--check] [--solver build-dir/sequence-solver]
 """
-import argparse
 import os
 import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from seq_board import VEDORUDEZ_AROR, Level, check_with_frame_solver, write_levels  # noqa: E402
+from seq_board import VEDORUDEZ_AROR, Level, run_generator  # noqa: E402
 
-DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
 GAME = VEDORUDEZ_AROR
 SEED = 7031
 
@@ -152,19 +150,7 @@ def report(levels, slots):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--slots", type=int, default=10, help="slots of the program strip")
-    ap.add_argument("--check", action="store_true", help="check only, write nothing")
-    ap.add_argument("--solver", help="the frame's sequence-solver, to check the written file with")
-    args = ap.parse_args()
-    levels = design(args.slots)
-    report(levels, args.slots)
-    if not args.check:
-        out = os.path.join(DATA, "Xml", "VedorudezAror.xml")
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        write_levels(out, levels, "made by tools/levels/vedorudez_aror_levels.py")
-        print("wrote", os.path.normpath(out))
-        check_with_frame_solver(args.solver, GAME, out, args.slots)
+    run_generator(GAME, "VedorudezAror.xml", 'tools/levels/vedorudez_aror_levels.py', design, report)
 
 
 if __name__ == "__main__":
