@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/AppRun.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,29 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct AppRun {
-  int status = -1;
-  std::string out, err;
-};
-
-// Runs the app binary with a script and collects what it prints.
-AppRun runApp(const std::string& script, const std::string& extraArgs, const fs::path& dir) {
-  fs::create_directories(dir);
-  const fs::path scriptFile = dir / "script.txt", outFile = dir / "out.txt", errFile = dir / "err.txt";
-  std::ofstream(scriptFile) << script;
-  const std::string cmd = std::string(CG_TEST_BINARY_DIR) + "/coding-games --headless --storage " + (dir / "storage").string() +
-                          " " + extraArgs + " --script " + scriptFile.string() + " >" + outFile.string() + " 2>" +
-                          errFile.string();
-  AppRun r;
-  const int raw = std::system(cmd.c_str());
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::stringstream o, e;
-  o << std::ifstream(outFile).rdbuf();
-  e << std::ifstream(errFile).rdbuf();
-  r.out = o.str();
-  r.err = e.str();
-  return r;
-}
+using cgtest::AppRun;
+using cgtest::runApp;
 
 fs::path tempDir(const std::string& name) {
   fs::path d = fs::temp_directory_path() / ("cg-e2e-" + std::to_string(::getpid()) + "-" + name);

@@ -3,6 +3,8 @@
 // the home button brings the child back to the tiles. The app binary is run
 // headless with a script for its driver.
 #include <gtest/gtest.h>
+
+#include "support/AppRun.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,28 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct AppRun {
-  int status = -1;
-  std::string out, err;
-};
+using cgtest::AppRun;
 
 AppRun runApp(const std::string& script, const fs::path& dir) {
   fs::remove_all(dir);
-  fs::create_directories(dir);
-  const fs::path scriptFile = dir / "script.txt", outFile = dir / "out.txt", errFile = dir / "err.txt";
-  std::ofstream(scriptFile) << script;
-  const std::string cmd = std::string(CG_TEST_BINARY_DIR) + "/coding-games --headless --size 1280x720 --seed 3 --storage " +
-                          (dir / "storage").string() + " --script " + scriptFile.string() + " >" + outFile.string() +
-                          " 2>" + errFile.string();
-  AppRun r;
-  const int raw = std::system(cmd.c_str());
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::stringstream o, e;
-  o << std::ifstream(outFile).rdbuf();
-  e << std::ifstream(errFile).rdbuf();
-  r.out = o.str();
-  r.err = e.str();
-  return r;
+  return cgtest::runApp(script, "--size 1280x720 --seed 3", dir);
 }
 
 // From the start to the Sequences tiles: the title, the category screen (its

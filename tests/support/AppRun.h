@@ -1,0 +1,39 @@
+#pragma once
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace cgtest {
+
+// What one run of the app binary gave.
+struct AppRun {
+  int status = -1;
+  std::string out, err;
+};
+
+// Runs the built app headless with `script` for its driver, its storage in
+// `dir`/storage, and collects the exit status and what it printed.
+inline AppRun runApp(const std::string& script, const std::string& extraArgs, const std::filesystem::path& dir) {
+  namespace fs = std::filesystem;
+  fs::create_directories(dir);
+  const fs::path scriptFile = dir / "script.txt", outFile = dir / "out.txt", errFile = dir / "err.txt";
+  std::ofstream(scriptFile) << script;
+  const std::string cmd = std::string(CG_TEST_BINARY_DIR) + "/coding-games --headless --storage " +
+                          (dir / "storage").string() + " " + extraArgs + " --script " + scriptFile.string() + " >" +
+                          outFile.string() + " 2>" + errFile.string();
+  AppRun r;
+  const int raw = std::system(cmd.c_str());
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::stringstream o, e;
+  o << std::ifstream(outFile).rdbuf();
+  e << std::ifstream(errFile).rdbuf();
+  r.out = o.str();
+  r.err = e.str();
+  return r;
+}
+
+}  // namespace cgtest
