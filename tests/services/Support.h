@@ -1,4 +1,5 @@
 #pragma once
+#include "support/FindByName.h"
 #include "support/LogCapture.h"
 // The fixture of the service tests: a virtual-clock runtime with the shipped
 // settings, a record store and storage folder of this test alone, fresh
@@ -99,14 +100,7 @@ class ServicesTest : public ::testing::Test {
 
   // The first object of that name anywhere under the stage (depth first).
   [[nodiscard]] rt::DisplayObject* find(const std::string& name) { return findIn(m_rt.stage(), name); }
-  static rt::DisplayObject* findIn(const rt::Container& c, const std::string& name) {
-    for (const auto& k : c.children()) {
-      if (k->name() == name) return k.get();
-      if (k->isContainer())
-        if (auto* hit = findIn(static_cast<const rt::Container&>(*k), name)) return hit;
-    }
-    return nullptr;
-  }
+  static rt::DisplayObject* findIn(const rt::Container& c, const std::string& name) { return cgtest::findByName(c, name); }
 
   // A press and release at the centre of the named object, then the
   // callbacks that the release posted.

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/FindByName.h"
 // A launched shell on the virtual clock: the shipped data and settings, a
 // record store and storage folder of this test alone, fresh services, the
 // shell's art, and helpers to tap, find and wait for things on the stage.
@@ -93,14 +94,7 @@ class LaunchTest : public ShellTest {
 
   // The first object of that name under the stage (depth first), visible or not.
   [[nodiscard]] rt::DisplayObject* find(const std::string& name) { return findIn(runtime.stage(), name); }
-  static rt::DisplayObject* findIn(const rt::Container& c, const std::string& name) {
-    for (const auto& k : c.children()) {
-      if (k->name() == name) return k.get();
-      if (k->isContainer())
-        if (auto* hit = findIn(static_cast<const rt::Container&>(*k), name)) return hit;
-    }
-    return nullptr;
-  }
+  static rt::DisplayObject* findIn(const rt::Container& c, const std::string& name) { return cgtest::findByName(c, name); }
   [[nodiscard]] bool onStage(const std::string& name) {
     rt::DisplayObject* o = find(name);
     return o && o->onStage();
