@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -26,6 +27,8 @@
 namespace app {
 
 namespace {
+
+constexpr const char* kPhoneCpu = "ARM64";
 
 bool parseSize(const std::string& s, int& w, int& h) {
   char x = 0;
@@ -89,6 +92,11 @@ bool parseArgs(int argc, char** argv, Options& o, std::string& error) {
         return false;
       }
       o.seed = s;
+    } else if (a == "--locale") {
+      if (!value(v)) return false;
+      // The system writes "en_US", a tag "en-US": both name the same locale.
+      std::replace(v.begin(), v.end(), '_', '-');
+      o.deviceFlags.emplace_back(a, v);
     } else if (a.rfind("--", 0) == 0 && i + 1 < argc) {
       // Device facts are checked when the device is set up.
       o.deviceFlags.emplace_back(a, argv[++i]);
@@ -130,6 +138,9 @@ bool App::start(std::string& error) {
     if (!rt::settings().applyOverride(s, err)) rt::log("--set " + err);
   }
   rt::Device& dev = rt::Device::get();
+  // Whatever machine runs it, the app is a phone's unless --cpu says
+  // otherwise: the back key (Escape) asks before leaving and the background mutes.
+  dev.setCpuArchitecture(kPhoneCpu);
   for (auto& [flag, value] : m_options.deviceFlags) {
     std::string err;
     if (!dev.applyFlag(flag, value, err)) {

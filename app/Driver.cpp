@@ -140,97 +140,140 @@ bool Driver::pointAt(const std::vector<std::string>& a, size_t at, double& x, do
   return true;
 }
 
+const Driver::CommandEntry Driver::kCommands[] = {
+    {"wait", &Driver::cmdWait},         {"tap", &Driver::cmdTap},           {"tapat", &Driver::cmdTap},
+    {"press", &Driver::cmdPointer},     {"move", &Driver::cmdPointer},      {"release", &Driver::cmdPointer},
+    {"drag", &Driver::cmdDrag},         {"key", &Driver::cmdKey},           {"deactivate", &Driver::cmdLifecycle},
+    {"activate", &Driver::cmdLifecycle}, {"shot", &Driver::cmdShot},        {"tree", &Driver::cmdTree},
+    {"record", &Driver::cmdRecord},     {"events", &Driver::cmdEvents},
+};
+
 bool Driver::run(const std::string& raw, std::ostream& out, std::string& error) {
   std::string line = raw;
   if (auto hash = line.find('#'); hash != std::string::npos && line.find_first_not_of(" \t") == hash) line.clear();
-  const auto a = split(line);
+  const Args a = split(line);
   if (a.empty()) return true;
-  const std::string& cmd = a[0];
-  rt::Stage& st = m_rt.stage();
-  double x = 0, y = 0, ms = 0;
-  if (cmd == "wait") {
-    if (a.size() != 2 || !number(a[1], ms) || ms < 0) {
-      error = "wait takes milliseconds";
-      return false;
-    }
-    waitMs(ms);
-  } else if (cmd == "tap" || cmd == "tapat") {
-    if (!pointAt(a, 1, x, y, error)) return false;
-    st.pointerMove(x, y);
-    st.pointerDown(x, y);
-    st.pointerUp(x, y);
-  } else if (cmd == "press" || cmd == "move" || cmd == "release") {
-    if (!pointAt(a, 1, x, y, error)) return false;
-    if (cmd == "press") st.pointerDown(x, y);
-    else if (cmd == "move") st.pointerMove(x, y);
-    else st.pointerUp(x, y);
-  } else if (cmd == "drag") {
-    double tx = 0, ty = 0;
-    if (a.size() != 4 || !number(a[2], tx) || !number(a[3], ty)) {
-      error = "drag takes PATH X Y";
-      return false;
-    }
-    if (!pointAt({a[0], a[1]}, 1, x, y, error)) return false;
-    // Ten moves, one stage frame apart, so frame-driven code sees the drag.
-    const int steps = 10;
-    const double frameMs = 1000.0 / m_rt.loop().frameRate();
-    st.pointerMove(x, y);
-    st.pointerDown(x, y);
-    for (int i = 1; i <= steps; ++i) {
-      waitMs(frameMs);
-      st.pointerMove(x + (tx - x) * i / steps, y + (ty - y) * i / steps);
-    }
-    st.pointerUp(tx, ty);
-  } else if (cmd == "key") {
-    if (a.size() != 2 || a[1] != "back") {
-      error = "key takes: back";
-      return false;
-    }
-    if (m_hooks.back) m_hooks.back();
-    else st.keyDown(rt::KEY_BACK);
-  } else if (cmd == "deactivate" || cmd == "activate") {
-    auto& hook = cmd == "activate" ? m_hooks.activate : m_hooks.deactivate;
-    if (hook) hook();
-    else st.dispatchEvent(cmd == "activate" ? rt::ev::ACTIVATE : rt::ev::DEACTIVATE);
-  } else if (cmd == "shot") {
-    if (a.size() != 2) {
-      error = "shot takes a file name";
-      return false;
-    }
-    if (!m_hooks.shot) {
-      error = "no renderer to take a shot with";
-      return false;
-    }
-    if (!m_hooks.shot(a[1], error)) return false;
-  } else if (cmd == "tree") {
-    if (a.size() > 2) {
-      error = "tree takes at most one path";
-      return false;
-    }
-    rt::DisplayObject* root = a.size() == 2 ? resolve(a[1]) : &st;
-    if (!root) {
-      error = "no such object: " + a[1];
-      return false;
-    }
-    printTree(*root, out);
-  } else if (cmd == "record") {
-    if (a.size() != 2) {
-      error = "record takes a record name";
-      return false;
-    }
-    if (!m_hooks.record) {
-      error = "no record store";
-      return false;
-    }
-    out << m_hooks.record(a[1]) << "\n";
-  } else if (cmd == "events") {
-    if (m_hooks.events)
-      for (const std::string& e : m_hooks.events()) out << e << "\n";
-  } else {
-    error = "unknown command: " + cmd;
+  for (const CommandEntry& c : kCommands) {
+    if (a[0] != c.name) continue;
+    if (!(this->*c.run)(a, out, error)) return false;
+    out.flush();
+    return true;
+  }
+  error = "unknown command: " + a[0];
+  return false;
+}
+
+bool Driver::cmdWait(const Args& a, std::ostream&, std::string& error) {
+  double ms = 0;
+  if (a.size() != 2 || !number(a[1], ms) || ms < 0) {
+    error = "wait takes milliseconds";
     return false;
   }
-  out.flush();
+  waitMs(ms);
+  return true;
+}
+
+bool Driver::cmdTap(const Args& a, std::ostream&, std::string& error) {
+  double x = 0, y = 0;
+  if (!pointAt(a, 1, x, y, error)) return false;
+  rt::Stage& st = m_rt.stage();
+  st.pointerMove(x, y);
+  st.pointerDown(x, y);
+  st.pointerUp(x, y);
+  return true;
+}
+
+bool Driver::cmdPointer(const Args& a, std::ostream&, std::string& error) {
+  double x = 0, y = 0;
+  if (!pointAt(a, 1, x, y, error)) return false;
+  rt::Stage& st = m_rt.stage();
+  if (a[0] == "press") st.pointerDown(x, y);
+  else if (a[0] == "move") st.pointerMove(x, y);
+  else st.pointerUp(x, y);
+  return true;
+}
+
+bool Driver::cmdDrag(const Args& a, std::ostream&, std::string& error) {
+  double x = 0, y = 0, tx = 0, ty = 0;
+  if (a.size() != 4 || !number(a[2], tx) || !number(a[3], ty)) {
+    error = "drag takes PATH X Y";
+    return false;
+  }
+  if (!pointAt({a[0], a[1]}, 1, x, y, error)) return false;
+  // Ten moves, one stage frame apart, so frame-driven code sees the drag.
+  const int steps = 10;
+  const double frameMs = 1000.0 / m_rt.loop().frameRate();
+  rt::Stage& st = m_rt.stage();
+  st.pointerMove(x, y);
+  st.pointerDown(x, y);
+  for (int i = 1; i <= steps; ++i) {
+    waitMs(frameMs);
+    st.pointerMove(x + (tx - x) * i / steps, y + (ty - y) * i / steps);
+  }
+  st.pointerUp(tx, ty);
+  return true;
+}
+
+bool Driver::cmdKey(const Args& a, std::ostream&, std::string& error) {
+  if (a.size() != 2 || a[1] != "back") {
+    error = "key takes: back";
+    return false;
+  }
+  if (m_hooks.back) m_hooks.back();
+  else m_rt.stage().keyDown(rt::KEY_BACK);
+  return true;
+}
+
+bool Driver::cmdLifecycle(const Args& a, std::ostream&, std::string&) {
+  const bool activate = a[0] == "activate";
+  auto& hook = activate ? m_hooks.activate : m_hooks.deactivate;
+  if (hook) hook();
+  else m_rt.stage().dispatchEvent(activate ? rt::ev::ACTIVATE : rt::ev::DEACTIVATE);
+  return true;
+}
+
+bool Driver::cmdShot(const Args& a, std::ostream&, std::string& error) {
+  if (a.size() != 2) {
+    error = "shot takes a file name";
+    return false;
+  }
+  if (!m_hooks.shot) {
+    error = "no renderer to take a shot with";
+    return false;
+  }
+  return m_hooks.shot(a[1], error);
+}
+
+bool Driver::cmdTree(const Args& a, std::ostream& out, std::string& error) {
+  if (a.size() > 2) {
+    error = "tree takes at most one path";
+    return false;
+  }
+  rt::DisplayObject* root = a.size() == 2 ? resolve(a[1]) : &m_rt.stage();
+  if (!root) {
+    error = "no such object: " + a[1];
+    return false;
+  }
+  printTree(*root, out);
+  return true;
+}
+
+bool Driver::cmdRecord(const Args& a, std::ostream& out, std::string& error) {
+  if (a.size() != 2) {
+    error = "record takes a record name";
+    return false;
+  }
+  if (!m_hooks.record) {
+    error = "no record store";
+    return false;
+  }
+  out << m_hooks.record(a[1]) << "\n";
+  return true;
+}
+
+bool Driver::cmdEvents(const Args&, std::ostream& out, std::string&) {
+  if (m_hooks.events)
+    for (const std::string& e : m_hooks.events()) out << e << "\n";
   return true;
 }
 

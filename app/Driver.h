@@ -35,6 +35,26 @@ class Driver {
   void printTree(const rt::DisplayObject& root, std::ostream& out, int depth = 0) const;
 
  private:
+  using Args = std::vector<std::string>;
+  // One script command: what it does with its words (the command first).
+  using Command = bool (Driver::*)(const Args& args, std::ostream& out, std::string& error);
+  struct CommandEntry {
+    const char* name;
+    Command run;
+  };
+  static const CommandEntry kCommands[];
+
+  bool cmdWait(const Args& a, std::ostream& out, std::string& error);
+  bool cmdTap(const Args& a, std::ostream& out, std::string& error);
+  bool cmdPointer(const Args& a, std::ostream& out, std::string& error);
+  bool cmdDrag(const Args& a, std::ostream& out, std::string& error);
+  bool cmdKey(const Args& a, std::ostream& out, std::string& error);
+  bool cmdLifecycle(const Args& a, std::ostream& out, std::string& error);
+  bool cmdShot(const Args& a, std::ostream& out, std::string& error);
+  bool cmdTree(const Args& a, std::ostream& out, std::string& error);
+  bool cmdRecord(const Args& a, std::ostream& out, std::string& error);
+  bool cmdEvents(const Args& a, std::ostream& out, std::string& error);
+
   void waitMs(double ms);
   bool pointAt(const std::vector<std::string>& args, size_t at, double& x, double& y, std::string& error) const;
   rt::Runtime& m_rt;

@@ -275,6 +275,17 @@ DisplayObject* Container::addChildAt(DisplayPtr child, int index) {
   return raw;
 }
 
+DisplayPtr DisplayObject::removeFromParent() {
+  return m_parent ? m_parent->removeChild(this) : nullptr;
+}
+
+void DisplayObject::bringToFront() {
+  if (m_parent && m_parent->getChildIndex(this) != m_parent->numChildren() - 1)
+    m_parent->setChildIndex(this, m_parent->numChildren() - 1);
+}
+
+MovieClip* Container::clip(const std::string& name) const { return dynamic_cast<MovieClip*>(getChildByName(name)); }
+
 DisplayPtr Container::removeChild(DisplayObject* child) {
   const int i = getChildIndex(child);
   if (i < 0) return nullptr;

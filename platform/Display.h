@@ -48,6 +48,10 @@ class DisplayObject : public EventDispatcher, public Tweenable, public std::enab
   [[nodiscard]] Stage* stage() const;
   [[nodiscard]] bool onStage() const { return stage() != nullptr; }
   [[nodiscard]] std::shared_ptr<DisplayObject> self() { return shared_from_this(); }
+  // Takes the object off its parent; returns it (empty when it had none).
+  std::shared_ptr<DisplayObject> removeFromParent();
+  // Moves the object over every sibling; nothing when it has no parent.
+  void bringToFront();
 
   [[nodiscard]] double x() const { return m_x; }
   [[nodiscard]] double y() const { return m_y; }
@@ -171,6 +175,8 @@ class Container : public DisplayObject {
   [[nodiscard]] DisplayObject* getChildAt(int index) const;
   [[nodiscard]] DisplayPtr childPtr(const DisplayObject* child) const;
   [[nodiscard]] DisplayObject* getChildByName(const std::string& name) const;
+  // The child of that name when it is a timeline clip, else nullptr.
+  [[nodiscard]] MovieClip* clip(const std::string& name) const;
   // Follows names joined by "/" or "." through nested containers.
   [[nodiscard]] DisplayObject* findPath(const std::string& path) const;
   [[nodiscard]] int getChildIndex(const DisplayObject* child) const;

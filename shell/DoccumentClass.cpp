@@ -1,3 +1,4 @@
+#include "shell/Clips.h"
 #include "shell/DoccumentClass.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ DoccumentClass::~DoccumentClass() {
         _exitPopup.get(),   pLock.get()};
     for (const auto& tile : _mainCategoryArray) shown.push_back(tile.get());
     for (rt::DisplayObject* o : shown)
-      if (o && o->parent()) o->parent()->removeChild(o);
+      if (o) o->removeFromParent();
   }
   if (instance == this) instance = nullptr;
 }
@@ -62,9 +63,9 @@ void DoccumentClass::loadShellArt(std::function<void(bool ok)> done) {
 // ---- Click sounds ---------------------------------------------------------
 
 void DoccumentClass::playClickSound(rt::Event&) { playClickSound(); }
-void DoccumentClass::playClickSound() { rt::playSound(CLICK_SOUND); }
-void DoccumentClass::playClickSound2() { rt::playSound(CLICK_SOUND2); }
-void DoccumentClass::playClickSound3() { rt::playSound(CLICK_SOUND3); }
+void DoccumentClass::playClickSound() { shell::playClickSound(); }
+void DoccumentClass::playClickSound2() { shell::playClickSound2(); }
+void DoccumentClass::playClickSound3() { shell::playClickSound3(); }
 
 // ---- Load screen ----------------------------------------------------------
 
@@ -83,8 +84,7 @@ void DoccumentClass::addLoadScreen() {
 
 void DoccumentClass::removeLoadScreen() {
   if (!loadingScreen) return;
-  if (auto* p = loadingScreen->parent()) p->removeChild(loadingScreen.get());
-  loadingScreen.reset();
+  takeOff(loadingScreen);
 }
 
 // ---- Fitting --------------------------------------------------------------

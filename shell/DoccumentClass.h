@@ -17,6 +17,7 @@
 #include "platform/Stage.h"
 #include "platform/Timer.h"
 #include "shell/GameContract.h"
+#include "shell/GameServices.h"
 #include "shell/ScrollController.h"
 #include "shell/jsonFile.h"
 #include "shell/loadFont.h"
@@ -29,7 +30,7 @@ namespace shell {
 
 // The game text table of one language: text by key (tile names, category
 // titles and every game text keyed by its English wording).
-using GameTextTable = std::map<std::string, std::string>;
+using GameTextTable = GameTexts;
 
 class OnBoardingScreen;
 
@@ -52,9 +53,9 @@ class DoccumentClass {
   // Packaged files the shell reads.
   static constexpr const char* SHELL_ART = "DoccumentClass.art";
   static constexpr const char* LANG_FILE = "langXML.xml";
-  static constexpr const char* CLICK_SOUND = "Bubble Correct Answer.mp3";
-  static constexpr const char* CLICK_SOUND2 = "Pop_Bubbles_07.mp3";
-  static constexpr const char* CLICK_SOUND3 = "Select puzzle piece- Click.mp3";
+  static constexpr const char* CLICK_SOUND = shell::CLICK_SOUND;
+  static constexpr const char* CLICK_SOUND2 = shell::CLICK_SOUND2;
+  static constexpr const char* CLICK_SOUND3 = shell::CLICK_SOUND3;
   // The interface text table holds at least this many texts per language.
   static constexpr int LANG_TEXT_COUNT = 109;
 

@@ -11,6 +11,7 @@
 #include "services/RateBox.h"
 #include "services/RemoteConfigFirebase.h"
 #include "services/UsageAnalytics.h"
+#include "shell/Clips.h"
 #include "shell/DoccumentClass.h"
 #include "shell/Utilities.h"
 
@@ -19,10 +20,6 @@ namespace shell {
 namespace {
 
 constexpr double kRatingDelayMs = 1800;
-
-void removeFromParent(rt::DisplayObject* o) {
-  if (o && o->parent()) o->parent()->removeChild(o);
-}
 
 }  // namespace
 
@@ -34,15 +31,13 @@ void DoccumentClass::loadGame(const std::string& tileName) {
     return;
   }
   step("loadGame");
-  removeFromParent(iconBack.get());
-  iconBack.reset();
+  takeOff(iconBack);
   stopAllSounds();
   addLoadScreen();
   backgrndSoundChannel.reset();
   splitTileName(tileName);
   if (_iconselectionScroll) _iconselectionScrollPos = _iconselectionScroll->position();
-  removeFromParent(backBtn.get());
-  backBtn.reset();
+  takeOff(backBtn);
   if (_iconContainer) {
     if (_iconScroll) _iconScrollPos = _iconScroll->position();
     removeIconStrip();
@@ -92,7 +87,7 @@ void DoccumentClass::postloader(bool ok) {
   clip = art;
   swf_Loader->addChild(clip);
   stage().addChild(swf_Loader);
-  removeFromParent(bt.get());
+  if (bt) bt->removeFromParent();
   bt = makeBackButton(0.12, iphoneX ? rt::Point{30, 20} : rt::Point{10, 10});
   if (!m_typSet) typ.clear();
   if (fireEvent)
@@ -138,17 +133,14 @@ void DoccumentClass::goHome() {
     releaseGame();
   }
   if (!iconBack) {
-    removeFromParent(swf_Loader.get());
-    removeFromParent(bt.get());
-    bt.reset();
+    if (swf_Loader) swf_Loader->removeFromParent();
+    takeOff(bt);
   }
-  removeFromParent(mainBackBtn.get());
-  mainBackBtn.reset();
+  takeOff(mainBackBtn);
   if (root) root->gotoAndStop(1);
   backgrndSoundChannel.reset();
   if (iconBack) {
-    removeFromParent(iconBack.get());
-    iconBack.reset();
+    takeOff(iconBack);
     stopAllSounds();
     playClickSound3();
     call_mainScreen();

@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Sound.h"
+#include "shell/Clips.h"
 #include "shell/DoccumentClass.h"
 
 namespace shell {
@@ -55,8 +56,7 @@ void DoccumentClass::handleDeactivate() {
 
 void DoccumentClass::handleActivate() {
   if (pLock) {
-    if (pLock->parent()) pLock->parent()->removeChild(pLock.get());
-    pLock.reset();
+    takeOff(pLock);
   }
   rt::SoundMixer::get().setVolume(SoundButtonFrame == 2 ? 0 : 1);
 }
@@ -94,9 +94,7 @@ void DoccumentClass::addExitPopup() {
   rt::ListenOptions o;
   o.token = tok;
   _exitPopup->addEventListener(rt::ev::ENTER_FRAME, [this](rt::Event&) {
-    rt::Stage& st = stage();
-    if (_exitPopup && _exitPopup->parent() == &st && st.getChildIndex(_exitPopup.get()) != st.numChildren() - 1)
-      st.setChildIndex(_exitPopup.get(), st.numChildren() - 1);
+    if (_exitPopup) _exitPopup->bringToFront();
   }, o);
 }
 
@@ -104,8 +102,7 @@ void DoccumentClass::onExitNo() { removeExitPopup(); }
 
 void DoccumentClass::removeExitPopup() {
   if (!_exitPopup) return;
-  if (_exitPopup->parent()) _exitPopup->parent()->removeChild(_exitPopup.get());
-  _exitPopup.reset();
+  takeOff(_exitPopup);
 }
 
 void DoccumentClass::onExitYes() {

@@ -3,6 +3,7 @@
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "services/FirebaseHandler.h"
+#include "shell/Clips.h"
 #include "shell/DoccumentClass.h"
 #include "shell/Neighbours.h"
 
@@ -32,8 +33,7 @@ void DoccumentClass::setParentalLock() {
 
 void DoccumentClass::ftnok() {
   if (pLock) {
-    if (pLock->parent()) pLock->parent()->removeChild(pLock.get());
-    pLock.reset();
+    takeOff(pLock);
   }
   if (isSetting) {
     if (fireEvent)

@@ -6,6 +6,7 @@
 #include "platform/Records.h"
 #include "platform/Runtime.h"
 #include "platform/Tween.h"
+#include "shell/Clips.h"
 #include "shell/DoccumentClass.h"
 #include "shell/Neighbours.h"
 #include "shell/SoundManager.h"
@@ -46,10 +47,6 @@ constexpr const char* kDifficultyColour = "0x4B4B4B";
 
 bool contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
-void removeFromParent(rt::DisplayObject* o) {
-  if (o && o->parent()) o->parent()->removeChild(o);
-}
-
 }  // namespace
 
 rt::Container* DoccumentClass::homeCanvas() const {
@@ -79,14 +76,13 @@ void DoccumentClass::callEntry2(rt::Event* tap) {
 void DoccumentClass::clearForTitle() {
   removeFirstRunHand();
   for (rt::ClipPtr* b : {&mainBackBtn, &bt, &iconBack}) {
-    removeFromParent(b->get());
-    b->reset();
+    takeOff(*b);
   }
   removeCategoryRow(false);
 }
 
 void DoccumentClass::showLogo() {
-  if (logo) removeFromParent(logo.get());
+  if (logo) logo->removeFromParent();
   logo = rt::ArtLibrary::instance().create("entrylogo");
   m_logoTapped = false;
   if (!logo) return;  // logged by the library
@@ -133,8 +129,7 @@ void DoccumentClass::showRatingButton() {
 
 void DoccumentClass::removeRatingBtn() {
   if (!m_ratingBtn) return;
-  removeFromParent(m_ratingBtn.get());
-  m_ratingBtn.reset();
+  takeOff(m_ratingBtn);
 }
 
 void DoccumentClass::onButtonClick() {
@@ -148,7 +143,7 @@ void DoccumentClass::onButtonClick() {
 void DoccumentClass::fn_callEntry2() {
   if (root) root->gotoAndStop(1);
   correctLandscape();
-  if (_onBoardAs && _onBoardAs->swf_Loader) removeFromParent(_onBoardAs->swf_Loader.get());
+  if (_onBoardAs && _onBoardAs->swf_Loader) _onBoardAs->swf_Loader->removeFromParent();
   if (_scroll) _scroll->detach();
   rt::Runtime::get().setFrameRate(FRAME_RATE);
   closePopup();
@@ -170,11 +165,9 @@ void DoccumentClass::call_mainScreen() {
   clearForCategoryScreen();
   prepareCategoryTiles();
   closePopup();
-  removeFromParent(iconBack.get());
-  iconBack.reset();
+  takeOff(iconBack);
   closeParentalLock();
-  removeFromParent(backBtn.get());
-  backBtn.reset();
+  takeOff(backBtn);
   if (auto* title = titleText()) {
     title->setVisible(false);
     title->gotoAndStop(1);
@@ -187,8 +180,7 @@ void DoccumentClass::call_mainScreen() {
   removeCategoryBar(true);
   if (logo) {
     logo->gotoAndStop(1);
-    removeFromParent(logo.get());
-    logo.reset();
+    takeOff(logo);
   }
   startBackgroundMusic();
   buildCategoryRow();
@@ -198,7 +190,7 @@ void DoccumentClass::call_mainScreen() {
     info->setVisible(true);
   }
   if (settingBtn) {
-    stage().setChildIndex(settingBtn.get(), stage().numChildren() - 1);
+    settingBtn->bringToFront();
     settingBtn->setVisible(true);
   }
   if (!rt::records(TUT_RECORD).has("tutObj")) showFirstRunHand();
@@ -211,7 +203,7 @@ void DoccumentClass::clearForCategoryScreen() {
   removeRatingBtn();
   loadcatswf();
   if (auto& remove = crossPromotion().removeScrollMoreApps) remove();
-  if (_onBoardAs && _onBoardAs->swf_Loader) removeFromParent(_onBoardAs->swf_Loader.get());
+  if (_onBoardAs && _onBoardAs->swf_Loader) _onBoardAs->swf_Loader->removeFromParent();
   correctLandscape();
 }
 
@@ -383,13 +375,12 @@ void DoccumentClass::showFirstRunHand() {
 
 void DoccumentClass::removeFirstRunHand() {
   for (rt::ClipPtr* c : {&tut_fclip, &tut_cvr}) {
-    removeFromParent(c->get());
-    c->reset();
+    takeOff(*c);
   }
 }
 
 void DoccumentClass::addMainBackButton() {
-  removeFromParent(mainBackBtn.get());
+  if (mainBackBtn) mainBackBtn->removeFromParent();
   mainBackBtn = makeBackButton(0.12, iphoneX ? rt::Point{30, 20} : rt::Point{10, 10});
   if (!mainBackBtn) return;
   mainBackBtn->setName("mainBackBtn");
@@ -412,15 +403,13 @@ void DoccumentClass::removeCategoryRow(bool keepPosition) {
   if (keepPosition && _scroll) _scrollPos = _scroll->position();
   if (_scroll) _scroll->detach();
   _scroll.reset();
-  removeFromParent(container.get());
-  container.reset();
+  takeOff(container);
   content.reset();
 }
 
 void DoccumentClass::closeParentalLock() {
   if (!pLock) return;
-  removeFromParent(pLock.get());
-  pLock.reset();
+  takeOff(pLock);
 }
 
 // ---- Returns -------------------------------------------------------------------------
@@ -429,7 +418,7 @@ void DoccumentClass::fn_btnClose1() {
   playClickSound3();
   correctLandscape();
   rt::Runtime::get().setFrameRate(FRAME_RATE);
-  if (_onBoardAs && _onBoardAs->swf_Loader) removeFromParent(_onBoardAs->swf_Loader.get());
+  if (_onBoardAs && _onBoardAs->swf_Loader) _onBoardAs->swf_Loader->removeFromParent();
   removeCategoryRow(false);
   closePopup();
   if (root) root->gotoAndStop(1);
@@ -441,7 +430,7 @@ void DoccumentClass::fn_btnClose() {
   playClickSound3();
   rt::Runtime::get().setFrameRate(FRAME_RATE);
   registerActivationHandlers();
-  if (_onBoardAs && _onBoardAs->swf_Loader) removeFromParent(_onBoardAs->swf_Loader.get());
+  if (_onBoardAs && _onBoardAs->swf_Loader) _onBoardAs->swf_Loader->removeFromParent();
   if (_scroll) _scroll->detach();
   if (root) root->gotoAndStop(1);
   closePopup();

@@ -9,6 +9,7 @@
 #include "platform/Settings.h"
 #include "platform/Tween.h"
 #include "services/FirebaseHandler.h"
+#include "shell/Clips.h"
 #include "shell/DoccumentClass.h"
 #include "shell/SoundManager.h"
 
@@ -21,17 +22,11 @@ constexpr double kBarHeight = 0.1995 * 1.2;  // of H
 constexpr double kBarIconHeight = 0.1995 * 1.6;
 constexpr double kPressMs = 200;
 
-void removeFromParent(rt::DisplayObject* o) {
-  if (o && o->parent()) o->parent()->removeChild(o);
-}
-
 // The text after the first "_" of a tile's or icon's name.
 std::string codeOf(const std::string& name) {
   const size_t cut = name.find('_');
   return cut == std::string::npos ? std::string() : name.substr(cut + 1);
 }
-
-rt::MovieClip* asClip(rt::DisplayObject* o) { return dynamic_cast<rt::MovieClip*>(o); }
 
 }  // namespace
 
@@ -60,9 +55,8 @@ void DoccumentClass::preSetUp_callIconScreen() {
   fakeClip_Clicked();
   closePopup();
   closeParentalLock();
-  removeFromParent(backBtn.get());
-  backBtn.reset();
-  if (settingBtn) stage().setChildIndex(settingBtn.get(), stage().numChildren() - 1);
+  takeOff(backBtn);
+  if (settingBtn) settingBtn->bringToFront();
   startBackgroundMusic();
   removeIconStrip();
   removeCategoryBar();
@@ -98,12 +92,11 @@ void DoccumentClass::callIconScreen(std::optional<std::string> tapped) {
   buildCategoryBar();
   showTitleText();
   if (settingBtn) {
-    stage().setChildIndex(settingBtn.get(), stage().numChildren() - 1);
+    settingBtn->bringToFront();
     settingBtn->setVisible(false);
   }
-  removeFromParent(mainBackBtn.get());
-  mainBackBtn.reset();
-  removeFromParent(iconBack.get());
+  takeOff(mainBackBtn);
+  if (iconBack) iconBack->removeFromParent();
   iconBack = makeBackButton(0.1, {iphoneX ? 30.0 : 10.0, 0.24 * _height});
   if (!iconBack) return;
   iconBack->setName("iconBack");
@@ -158,7 +151,7 @@ void DoccumentClass::buildTileStrip() {
 
 void DoccumentClass::labelGameTile(rt::MovieClip* tile) {
   const std::string name = tile->name();
-  auto* btn = asClip(tile->getChildByName("btn"));
+  auto* btn = tile->clip("btn");
   if (!btn) {
     rt::log("tile " + name + " has no btn; it shows without captions");
     return;
@@ -267,7 +260,7 @@ void DoccumentClass::armBarIconTap(rt::MovieClip* icon) {
 void DoccumentClass::onMouseClick() { SoundManager::getInstance().playSound(CLICK_SOUND2); }
 
 void DoccumentClass::highlightBarIcons() {
-  auto* inner = homeCanvas() ? asClip(homeCanvas()->getChildByName("bg")) : nullptr;
+  auto* inner = homeCanvas() ? homeCanvas()->clip("bg") : nullptr;
   for (const rt::ClipPtr& icon : _catgry) {
     const bool chosen = codeOf(icon->name()) == currentSelection;
     icon->gotoAndStop(chosen ? 2 : 1);
@@ -289,22 +282,20 @@ void DoccumentClass::showTitleText() {
 }
 
 rt::MovieClip* DoccumentClass::titleText() const {
-  return root && root->currentFrame() == 1 ? asClip(root->getChildByName("TitleText")) : nullptr;
+  return root && root->currentFrame() == 1 ? root->clip("TitleText") : nullptr;
 }
 
 void DoccumentClass::removeIconStrip() {
   if (_iconScroll) _iconScroll->detach();
   _iconScroll.reset();
-  if (_iconContainer) removeFromParent(_iconContainer.get());
-  _iconContainer.reset();
+  if (_iconContainer) takeOff(_iconContainer);
   _iconContent.reset();
 }
 
 void DoccumentClass::removeCategoryBar(bool endScroller) {
   // Unless ended, the bar's scroller stays, so the next build can still read its position.
   if (endScroller && _iconselectionScroll) _iconselectionScroll->detach();
-  if (_iconselectionContainer) removeFromParent(_iconselectionContainer.get());
-  _iconselectionContainer.reset();
+  if (_iconselectionContainer) takeOff(_iconselectionContainer);
   _iconselectionContent.reset();
 }
 
@@ -409,8 +400,7 @@ std::string DoccumentClass::bookStorePage(const std::optional<std::string>& regi
 
 void DoccumentClass::closePopup() {
   if (!_wspopup) return;
-  removeFromParent(_wspopup.get());
-  _wspopup.reset();
+  takeOff(_wspopup);
 }
 
 }  // namespace shell

@@ -9,18 +9,13 @@
 #include "services/RateBox.h"
 #include "services/RemoteConfigFirebase.h"
 #include "services/UMPConsent.h"
+#include "shell/Clips.h"
 #include "shell/DoccumentClass.h"
 #include "shell/Neighbours.h"
 
 namespace shell {
 
 namespace {
-
-void removeFromParent(rt::DisplayObject* o) {
-  if (o && o->parent()) o->parent()->removeChild(o);
-}
-
-rt::MovieClip* asClip(rt::DisplayObject* o) { return dynamic_cast<rt::MovieClip*>(o); }
 
 }  // namespace
 
@@ -35,12 +30,11 @@ void DoccumentClass::AppSound_event() {
     SoundButtonFrame = 1;
   }
   if (rt::Container* page = settingsCanvas())
-    if (auto* button = asClip(page->getChildByName("soundButton"))) button->gotoAndStop(SoundButtonFrame);
+    if (auto* button = page->clip("soundButton")) button->gotoAndStop(SoundButtonFrame);
 }
 
 void DoccumentClass::FeedBackClick() {
-  removeFromParent(backBtn.get());
-  backBtn.reset();
+  takeOff(backBtn);
   if (root) root->gotoAndStop(6);
 }
 
@@ -71,8 +65,7 @@ void DoccumentClass::settingsPageAction() {
   }
   if (settingBtn) settingBtn->setVisible(false);
   for (rt::ClipPtr* b : {&mainBackBtn, &iconBack}) {
-    removeFromParent(b->get());
-    b->reset();
+    takeOff(*b);
   }
   // The screens under the page go without keeping their positions.
   removeCategoryRow(false);
@@ -92,11 +85,11 @@ void DoccumentClass::settingsPageAction() {
     o->addEventListener(rt::ev::CLICK, [fn = std::move(fn)](rt::Event&) { fn(); }, opt);
     return o;
   };
-  if (auto* lang = asClip(onTap("setLanguage", [this] { langSelectFN(); }))) lang->gotoAndStop(languagectr);
+  if (auto* lang = dynamic_cast<rt::MovieClip*>(onTap("setLanguage", [this] { langSelectFN(); }))) lang->gotoAndStop(languagectr);
   if (auto* f = page->findPath("restoreBtn/txt")) styleLangText(f, 51, "0xFFFFFF");
   if (auto* f = page->findPath("vembylink/emailtxt")) styleLangText(f, 53, "0x000000");
   if (auto* f = page->findPath("FeedBackBtn/txt")) styleLangText(f, 70, "0xFFFFFF");
-  auto* sound = asClip(onTap("soundButton", [this] { AppSound_event(); }));
+  auto* sound = dynamic_cast<rt::MovieClip*>(onTap("soundButton", [this] { AppSound_event(); }));
   onTap("FeedBackBtn", [this] {
     playClickSound();
     FeedBackClick();
@@ -108,7 +101,7 @@ void DoccumentClass::settingsPageAction() {
     consent->setVisible(services::RemoteConfigFirebase::canShowAds() && !services::UMPConsent::m_isLoadingFail);
     onTap("ConsentButton", [] { services::UMPConsent::showForm(true); });
   }
-  removeFromParent(backBtn.get());
+  if (backBtn) backBtn->removeFromParent();
   backBtn = makeBackButton(0.12, {10, 10});
   if (!backBtn) return;
   backBtn->setName("backBtn");
@@ -126,9 +119,8 @@ void DoccumentClass::feedbackPageAction() {
     return;
   }
   rt::log("the feedback survey is not part of this build; its page offers the way back only");
-  removeFromParent(mainBackBtn.get());
-  mainBackBtn.reset();
-  removeFromParent(backBtn.get());
+  takeOff(mainBackBtn);
+  if (backBtn) backBtn->removeFromParent();
   backBtn = makeBackButton(0.12, iphoneX ? rt::Point{30, 20} : rt::Point{10, 10});
   if (!backBtn) return;
   backBtn->setName("backBtn");
@@ -136,8 +128,7 @@ void DoccumentClass::feedbackPageAction() {
   o.token = backBtn->ownScope().token();
   backBtn->addEventListener(rt::ev::CLICK, [this](rt::Event&) {
     playClickSound3();
-    removeFromParent(backBtn.get());
-    backBtn.reset();
+    takeOff(backBtn);
     if (root) root->gotoAndStop(4);
   }, o);
 }

@@ -17,6 +17,7 @@
 #include "services/ShellLink.h"
 #include "services/UMPLoadingScene.h"
 #include "services/UsageAnalytics.h"
+#include "shell/Clips.h"
 #include "shell/DoccumentClass.h"
 #include "shell/Global.h"
 #include "shell/Neighbours.h"
@@ -36,10 +37,6 @@ constexpr const char* kPrivacyPolicy = "privacyPolicy_OnBoarding";
 bool isIOS(const std::string& os) {
   return os.find("iPhone") != std::string::npos || os.find("iOS") != std::string::npos ||
          os.find("iPad") != std::string::npos;
-}
-
-void removeFromParent(rt::DisplayObject* o) {
-  if (o && o->parent()) o->parent()->removeChild(o);
 }
 
 }  // namespace
@@ -347,7 +344,7 @@ void DoccumentClass::call_vembySplash() {
 }
 
 void DoccumentClass::endVembySplash() {
-  if (splash) removeFromParent(splash.get());
+  if (splash) splash->removeFromParent();
   rt::Runtime::get().setFrameRate(FRAME_RATE);
   if (splashMusic) splashMusic->stop();
   splashMusic.reset();
@@ -424,13 +421,11 @@ void DoccumentClass::callEntry() {
   if (introVideo) {
     introVideo->gotoAndStop(1);
     introVideo->removeFrameScript(m_videoScript);
-    removeFromParent(introVideo.get());
-    introVideo.reset();
+    takeOff(introVideo);
   }
   if (skipButton) {
     skipButton->removeEventListener(rt::ev::CLICK, "DoccumentClass.skip");
-    removeFromParent(skipButton.get());
-    skipButton.reset();
+    takeOff(skipButton);
   }
   stopAllSounds();
   startBackgroundMusic();

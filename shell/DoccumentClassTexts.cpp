@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/TextField.h"
 #include "services/FirebaseHandler.h"
+#include "shell/Clips.h"
 #include "shell/DoccumentClass.h"
 
 namespace shell {
@@ -26,8 +27,6 @@ std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
 }
-
-rt::MovieClip* asClip(rt::DisplayObject* o) { return dynamic_cast<rt::MovieClip*>(o); }
 
 // The number at the end of a name ("lang12" -> 12), or 0.
 int trailingNumber(const std::string& name) {
@@ -180,12 +179,7 @@ void DoccumentClass::ongamejsonComplete() {
 }
 
 std::string DoccumentClass::gameText(const GameTextTable* table, const std::string& key) {
-  if (table) {
-    auto it = table->find(key);
-    if (it != table->end()) return it->second;
-  }
-  rt::log("game text '" + key + "' is missing" + (table ? "" : " (no table yet)"));
-  return key;
+  return shell::gameText(table, key);
 }
 
 std::string DoccumentClass::gameText(const std::string& key) const { return gameText(jsongamedata.get(), key); }
@@ -207,8 +201,7 @@ rt::Container* DoccumentClass::settingsCanvas() const {
 }
 
 void DoccumentClass::langSelectFN() {
-  if (selectLangMC && selectLangMC->parent()) selectLangMC->parent()->removeChild(selectLangMC.get());
-  selectLangMC.reset();
+  takeOff(selectLangMC);
   rt::ClipPtr dlg = rt::ArtLibrary::instance().create("selectLanguage");
   if (!dlg) return;  // logged by the library
   dlg->setName("selectLangMC");
@@ -264,7 +257,7 @@ void DoccumentClass::setLangSelection(rt::DisplayObject* button) {
   languagectr = n;
   language = availableLanguages[static_cast<size_t>(n - 1)];
   if (rt::Container* page = settingsCanvas())
-    if (auto* btn = asClip(page->getChildByName("setLanguage"))) btn->gotoAndStop(languagectr);
+    if (auto* btn = page->clip("setLanguage")) btn->gotoAndStop(languagectr);
   m_languageChanged = true;
   loadXMLang();
   if (fireEvent)
@@ -275,8 +268,7 @@ void DoccumentClass::setLangSelection(rt::DisplayObject* button) {
 void DoccumentClass::closeBox() {
   if (!selectLangMC) return;
   playClickSound3();
-  if (auto* p = selectLangMC->parent()) p->removeChild(selectLangMC.get());
-  selectLangMC.reset();
+  takeOff(selectLangMC);
 }
 
 void DoccumentClass::refreshText() {

@@ -12,8 +12,7 @@
 #include "platform/Records.h"
 #include "platform/Runtime.h"
 #include "platform/TextField.h"
-#include "services/RemoteConfigFirebase.h"
-#include "shell/DoccumentClass.h"
+#include "shell/GameServices.h"
 #include "shell/loadFont.h"
 
 namespace frames {
@@ -159,7 +158,7 @@ void SequenceGame::report(const std::string& event) {
 }
 
 std::string SequenceGame::gameText(const std::string& key) const {
-  return shell::DoccumentClass::gameText(jsonData.get(), key);
+  return shell::gameText(jsonData.get(), key);
 }
 
 void SequenceGame::setText(rt::DisplayObject* field, const std::string& text, double size,
@@ -204,7 +203,7 @@ const SequenceLevel* SequenceGame::currentLevel() const {
 
 void SequenceGame::backBtnPress() {
   if (!m_inLevel || m_leaving || m_tornDown) return;
-  shell::DoccumentClass::playClickSound3();
+  shell::playClickSound3();
   if (m_values.hint && m_values.backResetsHint) hint_count = m_values.hintCount;
   report("Back Button Pressed");
   // The level's input dies at the press, so nothing can be started during
@@ -214,7 +213,7 @@ void SequenceGame::backBtnPress() {
   disarmKeys();
   removeListenr();
   if (auto* reset = playPart("btnReset")) reset->removeEventListener(rt::ev::CLICK, "resetInput");
-  if (m_values.pauseForAdverts && services::RemoteConfigFirebase::canShowAds()) {
+  if (m_values.pauseForAdverts && shell::advertsMayShow()) {
     backBtn->setVisible(false);
     rt::Runtime::get().loop().delay(m_values.advertPauseMs, [this] { forAdsDelay(); }, gameToken());
   } else {

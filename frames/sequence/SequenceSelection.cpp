@@ -6,7 +6,7 @@
 #include "frames/sequence/SequenceGame.h"
 #include "platform/Log.h"
 #include "platform/TextField.h"
-#include "shell/DoccumentClass.h"
+#include "shell/GameServices.h"
 
 namespace frames {
 namespace {
@@ -157,7 +157,7 @@ void SequenceGame::armLevelButton(rt::MovieClip* button, int page, int position)
 void SequenceGame::onMouseDown(rt::MovieClip* button) {
   ButtonScaleX = button->scaleX();
   ButtonScaleY = button->scaleY();
-  shell::DoccumentClass::playClickSound2();
+  shell::playClickSound2();
   button->setScale(SCALE_DOWN);
   button->addEventListener(rt::ev::ROLL_OUT, [this, button](rt::Event&) { onMouseUp(button); },
                            {"onMouseUp", false, gameToken()});

@@ -65,6 +65,26 @@ TEST(EndToEnd, RecordsSurviveARestart) {
   EXPECT_EQ(r.out, "{\"tutObj\":true}\n{\"rating\":false}\n");
 }
 
+TEST(EndToEnd, OnAnyMachineTheBackKeyAsksBeforeLeavingUnlessTheCpuIsNoPhones) {
+  const std::string script = kToTitle + "key back\nwait 100\ntree //exitPopup\n";
+  struct Case {
+    const char* args;
+    bool asks;
+  };
+  for (const Case& c : {Case{"", true}, Case{"--locale en_US", true}, Case{"--locale en-US", true},
+                        Case{"--cpu x86_64", false}}) {
+    const fs::path dir = tempDir("back");
+    const AppRun r = runApp(script, c.args, dir);
+    if (c.asks) {
+      ASSERT_EQ(r.status, 0) << c.args << ": " << r.err;
+      EXPECT_NE(r.out.find("exitPopup class=exitPopup"), std::string::npos) << c.args << ": " << r.out;
+    } else {
+      EXPECT_EQ(r.status, 2) << c.args << ": the pop-up should not be there";
+      EXPECT_NE(r.err.find("no such object: //exitPopup"), std::string::npos) << c.args << ": " << r.err;
+    }
+  }
+}
+
 TEST(EndToEnd, ScriptErrorsExitNonZeroWithTheLine) {
   const fs::path dir = tempDir("errors");
   AppRun r = runApp("wait 100\nwobble\n", "", dir);

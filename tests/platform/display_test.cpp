@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "platform/MovieClip.h"
 #include "platform/TextField.h"
 
 namespace {
@@ -167,6 +168,29 @@ TEST_F(DisplayTest, ZOrderAddOnTopInsertAndMoveBelowAnotherAndBack) {
   EXPECT_EQ(names(*root), "cdba");
   root->addChildAt(root->childPtr(a), 0);
   EXPECT_EQ(names(*root), "acdb");
+}
+
+TEST_F(DisplayTest, ObjectsLeaveTheirParentComeToTheFrontAndClipsAreFoundByName) {
+  auto root = std::make_shared<Container>();
+  for (const char* n : {"a", "b", "c"}) root->addChild(box(n, 0, 0, 1, 1));
+  auto clip = std::make_shared<rt::MovieClip>();
+  clip->setName("m");
+  root->addChildAt(clip, 0);
+  EXPECT_EQ(root->clip("m"), clip.get());
+  EXPECT_EQ(root->clip("a"), nullptr) << "a shape is no clip";
+  EXPECT_EQ(root->clip("none"), nullptr);
+
+  root->getChildByName("a")->bringToFront();
+  EXPECT_EQ(names(*root), "mbca");
+  root->getChildByName("a")->bringToFront();  // already there
+  EXPECT_EQ(names(*root), "mbca");
+
+  const rt::DisplayPtr b = root->getChildByName("b")->removeFromParent();
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->parent(), nullptr);
+  EXPECT_EQ(names(*root), "mca");
+  EXPECT_EQ(b->removeFromParent(), nullptr) << "no parent: nothing to leave";
+  b->bringToFront();  // no parent: nothing happens
 }
 
 TEST_F(DisplayTest, AddingToAnotherParentTakesTheChildFromItsOldOne) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ShellFixture.h"
-#include "shell/DoccumentClass.h"
+#include "shell/GameServices.h"
 #include "shell/SoundManager.h"
 
 namespace {
@@ -148,11 +148,10 @@ TEST_F(SoundManagerTest, AFileThatCannotLoadIsLoggedAndStaysRegisteredUntilStopp
 class ClickSoundTest : public shelltest::ShellTest {};
 
 TEST_F(ClickSoundTest, EachClickPlaysItsFileOnceAndOverlappingClicksOverlap) {
-  shell::DoccumentClass::playClickSound2();
-  shell::DoccumentClass::playClickSound2();
-  shell::DoccumentClass::playClickSound3();
-  rt::Event tap(rt::ev::CLICK);
-  shell::DoccumentClass::playClickSound(tap);
+  shell::playClickSound2();
+  shell::playClickSound2();
+  shell::playClickSound3();
+  shell::playClickSound();
   settle(1);
   auto p = playing();
   std::sort(p.begin(), p.end());
@@ -164,15 +163,15 @@ TEST_F(ClickSoundTest, EachClickPlaysItsFileOnceAndOverlappingClicksOverlap) {
 }
 
 TEST_F(ClickSoundTest, ClickSoundsAreShortAndStopAllEndsThem) {
-  for (const char* f : {shell::DoccumentClass::CLICK_SOUND, shell::DoccumentClass::CLICK_SOUND2,
-                        shell::DoccumentClass::CLICK_SOUND3}) {
+  for (const char* f : {shell::CLICK_SOUND, shell::CLICK_SOUND2,
+                        shell::CLICK_SOUND3}) {
     auto s = rt::Sound::load(f);
     settle(1);
     ASSERT_TRUE(s->ready()) << f;
     EXPECT_GT(s->length(), 30) << f;
     EXPECT_LT(s->length(), 600) << f;  // a click never holds up what follows it
   }
-  shell::DoccumentClass::playClickSound3();
+  shell::playClickSound3();
   settle(1);
   EXPECT_EQ(playing().size(), 1u);
   rt::SoundMixer::get().stopAll();
