@@ -408,6 +408,7 @@ class DoccumentClass {
   void removeIconStrip();
   void removeCategoryBar(bool endScroller = false);
   void armPressShrink(rt::DisplayObject* tile);
+  void restoreIfPressScrolls(rt::DisplayObject* tile);
   // Launch.
   void splitTileName(const std::string& tileName);
   void launchFailed(const std::string& why);

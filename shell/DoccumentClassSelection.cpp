@@ -6,6 +6,7 @@
 #include "platform/Art.h"
 #include "platform/Log.h"
 #include "platform/Records.h"
+#include "platform/Scroller.h"
 #include "platform/Settings.h"
 #include "platform/Tween.h"
 #include "services/FirebaseHandler.h"
@@ -346,6 +347,24 @@ void DoccumentClass::onMouseDown1(rt::DisplayObject* tile) {
   o.key = "DoccumentClass.onMouseUp1";
   o.token = m_scope.token();
   tile->addEventListener(rt::ev::ROLL_OUT, [this, tile](rt::Event&) { onMouseUp1(tile); }, o);
+  restoreIfPressScrolls(tile);
+}
+
+void DoccumentClass::restoreIfPressScrolls(rt::DisplayObject* tile) {
+  // A press that turns into a scroll carries the tile along under the
+  // pointer, so it never hears the pointer leave: the release restores it.
+  const rt::Point pressedAt = stage().pointer();
+  rt::ListenOptions o;
+  o.key = "DoccumentClass.pressEnd";
+  o.token = m_scope.token();
+  stage().addEventListener(rt::ev::MOUSE_UP, [this, pressedAt, held = tile->weak_from_this()](rt::Event&) {
+    stage().removeEventListener(rt::ev::MOUSE_UP, "DoccumentClass.pressEnd");
+    const auto pressed = held.lock();
+    const rt::Point at = stage().pointer();
+    const bool scrolled = std::abs(at.x - pressedAt.x) > rt::Scroller::kDragThreshold ||
+                          std::abs(at.y - pressedAt.y) > rt::Scroller::kDragThreshold;
+    if (pressed && scrolled && pressed->hasEventListener(rt::ev::ROLL_OUT)) onMouseUp1(pressed.get());
+  }, o);
 }
 
 void DoccumentClass::onMouseUp1(rt::DisplayObject* tile) {

@@ -380,4 +380,38 @@ TEST_F(ScreensTest, AFirstPressShrinksATileAndLeavingItRestoresIt) {
   EXPECT_EQ(doc->SCALE_DOWN, 0.8);
 }
 
+TEST_F(ScreensTest, ATilePressThatEndsInAScrollRestoresTheTile) {
+  rt::records(DoccumentClass::TUT_RECORD).set("tutObj", true);
+  toCategories();
+  // Presses the tile, drags sideways so the row or strip scrolls and carries
+  // the tile along under the pointer, and releases.
+  auto dragOn = [this](rt::DisplayObject* tile) {
+    const double scale = tile->scaleX();
+    const rt::Rect b = tile->getBounds(nullptr);
+    const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+    runtime.stage().pointerDown(x, y);
+    settle(300);
+    EXPECT_NEAR(tile->scaleX(), scale * doc->SCALE_DOWN, 1e-6) << tile->name() << " shrinks at the press";
+    for (int i = 1; i <= 6; ++i) {
+      runtime.stage().pointerMove(x - 10 * i, y);
+      settle(40);
+    }
+    runtime.stage().pointerUp(x - 60, y);
+    settle(300);
+    return scale;
+  };
+  auto* row = categoryTile("cat_SEQ");
+  const double rowScale = dragOn(row);
+  EXPECT_NEAR(row->scaleX(), rowScale, 1e-6) << "the category tile is back to its size";
+  EXPECT_EQ(doc->currentScreen, "mainScreen") << "a scroll opens nothing";
+
+  openCategory("cat_SEQ");
+  ASSERT_EQ(doc->currentScreen, "iconScreen");
+  rt::DisplayObject* game = doc->_iconContent->getChildByName("ZodureRorav_SEQ");
+  ASSERT_NE(game, nullptr);
+  const double gameScale = dragOn(game);
+  EXPECT_NEAR(game->scaleX(), gameScale, 1e-6) << "the game tile is back to its size";
+  EXPECT_EQ(doc->gameInstance, nullptr) << "a scroll launches nothing";
+}
+
 }  // namespace
