@@ -91,7 +91,7 @@ std::optional<State> step(const Board& b, const State& s, const std::string& wor
 
 bool won(const Board& b, const State& s) {
   if (std::popcount(s.taken) != b.needed) return false;
-  return b.stairs.row < 0 || (s.row == b.stairs.row && s.col == b.stairs.col);
+  return !b.rules.endOnStairs || b.stairs.row < 0 || (s.row == b.stairs.row && s.col == b.stairs.col);
 }
 
 State startOf(const Board& b, const SequenceLevel& lv) {
@@ -111,6 +111,8 @@ BoardRules boardRulesOf(const SequenceValues& values) {
   r.rows = values.rows;
   r.cols = values.cols;
   r.cells = values.cells;
+  r.crashFrames = values.cells.crash;
+  r.endOnStairs = values.endOnStairs;
   for (const std::string& key : values.armedKeys) {
     auto it = values.keyFaces.find(key);
     if (it != values.keyFaces.end()) r.words.push_back(it->second);

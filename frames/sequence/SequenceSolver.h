@@ -63,6 +63,7 @@ struct BoardRules {
   // Turning model: a forward move onto these frames, while goal items are
   // left, ends the run lost (a crash) instead of leaving the character put.
   std::set<int> crashFrames;
+  bool endOnStairs = true;  // on a level with stairs the run must end on them
 };
 
 // The rules of a game's values: its model, grid, cell frames and the faces of its armed keys.

@@ -48,6 +48,10 @@ SequenceValues absoluteFrameValues() {
   return v;
 }
 
+SequenceValuesRegistrar::SequenceValuesRegistrar(const std::string& name, SequenceValues (*values)()) {
+  SequenceValuesRegistry::instance().add(name, [values] { return std::make_shared<const SequenceValues>(values()); });
+}
+
 bool isNotchedScreen(double width, double height, NotchRule rule) {
   if (height > width) std::swap(width, height);
   auto is = [&](double w, double h) { return std::abs(width - w) < 0.5 && std::abs(height - h) < 0.5; };

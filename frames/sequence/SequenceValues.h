@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ClassRegistry.h"
 #include "platform/Loaders.h"
 #include "platform/Tween.h"
 
@@ -31,6 +32,9 @@ struct BoardFrames {
   int walls = 3, floors = 1, stairs = 5, spikes = 3;
   int taken = 1;               // a goal item taken on arrival or done by the action
   std::set<int> blocking{3};   // a move onto these frames does not happen
+  // Turning model: a forward move onto one of these (blocking) frames while
+  // goal items are left crashes and loses the run instead of stopping.
+  std::set<int> crash;
 };
 
 // One tutorial card: its English wording (the text table's key) and the
@@ -87,6 +91,7 @@ struct SequenceValues {
   rt::Ease moveEase = rt::Ease::QuadOut;
   double afterMoveMs = 200, afterBlockedMs = 400, afterTurnMs = 400;
   BoardFrames cells;
+  bool endOnStairs = true;  // on a level with stairs the run must end on them
   std::string stepChild = "anim";  // turning model: the character's child, 1 standing / 2 stepping
   int standFrame = 1, walkFrame = 2;             // absolute model: the character's frames
   int actionFrame = 6;                           // the character doing the action
@@ -121,6 +126,15 @@ struct SequenceValues {
 // and in the absolute model (four moves and the action key, with the hint).
 [[nodiscard]] SequenceValues turningFrameValues();
 [[nodiscard]] SequenceValues absoluteFrameValues();
+
+// Each sequence game's values by its class name ("ZodureRorav"), so tools
+// such as the solver take a game's rules without making its display.
+using SequenceValuesRegistry = rt::ClassRegistry<const SequenceValues>;
+// Registers a game's values function at static-initialisation time, beside
+// the game's class: `const SequenceValuesRegistrar values("MyGame", &MyGame::values);`
+struct SequenceValuesRegistrar {
+  SequenceValuesRegistrar(const std::string& name, SequenceValues (*values)());
+};
 
 // The sequence games' own notched-screen rule, on a size in either orientation.
 [[nodiscard]] bool isNotchedScreen(double width, double height, NotchRule rule = NotchRule::RatioOrExactSizes);

@@ -10,6 +10,7 @@ namespace {
 
 const shell::GameRegistry::Registrar reg("PopTheBalloons",
                                          [](rt::Stage& s) { return std::make_shared<PopTheBalloons>(s); });
+const frames::SequenceValuesRegistrar values("PopTheBalloons", &PopTheBalloons::balloonValues);
 
 constexpr int kBalloonLooks = 7;
 

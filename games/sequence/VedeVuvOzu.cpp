@@ -10,6 +10,7 @@ namespace games {
 namespace {
 
 const shell::GameRegistry::Registrar reg("VedeVuvOzu", [](rt::Stage& s) { return std::make_shared<VedeVuvOzu>(s); });
+const frames::SequenceValuesRegistrar values("VedeVuvOzu", &VedeVuvOzu::carValues);
 
 const std::string kEngine = "CommonSounds/car engine loop.mp3";
 const std::string kCrash = "CommonSounds/car crash(1).mp3";
@@ -48,6 +49,8 @@ frames::SequenceValues VedeVuvOzu::carValues() {
   v.cells.stairs = 5;
   v.cells.spikes = 6;
   v.cells.blocking = {kOffRoad};
+  v.cells.crash = {kOffRoad};  // while cans are left; with a full tank it only stops the car
+  v.endOnStairs = false;       // no cell is one the car must end on
   v.stepChild = "carCopy";  // 1 standing, 2 driving, 3 crashed
   // Moves and turns make no sound of their own; the fuel can, the engine
   // and the crash play on channels of their own.

@@ -9,6 +9,7 @@ namespace {
 
 const shell::GameRegistry::Registrar reg("VedorudezAror",
                                          [](rt::Stage& s) { return std::make_shared<VedorudezAror>(s); });
+const frames::SequenceValuesRegistrar values("VedorudezAror", &VedorudezAror::gardenValues);
 
 }  // namespace
 

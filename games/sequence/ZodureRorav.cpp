@@ -8,6 +8,7 @@ namespace games {
 namespace {
 
 const shell::GameRegistry::Registrar reg("ZodureRorav", [](rt::Stage& s) { return std::make_shared<ZodureRorav>(s); });
+const frames::SequenceValuesRegistrar values("ZodureRorav", &ZodureRorav::carrotValues);
 
 }  // namespace
 

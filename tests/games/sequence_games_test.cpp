@@ -284,9 +284,7 @@ TEST_F(SequenceGames, CarAtTheEdgeStaysAndTheFuelCanSoundsOnArrival) {
 
 TEST_F(SequenceGames, CarLastLevelWonOffersItAgainWithTheSameProgram) {
   launchAt("VedeVuvOzu", 30);
-  frames::BoardRules rules = frames::boardRulesOf(game->values());
-  rules.crashFrames = {1};
-  const auto program = frames::solveLevel(game->levels()[29], rules, 10);
+  const auto program = frames::solveLevel(game->levels()[29], frames::boardRulesOf(game->values()), 10);
   ASSERT_TRUE(program);
   run(*program);
   EXPECT_EQ(count("Level Copmpleted 30"), 1);

@@ -20,8 +20,7 @@ TEST_P(LevelFiles, EveryLevelIsWonByAProgramThatFitsTheStripAndOpensTheNext) {
   launch(gc.name);
   ASSERT_EQ(static_cast<int>(game->levels().size()), gc.levels);
   ASSERT_EQ(game->values().numberOfLevels, gc.levels);
-  frames::BoardRules rules = frames::boardRulesOf(game->values());
-  if (std::string(gc.name) == "VedeVuvOzu") rules.crashFrames = {1};  // off-road crashes while cans are left
+  const frames::BoardRules rules = frames::boardRulesOf(game->values());
 
   openLevel(1);
   skipCards();

@@ -1,6 +1,7 @@
 // sequence-solver: checks a sequence game's level file. For every level it
 // prints a shortest winning program of at most --max commands in the frame's
-// board rules (the model's values, changed by the options), or why there is
+// board rules (the model's values, or with --game a registered game's own,
+// changed by the options), or why there is
 // none; with --check-answers it also plays each level's answer. The exit
 // status is 1 when a level is invalid, unsolvable or has a failing answer.
 #include <iostream>
@@ -29,11 +30,12 @@ std::set<int> numbers(const std::string& s) {
 }
 
 const char* kUsage =
-    "usage: sequence-solver [--model turning|absolute] [--rows R] [--cols C] [--max N]\n"
+    "usage: sequence-solver [--game NAME | --model turning|absolute] [--rows R] [--cols C] [--max N]\n"
     "                       [--words up,left,right] [--goal F] [--taken F] [--open F]\n"
     "                       [--walls F] [--floors F] [--stairs F] [--spikes F]\n"
     "                       [--blocking F,F] [--crash F,F] [--check-answers] FILE\n"
-    "Frames default to the model's values of the sequence game frame; --max to 10.\n";
+    "Frames default to the model's values of the sequence game frame, or with --game\n"
+    "to the values of that game class (VedeVuvOzu, ZodureRorav, ...); --max to 10.\n";
 
 }  // namespace
 
@@ -60,8 +62,27 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  for (const auto& [k, v] : opts)
-    if (k == "--model") values = v == "absolute" ? frames::absoluteFrameValues() : frames::turningFrameValues();
+  bool haveGame = false, haveModel = false;
+  for (const auto& [k, v] : opts) {
+    if (k == "--model") {
+      values = v == "absolute" ? frames::absoluteFrameValues() : frames::turningFrameValues();
+      haveModel = true;
+    } else if (k == "--game") {
+      const auto game = frames::SequenceValuesRegistry::instance().create(v);
+      if (!game) {
+        std::cerr << "no sequence game \"" << v << "\"; known:";
+        for (const std::string& name : frames::SequenceValuesRegistry::instance().names()) std::cerr << ' ' << name;
+        std::cerr << "\n";
+        return 2;
+      }
+      values = *game;
+      haveGame = true;
+    }
+  }
+  if (haveGame && haveModel) {
+    std::cerr << "--game brings its own model; give --game or --model\n" << kUsage;
+    return 2;
+  }
   if (file.empty()) {
     std::cerr << kUsage;
     return 2;
@@ -69,7 +90,7 @@ int main(int argc, char** argv) {
   frames::BoardRules rules = frames::boardRulesOf(values);
   try {
     for (const auto& [k, v] : opts) {
-      if (k == "--model") continue;
+      if (k == "--model" || k == "--game") continue;
       if (k == "--rows") rules.rows = std::stoi(v);
       else if (k == "--cols") rules.cols = std::stoi(v);
       else if (k == "--max") maxLength = std::stoi(v);
