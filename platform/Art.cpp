@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -11,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Runtime.h"
+#include "platform/SafePath.h"
 #include "platform/TextField.h"
 
 namespace rt {
@@ -73,6 +75,14 @@ class ParseError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What a package may ask for. Every count and frame number from a file is
+// read as a double and checked against these before it is turned into an int.
+constexpr int kMaxFrames = 100000;          // frames of one class, any frame number
+constexpr long kMaxRepeat = 10000;          // items of one <repeat>
+constexpr long kMaxChildrenPerPackage = 50000;   // children a package's repeats and groups may make
+constexpr int kMaxGroupDepth = 64;          // <group> inside <group>
+constexpr int kMaxClassNesting = 64;        // clips inside clips when an instance is made
+
 int lineOf(const std::string& text, ptrdiff_t offset) {
   if (offset < 0) return 0;
   return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min<ptrdiff_t>(offset, static_cast<ptrdiff_t>(text.size())), '\n'));
@@ -81,6 +91,8 @@ int lineOf(const std::string& text, ptrdiff_t offset) {
 struct Reader {
   std::string file;
   std::string text;
+  mutable long made = 0;      // children made so far in this file
+  mutable int groupDepth = 0;
 
   [[noreturn]] void fail(const pugi::xml_node& n, const std::string& what) const {
     throw ParseError(file + ":" + std::to_string(lineOf(text, n.offset_debug())) + ": " + what);
@@ -92,8 +104,20 @@ struct Reader {
     const std::string s = a.value();
     char* end = nullptr;
     const double v = std::strtod(s.c_str(), &end);
-    if (s.empty() || *end != '\0') fail(n, std::string("attribute ") + attr + " is not a number: \"" + s + "\"");
+    if (s.empty() || *end != '\0' || !std::isfinite(v))
+      fail(n, std::string("attribute ") + attr + " is not a number: \"" + s + "\"");
     return v;
+  }
+  // A whole number in lo..hi (a fraction is cut towards zero).
+  long whole(const pugi::xml_node& n, const char* attr, long def, long lo, long hi) const {
+    const double v = num(n, attr, static_cast<double>(def));
+    if (!(v >= static_cast<double>(lo) && v < static_cast<double>(hi) + 1))
+      fail(n, std::string("attribute ") + attr + " must be between " + std::to_string(lo) + " and " +
+                  std::to_string(hi) + ": \"" + n.attribute(attr).value() + "\"");
+    return static_cast<long>(v);
+  }
+  int frameNumber(const pugi::xml_node& n, const char* attr, int def) const {
+    return static_cast<int>(whole(n, attr, def, 1, kMaxFrames));
   }
   std::optional<double> optNum(const pugi::xml_node& n, const char* attr) const {
     if (!n.attribute(attr)) return std::nullopt;
@@ -120,19 +144,23 @@ struct Reader {
     pugi::xml_attribute a = n.attribute("frames");
     if (!a) return;
     const std::string s = a.value();
-    int f = 0, l = 0;
-    char dash = 0;
-    if (std::sscanf(s.c_str(), "%d%c%d", &f, &dash, &l) == 3 && dash == '-' && f >= 1 && l >= f) {
-      first = f;
-      last = l;
-    } else if (std::sscanf(s.c_str(), "%d", &f) == 1 && f >= 1 && s.find('-') == std::string::npos) {
-      first = last = f;
-    } else if (!s.empty() && s.back() == '-' && std::sscanf(s.c_str(), "%d%c", &f, &dash) == 2 && dash == '-' && f >= 1) {
-      first = f;
-      last = 0;
-    } else {
-      fail(n, "frames must be N, N-M or N-: \"" + s + "\"");
+    const auto bad = [&] { fail(n, "frames must be N, N-M or N- with frames 1.." + std::to_string(kMaxFrames) + ": \"" + s + "\""); };
+    // One frame number: digits only, in 1..kMaxFrames.
+    const auto number = [&](const std::string& part) {
+      if (part.empty() || part.size() > 9 || part.find_first_not_of("0123456789") != std::string::npos) bad();
+      const long v = std::stol(part);
+      if (v < 1 || v > kMaxFrames) bad();
+      return static_cast<int>(v);
+    };
+    const auto dash = s.find('-');
+    if (dash == std::string::npos) {
+      first = last = number(s);
+      return;
     }
+    first = number(s.substr(0, dash));
+    const std::string rest = s.substr(dash + 1);
+    last = rest.empty() ? 0 : number(rest);
+    if (last != 0 && last < first) bad();
   }
   std::vector<Point> points(const pugi::xml_node& n) const {
     std::vector<Point> pts;
@@ -140,7 +168,8 @@ struct Reader {
     std::string pair;
     while (in >> pair) {
       double px = 0, py = 0;
-      if (std::sscanf(pair.c_str(), "%lf,%lf", &px, &py) != 2) fail(n, "points must be \"x,y x,y ...\"");
+      if (std::sscanf(pair.c_str(), "%lf,%lf", &px, &py) != 2 || !std::isfinite(px) || !std::isfinite(py))
+        fail(n, "points must be \"x,y x,y ...\"");
       pts.push_back({px, py});
     }
     return pts;
@@ -207,8 +236,8 @@ struct Reader {
     c.mouseEnabled = flag(n, "mouseEnabled", true);
     for (pugi::xml_node k : n.children("key")) {
       Keyframe kf;
-      kf.frame = static_cast<int>(num(k, "frame", 0));
-      if (kf.frame < 1) fail(k, "<key> needs frame >= 1");
+      if (!k.attribute("frame")) fail(k, "<key> needs frame >= 1");
+      kf.frame = frameNumber(k, "frame", 1);
       kf.props = props(k);
       kf.interpolate = flag(k, "tween", false);
       c.keys.push_back(kf);
@@ -221,6 +250,8 @@ struct Reader {
     const std::string tag = n.name();
     if (tag == "key" || n.type() != pugi::node_element) return;
     if (tag == "repeat") return repeat(n, out);
+    if (++made > kMaxChildrenPerPackage)
+      fail(n, "the package makes more than " + std::to_string(kMaxChildrenPerPackage) + " children");
     ChildSpec c;
     if (tag == "shape") {
       c.type = ChildSpec::Type::Shape;
@@ -251,6 +282,7 @@ struct Reader {
       c.type = ChildSpec::Type::Image;
       c.src = n.attribute("src").value();
       if (c.src.empty()) fail(n, "<image> needs src");
+      if (!packagedFilePath(c.src)) fail(n, "<image> src must stay inside the data folder");
       if (auto w = optNum(n, "w")) c.boxW = *w; else c.boxW = -1;
       if (auto h = optNum(n, "h")) c.boxH = *h; else c.boxH = -1;
     } else if (tag == "clip") {
@@ -259,7 +291,9 @@ struct Reader {
       if (c.cls.empty()) fail(n, "<clip> needs class");
     } else if (tag == "group") {
       c.type = ChildSpec::Type::Group;
+      if (++groupDepth > kMaxGroupDepth) fail(n, "groups nest more than " + std::to_string(kMaxGroupDepth) + " deep");
       for (pugi::xml_node k : n.children()) child(k, c.children);
+      --groupDepth;
     } else {
       fail(n, "unknown element <" + tag + ">");
     }
@@ -267,7 +301,7 @@ struct Reader {
     out.push_back(std::move(c));
   }
 
-  static std::string substitute(std::string s, const char* key, int v) {
+  static std::string substitute(std::string s, const char* key, long v) {
     const std::string k = std::string("{") + key + "}";
     for (size_t p; (p = s.find(k)) != std::string::npos;) s.replace(p, k.size(), std::to_string(v));
     return s;
@@ -288,19 +322,27 @@ struct Reader {
     if (pattern.empty()) fail(n, "<repeat> needs a name pattern");
     const double x0 = num(n, "x", 0), y0 = num(n, "y", 0), dx = num(n, "dx", 0), dy = num(n, "dy", 0);
     const bool grid = n.attribute("rows") || n.attribute("cols");
-    const int rows = static_cast<int>(num(n, "rows", 1)), cols = static_cast<int>(num(n, "cols", 1));
-    const int count = grid ? rows * cols : static_cast<int>(num(n, "count", 0));
-    const int start = static_cast<int>(num(n, "start", grid ? 0 : 1));
-    const int perRow = static_cast<int>(num(n, "perRow", grid ? cols : count));
-    if (count <= 0 || count > 10000 || perRow <= 0) fail(n, "<repeat> needs a positive count (or rows and cols)");
-    for (int i = 0; i < count; ++i) {
-      const int row = i / perRow, col = i % perRow;
+    // Each count is checked on its own before any product is taken, so no
+    // int can overflow on the way.
+    const char* bad = "<repeat> needs a count (or rows and cols) of 1..10000 and a positive perRow";
+    const auto part = [&](const char* attr, long def) {
+      const double v = num(n, attr, static_cast<double>(def));
+      if (!(v >= 1 && v < kMaxRepeat + 1)) fail(n, bad);
+      return static_cast<long>(v);
+    };
+    const long rows = part("rows", 1), cols = part("cols", 1);
+    const long count = grid ? rows * cols : part("count", 0);
+    if (count > kMaxRepeat) fail(n, bad);
+    const long start = whole(n, "start", grid ? 0 : 1, -kMaxRepeat, kMaxRepeat);
+    const long perRow = part("perRow", grid ? cols : count);
+    for (long i = 0; i < count; ++i) {
+      const long row = i / perRow, col = i % perRow;
       std::vector<ChildSpec> one;
       child(tmpl, one);
       for (ChildSpec& c : one) {
         c.name = substitute(substitute(substitute(pattern, "row", row + start), "col", col + start), "n", i + start);
-        c.base.x = x0 + col * dx + c.base.x.value_or(0);
-        c.base.y = y0 + row * dy + c.base.y.value_or(0);
+        c.base.x = x0 + static_cast<double>(col) * dx + c.base.x.value_or(0);
+        c.base.y = y0 + static_cast<double>(row) * dy + c.base.y.value_or(0);
         out.push_back(std::move(c));
       }
     }
@@ -312,7 +354,7 @@ struct Reader {
     k.name = n.attribute("name").value();
     if (k.name.empty()) fail(n, "<class> needs a name");
     k.extends = n.attribute("extends").value();
-    k.frames = static_cast<int>(num(n, "frames", 0));
+    k.frames = static_cast<int>(whole(n, "frames", 0, 0, kMaxFrames));
     if (n.attribute("stops")) {
       k.stopsGiven = true;
       std::istringstream in(n.attribute("stops").value());
@@ -324,7 +366,8 @@ struct Reader {
         }
         char* end = nullptr;
         const long f = std::strtol(part.c_str(), &end, 10);
-        if (part.empty() || *end != '\0' || f < 1) fail(n, "stops must be frame numbers joined by \",\" or \"all\"");
+        if (part.empty() || *end != '\0' || f < 1 || f > kMaxFrames)
+          fail(n, "stops must be frame numbers (1.." + std::to_string(kMaxFrames) + ") joined by \",\" or \"all\"");
         k.stops.insert(static_cast<int>(f));
       }
     }
@@ -332,18 +375,19 @@ struct Reader {
       const std::string tag = c.name();
       if (c.type() != pugi::node_element) continue;
       if (tag == "label") {
-        const int f = static_cast<int>(num(c, "frame", 0));
+        const int f = static_cast<int>(whole(c, "frame", 0, 0, kMaxFrames));
         const std::string nm = c.attribute("name").value();
         if (f < 1 || nm.empty()) fail(c, "<label> needs frame >= 1 and a name");
         k.labels.emplace_back(f, nm);
       } else if (tag == "stop") {
         k.stopsGiven = true;
-        k.stops.insert(static_cast<int>(num(c, "frame", 1)));
+        k.stops.insert(frameNumber(c, "frame", 1));
       } else if (tag == "sound") {
-        const int f = static_cast<int>(num(c, "frame", 1));
+        const int f = frameNumber(c, "frame", 1);
         std::string s = c.attribute("src").value();
         if (s.empty()) s = c.attribute("name").value();
         if (s.empty()) fail(c, "<sound> on a frame needs src or name");
+        if (!packagedFilePath(s)) fail(c, "<sound> src must stay inside the data folder");
         k.sounds[f].push_back(s);
       } else if (tag == "remove") {
         k.removes.emplace_back(c.attribute("name").value());
@@ -368,9 +412,14 @@ void parsePackage(const std::string& rel, const std::string& text, std::vector<P
                   std::set<std::string>& seen, int depth);
 
 void parseFile(const std::string& rel, std::vector<PackageSpec>& out, std::set<std::string>& seen, int depth) {
+  if (seen.count(rel)) return;  // already read on this load (a package may include itself)
+  // Package names come from packaged files (a catalogue, an include); none
+  // may lead out of the data folder.
+  const std::optional<std::string> full = packagedFilePath(rel);
+  if (!full) throw ParseError(rel + ": an art package name must stay inside the data folder");
   bool ok = false;
-  const std::string text = readFile(dataPath(rel), ok);
-  if (!ok) throw ParseError(rel + ": art package not found (" + dataPath(rel) + ")");
+  const std::string text = readFile(*full, ok);
+  if (!ok) throw ParseError(rel + ": art package not found (" + *full + ")");
   parsePackage(rel, text, out, seen, depth);
 }
 
@@ -398,6 +447,7 @@ void parsePackage(const std::string& rel, const std::string& text, std::vector<P
     } else if (tag == "sound") {
       const std::string name = n.attribute("name").value(), src = n.attribute("src").value();
       if (name.empty() || src.empty()) rd.fail(n, "a library <sound> needs name and src");
+      if (!packagedFilePath(src)) rd.fail(n, "a library <sound> src must stay inside the data folder");
       pkg.librarySounds.emplace_back(name, src);
     } else {
       rd.fail(n, "unknown element <" + tag + "> in <package>");
@@ -407,6 +457,26 @@ void parsePackage(const std::string& rel, const std::string& text, std::vector<P
 }
 
 // ---- From specs to live objects ---------------------------------------------
+
+// The classes whose instances are being made right now, outermost first: a
+// new clip builds its first frame's children at once, so a class that holds
+// itself would recurse without end. Only the loop thread makes clips.
+thread_local std::vector<std::string> g_buildPath;
+
+std::string joinPath() {
+  std::string out;
+  for (const std::string& c : g_buildPath) out += (out.empty() ? "" : " > ") + c;
+  return out;
+}
+
+// Keeps a class on the build path while its instance is made.
+class OnBuildPath {
+ public:
+  explicit OnBuildPath(const std::string& cls) { g_buildPath.push_back(cls); }
+  ~OnBuildPath() { g_buildPath.pop_back(); }
+  OnBuildPath(const OnBuildPath&) = delete;
+  OnBuildPath& operator=(const OnBuildPath&) = delete;
+};
 
 DisplayPtr build(const ChildSpec& c);
 
@@ -481,6 +551,19 @@ DisplayPtr build(const ChildSpec& c) {
       return o;
     }
     case ChildSpec::Type::Clip: {
+      // A class met again on its own build path would contain itself
+      // forever; it, and any nesting past the limit, is left out.
+      if (std::find(g_buildPath.begin(), g_buildPath.end(), c.cls) != g_buildPath.end()) {
+        log("art class " + c.cls + " contains itself (through " + joinPath() + "); the child " +
+            (c.name.empty() ? std::string("without a name") : c.name) + " is left out");
+        return nullptr;
+      }
+      if (g_buildPath.size() >= static_cast<size_t>(kMaxClassNesting)) {
+        log("art classes nest more than " + std::to_string(kMaxClassNesting) + " deep (" + joinPath() +
+            "); the child " + (c.name.empty() ? std::string("without a name") : c.name) + " of class " + c.cls +
+            " is left out");
+        return nullptr;
+      }
       ClipPtr clip = ArtLibrary::instance().create(c.cls);
       if (!clip) {
         clip = std::make_shared<MovieClip>();
@@ -491,7 +574,8 @@ DisplayPtr build(const ChildSpec& c) {
     }
     case ChildSpec::Type::Group: {
       auto g = std::make_shared<MovieClip>();
-      for (const ChildSpec& k : c.children) g->addChild(build(k));
+      for (const ChildSpec& k : c.children)
+        if (DisplayPtr kid = build(k)) g->addChild(kid);
       o = g;
       break;
     }
@@ -704,6 +788,7 @@ ClipPtr ArtLibrary::create(const std::string& name) const {
     log("no art class named " + name);
     return nullptr;
   }
+  OnBuildPath onPath(name);
   return std::make_shared<MovieClip>(def);
 }
 

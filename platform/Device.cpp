@@ -360,22 +360,26 @@ bool Device::schemeAllowed(const std::string& scheme) {
 }
 
 std::string Device::loggableAddress(const std::string& url) {
-  std::string s = url;
-  if (size_t cut = s.find_first_of("?#"); cut != std::string::npos) s.resize(cut);
-  // user:password@ sits between "//" and the first "/" of the path.
-  size_t colon = s.find(':');
-  if (colon != std::string::npos && s.compare(colon + 1, 2, "//") == 0) {
-    size_t hostStart = colon + 3;
-    size_t pathStart = s.find('/', hostStart);
-    if (pathStart == std::string::npos) pathStart = s.size();
-    size_t at = s.rfind('@', pathStart == 0 ? 0 : pathStart - 1);
-    if (at != std::string::npos && at >= hostStart && at < pathStart) s.erase(hostStart, at + 1 - hostStart);
-  }
-  // One log line stays one line.
-  std::string out;
-  for (unsigned char c : s)
-    if (c >= 0x20 && c != 0x7f) out += static_cast<char>(c);
-  return out;
+  // Address parsers drop tabs and line breaks anywhere before they read an
+  // address, so they go first here too (and one log line stays one line).
+  std::string s;
+  for (unsigned char c : url)
+    if (c >= 0x20 && c != 0x7f) s += static_cast<char>(c);
+  // Query, fragment and ";" path parameters may carry tokens.
+  if (size_t cut = s.find_first_of("?#;"); cut != std::string::npos) s.resize(cut);
+  // user:password@ sits in the authority: after the scheme's colon and any
+  // run of '/' or '\' (parsers read "https:/\\u:p@h" and "https:u:p@h" as
+  // "https://u:p@h"), up to the next '/' or '\'. The last '@' there ends
+  // the credentials. A mail address has no authority: its '@' stays.
+  const std::string scheme = schemeOf(s);
+  if (scheme == "mailto") return s;
+  size_t hostStart = scheme.empty() ? 0 : s.find(':') + 1;
+  while (hostStart < s.size() && (s[hostStart] == '/' || s[hostStart] == '\\')) ++hostStart;
+  size_t hostEnd = s.find_first_of("/\\", hostStart);
+  if (hostEnd == std::string::npos) hostEnd = s.size();
+  const size_t at = s.rfind('@', hostEnd == 0 ? 0 : hostEnd - 1);
+  if (at != std::string::npos && at >= hostStart && at < hostEnd) s.erase(hostStart, at + 1 - hostStart);
+  return s;
 }
 
 bool Device::openAddress(const std::string& url) {

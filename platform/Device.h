@@ -152,7 +152,8 @@ class Device {
   // fragment. Headless hosts record the address and do not open it. Returns
   // whether it was accepted.
   bool openAddress(const std::string& url);
-  // The address as it is logged: scheme kept, user info, query and fragment cut.
+  // The address as it is logged: scheme kept; user info, query, fragment and
+  // ";" parameters cut, in every form an address parser would accept.
   [[nodiscard]] static std::string loggableAddress(const std::string& url);
   // Lower-case scheme ("https"), or empty when the address has none.
   [[nodiscard]] static std::string schemeOf(const std::string& url);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Fonts.h"
+#include "platform/ImageFile.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/TextField.h"
@@ -338,9 +339,10 @@ struct Renderer::Impl {
     auto it = images.find(path);
     if (it != images.end()) return &it->second;
     Image& img = images[path];
-    SurfacePtr s(IMG_Load(dataPath(path).c_str()));
+    std::string why;
+    SurfacePtr s(loadImageFile(dataPath(path), why).release());
     if (!s) {
-      log("render: cannot load image " + path + ": " + IMG_GetError());
+      log("render: cannot load image " + path + ": " + why);
       return &img;
     }
     img.tex.reset(SDL_CreateTextureFromSurface(renderer, s.get()));

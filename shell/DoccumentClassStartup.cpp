@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Records.h"
 #include "platform/Runtime.h"
+#include "platform/SafePath.h"
 #include "services/AdsHandler.h"
 #include "services/FirebaseHandler.h"
 #include "services/RateBox.h"
@@ -263,6 +264,10 @@ void DoccumentClass::processedXML(const pugi::xml_document& doc) {
     const std::string name = b.attribute("name").as_string();
     if (name.empty()) {
       rt::log(std::string(CATALOGUE) + ": a button without a name is left out");
+      continue;
+    }
+    if (!rt::packagedFilePath(TILE_FOLDER + name + ART_SUFFIX)) {
+      rt::log(std::string(CATALOGUE) + ": the tile name \"" + name + "\" leads out of the data folder; it is left out");
       continue;
     }
     tileNames.push_back(name);

@@ -17,6 +17,37 @@
 
 namespace frames {
 
+namespace {
+
+// The first part of the game's art that a sequence game cannot be played
+// without, or "" when all are there. A fresh instance of the art's class is
+// looked at on the selection frame and the play frame, so a damaged package
+// (a renamed class, a lost template) is found before the child sees it.
+std::string missingArtPart(const rt::MovieClip& art, int rows, int cols) {
+  rt::ClipPtr probe = rt::ArtLibrary::instance().create(art.className());
+  if (!probe) return "its class " + art.className();
+  const std::pair<int, std::vector<std::string>> needed[] = {
+      {1, {"selectionScreen1/lvl1"}},
+      {2, {"grid/" + cellName({0, 0}), "grid/" + cellName({rows - 1, cols - 1}), "grid/player", "slate/t1",
+           "slate/inputPanel/PlayBtn"}},
+  };
+  for (const auto& [frame, paths] : needed) {
+    probe->gotoAndStop(frame);
+    for (const std::string& path : paths)
+      if (!probe->findPath(path)) return path + " on frame " + std::to_string(frame);
+  }
+  return {};
+}
+
+// A game that cannot be played is logged and the child is taken back to the
+// game-selection screen, as for any other broken game.
+void backToGameSelection(rt::Stage& stage, const std::string& why) {
+  rt::log(why + "; back to the game-selection screen");
+  stage.dispatchEvent(std::string("dispatchResetGame"));
+}
+
+}  // namespace
+
 SequenceGame::SequenceGame(rt::Stage& stage, SequenceValues values)
     : m_values(std::move(values)), _stage(stage), m_progress(m_values.recordName) {
   numberOfLevels = m_values.numberOfLevels;
@@ -76,6 +107,8 @@ void SequenceGame::scalingheight(rt::DisplayObject* clip, double fraction, doubl
 void SequenceGame::setHome(rt::ClipPtr mc, rt::ClipPtr bt, const std::string& typ,
                            std::shared_ptr<const shell::GameTexts> ldata, const std::string& font,
                            const std::string& fontclass, shell::loadFont* loadfont) {
+  if (const std::string missing = mc ? missingArtPart(*mc, rows, cols) : "its root clip"; !missing.empty())
+    return backToGameSelection(_stage, "the art of " + m_values.gameName + " has no " + missing);
   homeBtn = std::move(bt);
   backBtn = rt::ArtLibrary::instance().create("btnBack");
   if (!backBtn) {
@@ -127,9 +160,8 @@ void SequenceGame::loadXml() {
   const std::string file = m_values.levelFile.path;
   rt::loadXml(
       m_values.levelFile, [this](rt::XmlPtr doc) { processXML(*doc); },
-      [file](const std::string& message) {
-        // The shell home button still leads back; no level list is built.
-        rt::log("the level file " + file + " cannot be read, so no level can be played: " + message);
+      [this, file](const std::string& message) {
+        backToGameSelection(_stage, "the level file " + file + " cannot be read (" + message + ")");
       },
       gameToken());
 }
@@ -142,6 +174,7 @@ void SequenceGame::processXML(const pugi::xml_document& doc) {
   rules.needsDirection = m_values.model == MoveModel::Turning;
   rules.readsAnswer = m_values.hint;
   m_levels = readSequenceLevels(doc, rules, m_values.levelFile.path);
+  if (m_levels.empty()) return backToGameSelection(_stage, "the level file " + m_values.levelFile.path + " holds no level");
   m_levelsRead = true;
   if (static_cast<int>(m_levels.size()) < numberOfLevels)
     rt::log(m_values.levelFile.path + " holds " + std::to_string(m_levels.size()) + " levels of " +

@@ -1,0 +1,171 @@
+// Art packages that are damaged or hostile: classes that hold themselves,
+// counts and frame numbers out of range, names that lead out of the data
+// folder. Each is refused or cut with a log line; nothing crashes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Art.h"
+#include "platform/Paths.h"
+#include "platform/Runtime.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ArtGuardTest : public ::testing::Test {
+ protected:
+  rt::Runtime runtime{rt::Loop::Mode::Virtual, 800, 600};
+  rt::ArtLibrary& lib = rt::ArtLibrary::instance();
+  cgtest::LogCapture logs;
+  std::string savedRoot = rt::dataRoot();
+
+  ArtGuardTest() { lib.clear(); }
+  ~ArtGuardTest() override {
+    lib.clear();
+    rt::setDataRoot(savedRoot);
+  }
+
+  bool load(const std::string& body, std::string* error = nullptr) {
+    return lib.loadFromString("<package>" + body + "</package>", "guard.art", error);
+  }
+};
+
+TEST_F(ArtGuardTest, AClassOnItsOwnBuildPathIsLeftOutWithALogLine) {
+  // Itself directly, through a second class, and inside a group.
+  ASSERT_TRUE(load(R"(
+    <class name="Self"><rect name="box" w="10" h="10" fill="#FF0000"/><clip name="again" class="Self"/></class>
+    <class name="Ping"><clip name="pong" class="Pong"/></class>
+    <class name="Pong"><clip name="ping" class="Ping"/></class>
+    <class name="Grouped"><group name="g"><clip name="inner" class="Grouped"/></group></class>)"));
+
+  rt::ClipPtr self = lib.create("Self");
+  ASSERT_TRUE(self);
+  EXPECT_NE(self->getChildByName("box"), nullptr);
+  EXPECT_EQ(self->getChildByName("again"), nullptr);
+  EXPECT_EQ(logs.count({"Self", "contains itself", "again"}), 1) << logs.all();
+
+  rt::ClipPtr ping = lib.create("Ping");
+  ASSERT_TRUE(ping);
+  auto* pong = dynamic_cast<rt::MovieClip*>(ping->getChildByName("pong"));
+  ASSERT_NE(pong, nullptr);
+  EXPECT_EQ(pong->getChildByName("ping"), nullptr);
+  EXPECT_EQ(logs.count({"Ping", "contains itself", "Ping > Pong"}), 1) << logs.all();
+
+  rt::ClipPtr grouped = lib.create("Grouped");
+  ASSERT_TRUE(grouped);
+  auto* g = dynamic_cast<rt::Container*>(grouped->getChildByName("g"));
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->numChildren(), 0);
+
+  // The same class side by side (not nested) is fine.
+  ASSERT_TRUE(load(R"(<class name="Leaf"><rect w="1" h="1"/></class>
+    <class name="Pair"><clip name="a" class="Leaf"/><clip name="b" class="Leaf"/></class>)"));
+  rt::ClipPtr pair = lib.create("Pair");
+  EXPECT_NE(pair->getChildByName("a"), nullptr);
+  EXPECT_NE(pair->getChildByName("b"), nullptr);
+}
+
+TEST_F(ArtGuardTest, ANestingChainPastTheLimitIsCut) {
+  // C0 holds C1 holds ... C199: no cycle, but deeper than any art needs.
+  std::string body;
+  for (int i = 0; i < 200; ++i)
+    body += "<class name=\"C" + std::to_string(i) + "\"><clip name=\"next\" class=\"C" + std::to_string(i + 1) +
+            "\"/></class>";
+  ASSERT_TRUE(load(body));
+  rt::ClipPtr top = lib.create("C0");
+  ASSERT_TRUE(top);
+  int depth = 0;
+  for (rt::Container* c = top.get(); c; c = dynamic_cast<rt::Container*>(c->getChildByName("next"))) ++depth;
+  EXPECT_GT(depth, 10);
+  EXPECT_LT(depth, 200);
+  EXPECT_EQ(logs.count("nest more than"), 1) << logs.all();
+}
+
+TEST_F(ArtGuardTest, CountsAndFrameNumbersOutOfRangeFailThePackage) {
+  struct Case {
+    const char* what;
+    std::string body;
+  };
+  const std::string tmpl = "<rect w=\"1\" h=\"1\"/>";
+  const Case cases[] = {
+      {"a grid whose product overflows an int", R"(<repeat name="g_{row}_{col}" rows="70000" cols="70000">)" + tmpl + "</repeat>"},
+      {"a grid whose product wraps to a small int", R"(<repeat name="g_{row}_{col}" rows="4" cols="1073741825">)" + tmpl + "</repeat>"},
+      {"a count past the limit", R"(<repeat name="t{n}" count="10001">)" + tmpl + "</repeat>"},
+      {"a count that is not finite", R"(<repeat name="t{n}" count="inf">)" + tmpl + "</repeat>"},
+      {"a count that is not a number at all", R"(<repeat name="t{n}" count="nan">)" + tmpl + "</repeat>"},
+      {"a start far out of range", R"(<repeat name="t{n}" count="2" start="1e300">)" + tmpl + "</repeat>"},
+      {"repeats inside repeats that make too many children",
+       R"(<repeat name="a{n}" count="10000"><repeat name="b{n}" count="10000">)" + tmpl + "</repeat></repeat>"},
+      {"a keyframe far past any timeline", R"(<rect w="1" h="1"><key frame="1e12" x="1"/></rect>)"},
+      {"a child span past any timeline", R"(<rect w="1" h="1" frames="1-99999999999"/>)"},
+      {"a child span with a number out of int range", R"(<rect w="1" h="1" frames="4294967297"/>)"},
+      {"a label frame out of range", R"(<label frame="1e12" name="x"/>)"},
+      {"a stop frame out of range", R"(<stop frame="-1e12"/>)"},
+      {"a frame sound out of range", R"(<sound frame="1e12" src="a.mp3"/>)"},
+      {"a position that is not finite", R"(<rect w="1" h="1" x="inf"/>)"},
+      {"a polygon point that is not finite", R"(<polygon points="0,0 nan,1"/>)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lib.clear();
+    std::string error;
+    EXPECT_FALSE(load("<class name=\"Bad\">" + c.body + "</class>", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(lib.hasClass("Bad"));
+  }
+  // A class's frame count and stops are held to the same limit.
+  for (const char* head : {R"(<class name="Bad" frames="1e12">)", R"(<class name="Bad" frames="-5">)",
+                           R"(<class name="Bad" stops="1,99999999999">)"}) {
+    SCOPED_TRACE(head);
+    EXPECT_FALSE(load(std::string(head) + "</class>"));
+  }
+  // Within the limits the same elements still load.
+  ASSERT_TRUE(load(R"(<class name="Good" frames="120" stops="1,120">
+      <repeat name="g_{row}_{col}" rows="4" cols="7">)" + tmpl + R"(</repeat>
+      <rect name="late" w="1" h="1" frames="100-"><key frame="110" x="5"/></rect></class>)"));
+  rt::ClipPtr good = lib.create("Good");
+  EXPECT_EQ(good->totalFrames(), 120);
+  EXPECT_NE(good->getChildByName("g_3_6"), nullptr);
+}
+
+TEST_F(ArtGuardTest, PackagedNamesMayNotLeaveTheDataFolder) {
+  const fs::path root = fs::path(CG_TEST_BINARY_DIR) / "art-guard-data";
+  fs::remove_all(root);
+  fs::create_directories(root / "pkg");
+  // A package right outside the data folder: it must never be read.
+  std::ofstream(root / "outside.art") << "<package><class name=\"Outside\"/></package>";
+  std::ofstream(root / "pkg" / "inside.art") << "<package><class name=\"Inside\"/></package>";
+  rt::setDataRoot((root / "pkg").string());
+
+  struct Case {
+    const char* what;
+    std::string body;
+  };
+  const Case cases[] = {
+      {"an include that climbs out", R"(<include href="../outside.art"/>)"},
+      {"an include that climbs out from a sub folder", R"(<include href="a/../../outside.art"/>)"},
+      {"an include with a backslash", R"(<include href="..\outside.art"/>)"},
+      {"an image that climbs out", R"(<class name="X"><image src="../../../../etc/passwd"/></class>)"},
+      {"a frame sound that climbs out", R"(<class name="X"><sound frame="1" src="../x.mp3"/></class>)"},
+      {"a library sound that climbs out", R"(<sound name="s" src="../x.mp3"/>)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    EXPECT_FALSE(load(c.body, &error));
+    EXPECT_NE(error.find("inside the data folder"), std::string::npos) << error;
+  }
+  EXPECT_FALSE(lib.hasClass("Outside"));
+  // The path asked for as a package is held to the same rule.
+  EXPECT_FALSE(lib.loadNow("iconSwf/../../outside.art"));
+  EXPECT_FALSE(lib.hasClass("Outside"));
+  // Names inside the folder, with or without a leading "/", still load.
+  EXPECT_TRUE(load(R"(<include href="/inside.art"/>)"));
+  EXPECT_TRUE(lib.hasClass("Inside"));
+  fs::remove_all(root);
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+// Tile names from the catalogue never lead out of the data folder.
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include "shell/DoccumentClass.h"
+#include "ShellFixture.h"
+
+namespace {
+
+class CatalogueGuardTest : public shelltest::ShellTest {};
+
+TEST_F(CatalogueGuardTest, TileNamesThatClimbOutAreLeftOutWithALogLine) {
+  pugi::xml_document catalogue;
+  ASSERT_TRUE(catalogue.load_string(R"(<application>
+      <button name="../../../../etc/passwd_SEQ"/>
+      <button name="ZodureRorav_SEQ"/>
+      <button name="..\..\x_SEQ"/>
+      <button name="a/../../b_SEQ"/>
+    </application>)"));
+  shell::DoccumentClass doc;
+  std::vector<std::string> asked;
+  doc.artLoader = [&](const std::string& path, std::function<void(bool)>) { asked.push_back(path); };
+  doc.processedXML(catalogue);
+  EXPECT_EQ(asked, std::vector<std::string>{"iconSwf/ZodureRorav_SEQ.art"});
+  EXPECT_EQ(logs.count("leads out of the data folder"), 3) << logs.all();
+}
+
+}  // namespace
