@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 #include "platform/Art.h"
@@ -118,6 +120,7 @@ App::~App() {
   shell::SoundManager::destroyInstance();
   shell::Utilities::clearScrolls();
   m_driver.reset();
+  if (m_runtime) m_runtime->loop().setWakeHandler(nullptr);
   rt::ArtLibrary::instance().clear();
   if (m_runtime) m_runtime->stage().removeChildren();
   rt::SoundMixer::get().shutdown();
@@ -170,6 +173,13 @@ bool App::start(std::string& error) {
     SDL_DisplayMode dm;
     if (SDL_GetDesktopDisplayMode(0, &dm) == 0) dev.reportScreenFromWindow(std::max(dm.w, dm.h), std::min(dm.w, dm.h));
     m_runtime->setAfterFrame([this] { m_renderer->drawIfChanged(); });
+    // A worker's post wakes the window's event wait.
+    static const Uint32 wakeEvent = SDL_RegisterEvents(1);
+    m_runtime->loop().setWakeHandler([] {
+      SDL_Event e{};
+      e.type = wakeEvent;
+      SDL_PushEvent(&e);
+    });
   } else {
     dev.setScreenSize(m_options.width, m_options.height);
   }
@@ -214,12 +224,22 @@ void App::showFirstScreen() {
 }
 
 bool App::pumpWindow(double ms) {
-  const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(ms);
+  // Sleeps until the next queued item is due (rounded up, so it is due on
+  // waking), the end of `ms`, an event, or a worker's post; with nothing
+  // queued and no end it blocks, so a still screen costs nothing.
+  const bool bounded = std::isfinite(ms);
+  const Uint64 until = SDL_GetTicks64() + (bounded ? static_cast<Uint64>(std::ceil(std::max(ms, 0.0))) : 0);
   do {
-    const double next = m_runtime->loop().runDue();
+    double wait = m_runtime->loop().runDue();
+    if (bounded) {
+      const Uint64 t = SDL_GetTicks64();
+      wait = std::min(wait, t < until ? static_cast<double>(until - t) : 0.0);
+    }
     SDL_Event e;
-    const int waitMs = static_cast<int>(std::clamp(next, 0.0, 10.0));
-    if (SDL_WaitEventTimeout(&e, waitMs)) {
+    const int got = std::isfinite(wait)
+                        ? SDL_WaitEventTimeout(&e, static_cast<int>(std::min(std::ceil(wait), 86400000.0)))
+                        : SDL_WaitEvent(&e);
+    if (got) {
       do {
         switch (e.type) {
           case SDL_QUIT: m_quit = true; break;
@@ -231,14 +251,20 @@ bool App::pumpWindow(double ms) {
             break;
           case SDL_WINDOWEVENT:
             rt::Device::get().windowEvent(e.window.event);
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) m_renderer->resize(e.window.data1, e.window.data2);
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) m_renderer->invalidate();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+              m_renderer->resize(e.window.data1, e.window.data2);
+              m_runtime->requestFrame();
+            }
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+              m_renderer->invalidate();
+              m_runtime->requestFrame();
+            }
             break;
-          default: break;
+          default: break;  // a worker's wake-up: its post runs in runDue
         }
       } while (!m_quit && SDL_PollEvent(&e));
     }
-  } while (!m_quit && SDL_GetTicks64() < until);
+  } while (!m_quit && (!bounded || SDL_GetTicks64() < until));
   return !m_quit;
 }
 
@@ -261,8 +287,7 @@ int App::runInteractive() {
     std::cout << file << std::endl;
     return 0;
   }
-  while (pumpWindow(1000)) {
-  }
+  pumpWindow(std::numeric_limits<double>::infinity());
   return 0;
 }
 

@@ -69,7 +69,7 @@ void Loop::setFrameRate(double fps) {
   m_frameIndex = 0;
   m_fps = fps;
   // Between frames the next one is already queued at the old gap: move it.
-  if (m_frameScheduled && !m_inFrame) {
+  if (m_frameScheduled && !m_inFrame && !m_framesStopped) {
     m_frameTask.cancel();
     scheduleNextFrame();
   }
@@ -97,8 +97,29 @@ void Loop::runFrame() {
   m_inFrame = true;
   if (m_frameHandler) m_frameHandler();
   m_inFrame = false;
+  if (m_mode == Mode::Real && m_frameGate && !m_frameGate()) {
+    m_framesStopped = true;
+    return;
+  }
   // The rate in force after this frame sets the gap to the next one.
   scheduleNextFrame();
+}
+
+void Loop::setFrameGate(std::function<bool()> wanted) { m_frameGate = std::move(wanted); }
+
+void Loop::wakeFrames() {
+  if (!m_framesStopped) return;
+  m_framesStopped = false;
+  // The first frame comes at once; the ones after it keep the rate from there.
+  const double t = now();
+  m_frameBase = t - 1000.0 / m_fps;
+  m_frameIndex = 0;
+  m_frameTask = schedule(t, [this] { runFrame(); }, Token{}, true);
+}
+
+void Loop::setWakeHandler(std::function<void()> wake) {
+  std::lock_guard lock(m_inboxMutex);
+  m_wake = std::move(wake);
 }
 
 void Loop::runItem(Item& item) {
@@ -112,6 +133,7 @@ void Loop::postFromThread(Callback cb, Token token) {
     std::lock_guard lock(m_inboxMutex);
     m_inbox.emplace_back(std::move(cb), std::move(token));
     m_inboxPending.store(true);
+    if (m_wake) m_wake();
   }
   m_inboxCv.notify_all();
 }
@@ -199,14 +221,19 @@ void Loop::advance(double ms) {
 
 double Loop::runDue() {
   drainThreadInbox();
+  // Whatever happened since the last call (input, a completion) may need frames.
+  if (m_framesStopped && m_frameGate && m_frameGate()) wakeFrames();
   const double t = now();
   // Items scheduled while running (at `now`) wait for the next call unless due.
+  bool ran = false;
   while (!m_queue.empty() && m_queue.top().time <= t + kTimeSlack) {
     Item item = takeTop();
+    ran = ran || !item.isFrame;
     runItem(item);
     drainThreadInbox();
   }
-  if (m_queue.empty()) return std::numeric_limits<double>::max();
+  if (ran && m_framesStopped && m_frameGate && m_frameGate()) wakeFrames();
+  if (m_queue.empty()) return std::numeric_limits<double>::infinity();
   return std::max(0.0, m_queue.top().time - now());
 }
 

@@ -60,6 +60,14 @@ class Loop {
   [[nodiscard]] double frameRate() const { return m_fps; }
   [[nodiscard]] double frameInterval() const { return 1000.0 / m_fps; }
   [[nodiscard]] std::uint64_t frameCount() const { return m_frames; }
+  // Real mode: after each frame `wanted` is asked whether another one is
+  // needed; while it says no the frame tick stops, and each runDue asks
+  // again and restarts the tick (its first frame at once) when it says
+  // yes. A virtual loop keeps ticking, so headless runs see every frame.
+  void setFrameGate(std::function<bool()> wanted);
+  // Restarts a stopped frame tick (no effect while it runs).
+  void wakeFrames();
+  [[nodiscard]] bool framesStopped() const { return m_framesStopped; }
 
   // Runs `work` on a worker thread, then `done` on the loop. In virtual mode
   // an awaited job is waited for (in real time) before virtual time moves,
@@ -67,11 +75,15 @@ class Loop {
   void runBlocking(std::function<void()> work, Callback done, Token token = {}, bool awaited = true);
   // From any thread: queue a callback for the loop.
   void postFromThread(Callback cb, Token token = {});
+  // Called (on the posting thread) after each postFromThread, so a loop
+  // blocked outside waitForThreads (a window's event wait) can wake. Set
+  // it before any worker may post.
+  void setWakeHandler(std::function<void()> wake);
 
   // Virtual mode: runs everything due up to now + ms, in order.
   void advance(double ms);
   // Real mode: runs everything due now; returns ms until the next item
-  // (or a large number when idle).
+  // (or infinity when nothing is queued).
   double runDue();
   // Blocks (real time) until a thread posts or `ms` pass.
   void waitForThreads(double ms);
@@ -115,6 +127,8 @@ class Loop {
   std::uint64_t m_frames = 0;
   bool m_frameScheduled = false;
   bool m_inFrame = false;
+  bool m_framesStopped = false;
+  std::function<bool()> m_frameGate;
   Task m_frameTask;
 
   // Thread side.
@@ -122,6 +136,7 @@ class Loop {
   std::condition_variable m_inboxCv;
   std::deque<std::pair<Callback, Token>> m_inbox;
   std::atomic<bool> m_inboxPending{false};  // m_inbox is not empty
+  std::function<void()> m_wake;
   std::mutex m_jobsMutex;
   std::condition_variable m_jobsCv;
   std::deque<std::function<void()>> m_jobs;

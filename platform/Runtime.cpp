@@ -17,6 +17,7 @@ Runtime::Runtime(Loop::Mode mode, double stageW, double stageH)
   m_stage = std::make_shared<Stage>(stageW, stageH);
   m_stage->setName("stage");
   m_loop->setFrameHandler([this] { frame(); });
+  m_loop->setFrameGate([this] { return framesWanted(); });
 }
 
 Runtime::~Runtime() {
@@ -101,6 +102,29 @@ void Runtime::frame() {
     }
   m_tweens->update();
   if (m_afterFrame) m_afterFrame();
+  m_generationAfterFrame = displayGeneration();
+}
+
+namespace {
+bool anyClipMoves(const DisplayObject* o) {
+  if (o->kind() == DisplayObject::Kind::Clip) {
+    const auto* c = static_cast<const MovieClip*>(o);
+    if (c->scriptsPending() || (c->isPlaying() && c->totalFrames() > 1)) return true;
+  }
+  if (o->isContainer())
+    for (const auto& k : static_cast<const Container*>(o)->children())
+      if (k && anyClipMoves(k.get())) return true;
+  return false;
+}
+}  // namespace
+
+bool Runtime::framesWanted() const {
+  if (displayGeneration() != m_generationAfterFrame) return true;
+  if (std::any_of(m_newClips.begin(), m_newClips.end(), [](const MovieClip* c) { return c != nullptr; })) return true;
+  for (const DisplayObject* o : m_frameListeners)
+    if (o && o->hasEventListener(ev::ENTER_FRAME)) return true;
+  if (m_tweens && m_tweens->running()) return true;
+  return anyClipMoves(m_stage.get());
 }
 
 Task delayCall(double ms, Callback cb, Token token) { return Runtime::get().loop().delay(ms, std::move(cb), std::move(token)); }

@@ -61,6 +61,12 @@ class Runtime {
 
   // Called after each stage frame (the renderer draws when something changed).
   void setAfterFrame(Callback cb) { m_afterFrame = std::move(cb); }
+  // In a window the frame tick stops while nothing needs it: no clip plays,
+  // no tween runs, no frame listener is set, no clip waits for its first
+  // frame and the picture has not changed since the last frame. This asks
+  // for a frame anyway (the window needs a repaint).
+  void requestFrame() { m_loop->wakeFrames(); }
+  [[nodiscard]] bool framesWanted() const;
   // Virtual mode: advance time.
   void advance(double ms) { m_loop->advance(ms); }
 
@@ -86,6 +92,7 @@ class Runtime {
   std::vector<MovieClip*> m_newClips;
   std::vector<std::shared_ptr<MovieClip>> m_clips;  // this frame's, kept to reuse its memory
   std::vector<DisplayObject*> m_frameListeners;
+  std::uint64_t m_generationAfterFrame = 0;
 };
 
 // Shorthands for the current runtime's loop.

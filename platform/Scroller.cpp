@@ -25,9 +25,10 @@ Scroller::Scroller(Container* viewport, DisplayObject* content, Axis axis, Rect 
   Stage& st = Runtime::get().stage();
   both(&st, ev::MOUSE_MOVE, &Scroller::onMove, this);
   both(&st, ev::MOUSE_UP, &Scroller::onUp, this);
-  // Frame events for the glide after a flick come through a small helper object.
+  // Frame events for the glide after a flick come through a small helper
+  // object, which listens only while the content glides, so a still
+  // scroller does not keep the frame tick going.
   m_ticker = std::make_shared<Container>();
-  m_ticker->addEventListener(ev::ENTER_FRAME, [this](Event&) { onFrame(); }, {"", false, tok});
 }
 
 Scroller::~Scroller() { detach(); }
@@ -116,11 +117,14 @@ void Scroller::onUp(Event& e) {
     if (Runtime::get().now() - m_lastTime > 100) m_velocity = 0;
   }
   m_scrolling = false;
+  if (std::abs(m_velocity) >= 0.01)
+    m_ticker->addEventListener(ev::ENTER_FRAME, [this](Event&) { onFrame(); }, {"glide", false, m_scope.token()});
 }
 
 void Scroller::onFrame() {
   if (m_pressed || std::abs(m_velocity) < 0.01) {
     if (!m_pressed) m_velocity = 0;
+    m_ticker->removeEventListener(ev::ENTER_FRAME, "glide");
     return;
   }
   const double dt = 1000.0 / Runtime::get().loop().frameRate();

@@ -79,6 +79,8 @@ class TweenEngine {
   [[nodiscard]] bool isTweening(Tweenable* target) const;
   // Once per stage frame.
   void update();
+  // Some tween has not finished (frames are needed to move it).
+  [[nodiscard]] bool running() const { return !m_tweens.empty(); }
   void targetGone(Tweenable* target);
 
  private:

@@ -10,6 +10,7 @@
 
 #include "TestSupport.h"
 #include "platform/Loop.h"
+#include "platform/Runtime.h"
 #include "platform/MovieClip.h"
 #include "platform/Scope.h"
 #include "platform/Timer.h"
@@ -239,6 +240,104 @@ TEST(LoopRealTime, DelaysAndFramesFollowTheSteadyClock) {
   ASSERT_GE(firedAt, 0) << "the delay never fired";
   EXPECT_GE(firedAt - asked, 20 - 1e-6);
   EXPECT_GE(frames, 1);
+}
+
+// The frame tick in a window stops while nothing needs frames and comes
+// back at once when something does; a virtual loop never stops it.
+TEST(LoopRealTime, FrameTickStopsWhileNotWantedAndRestartsAtOnce) {
+  Loop loop(Loop::Mode::Real);
+  int frames = 0;
+  bool wanted = false;
+  loop.setFrameRate(200);
+  loop.setFrameHandler([&] { ++frames; });
+  loop.setFrameGate([&] { return wanted; });
+  auto pumpFor = [&](double ms) {
+    const double until = loop.now() + ms;
+    while (loop.now() < until) loop.waitForThreads(std::min(loop.runDue(), until - loop.now()));
+  };
+  pumpFor(30);
+  EXPECT_EQ(frames, 1);  // the first frame, then the gate said no
+  EXPECT_TRUE(loop.framesStopped());
+  EXPECT_EQ(loop.runDue(), std::numeric_limits<double>::infinity());
+  wanted = true;
+  loop.runDue();  // asks the gate again and runs the restarted frame at once
+  EXPECT_EQ(frames, 2);
+  EXPECT_FALSE(loop.framesStopped());
+  pumpFor(60);
+  EXPECT_GE(frames, 4);
+  // A delay that runs while stopped asks the gate too.
+  wanted = false;
+  pumpFor(20);
+  const int stoppedAt = frames;
+  loop.delay(1, [&] { wanted = true; });
+  pumpFor(20);
+  EXPECT_GT(frames, stoppedAt);
+
+  Loop virt(Loop::Mode::Virtual);
+  int virtFrames = 0;
+  virt.setFrameHandler([&] { ++virtFrames; });
+  virt.setFrameGate([] { return false; });
+  virt.advance(1000);
+  EXPECT_EQ(virtFrames, 24);
+}
+
+TEST(LoopWorkers, PostsFromThreadsCallTheWakeHandler) {
+  Loop loop(Loop::Mode::Real);
+  std::atomic<int> wakes{0};
+  loop.setWakeHandler([&] { ++wakes; });
+  bool done = false;
+  loop.runBlocking([] {}, [&] { done = true; });
+  for (int i = 0; i < 400 && !done; ++i) {
+    loop.waitForThreads(5);
+    loop.runDue();
+  }
+  EXPECT_TRUE(done);
+  EXPECT_EQ(wakes.load(), 1);
+}
+
+// What keeps a window's frame tick going: a changed picture, a clip that
+// plays or waits for its first frame, a tween, a frame listener.
+TEST(RuntimeFrames, InAWindowFramesRunOnlyWhileSomethingNeedsThem) {
+  rt::Runtime runtime(Loop::Mode::Real, 200, 100);
+  Loop& loop = runtime.loop();
+  loop.setFrameRate(500);
+  auto settle = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    loop.runDue();  // as a window's pump does after input
+    while (!loop.framesStopped() && std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+      loop.waitForThreads(std::min(loop.runDue(), 2.0));
+    return loop.framesStopped();
+  };
+  ASSERT_TRUE(settle());
+  EXPECT_FALSE(runtime.framesWanted());
+
+  auto shape = std::make_shared<rt::Shape>();
+  runtime.stage().addChild(shape);
+  EXPECT_TRUE(runtime.framesWanted());  // the picture changed: one frame draws it
+  ASSERT_TRUE(settle());
+
+  auto d = std::make_shared<rt::ClipDef>();
+  d->totalFrames = 3;
+  auto clip = std::make_shared<rt::MovieClip>(d);
+  runtime.stage().addChild(clip);
+  ASSERT_TRUE(runtime.framesWanted());
+  const std::uint64_t before = loop.frameCount();
+  for (int i = 0; i < 100 && loop.frameCount() < before + 10; ++i) loop.waitForThreads(std::min(loop.runDue(), 2.0));
+  EXPECT_GE(loop.frameCount(), before + 10);  // it plays and loops
+  EXPECT_FALSE(loop.framesStopped());
+  clip->stop();
+  ASSERT_TRUE(settle());
+
+  rt::TweenOptions quick;
+  runtime.tweens().to(shape, 20, {{"x", 50}}, quick);
+  EXPECT_TRUE(runtime.framesWanted());
+  ASSERT_TRUE(settle());
+  EXPECT_DOUBLE_EQ(shape->x(), 50);  // ran to its end before the tick stopped
+
+  shape->addEventListener(rt::ev::ENTER_FRAME, [](rt::Event&) {}, {"tick", false, {}});
+  EXPECT_TRUE(runtime.framesWanted());
+  shape->removeEventListener(rt::ev::ENTER_FRAME, "tick");
+  EXPECT_FALSE(runtime.framesWanted());
 }
 
 // ---- Timers ------------------------------------------------------------------------
