@@ -1,0 +1,91 @@
+#pragma once
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frames/programlist/ProgramLevels.h"
+
+namespace frames {
+
+// The frames of the board's cell clips by level kind, and what they mean in
+// play for the frame's own rules (collect the goal items, then, when the
+// level has a dump, end the run on it).
+struct CellFrames {
+  int plain = 1, goal = 2, walls = 3, floors = 4, stairs = 5, spikes = 6;
+  int taken = 4;                // a goal item after the action took it
+  std::set<int> blocking{6};    // a move into these cells is not made
+};
+
+// The board as the rules see it: the frame of every cell, the character's
+// cell and facing, the goal items taken and whether the level's exit (the
+// dump) has opened. `extra` is room for a game's own state.
+struct BoardState {
+  int rows = 4, cols = 7;
+  std::vector<int> cells;  // row-major frames
+  Cell at;
+  bool facingRight = true;
+  int taken = 0;
+  bool exitOpen = false;
+  std::vector<int> extra;
+
+  [[nodiscard]] bool inside(Cell c) const { return c.row >= 0 && c.row < rows && c.col >= 0 && c.col < cols; }
+  [[nodiscard]] int frameAt(Cell c) const { return inside(c) ? cells[static_cast<size_t>(c.row * cols + c.col)] : 0; }
+  void setFrame(Cell c, int frame) {
+    if (inside(c)) cells[static_cast<size_t>(c.row * cols + c.col)] = frame;
+  }
+  // A text that is equal for equal states (the solver's visited set).
+  [[nodiscard]] std::string key() const;
+};
+
+// What one block did to the board.
+struct Outcome {
+  enum class Kind {
+    Moved,    // the character went to `to`
+    Blocked,  // a move that could not be made: the character stays
+    Took,     // the action took the goal item under the character
+    Nothing,  // the action found nothing to act on
+    Lost,     // the run is over at once and fails (a game's crash or fall)
+  };
+  Kind kind = Kind::Nothing;
+  Cell from, to;
+  std::vector<std::pair<Cell, int>> changed;  // cells whose frame changed, with the new frame
+  bool exitOpened = false;                    // the exit opened at this block
+};
+
+// A game's board and rules: the start of a level, what each block does and
+// the win test. The frame's own rules are the collecting game's: four moves
+// of one cell (not off the board, not into a blocking cell) and an action
+// that takes the goal item under the character; when the level has `stairs`
+// its first one is the dump, which opens once every goal item is taken and
+// where the run must then end. A game with other rules overrides `step` or
+// `won`; the run, the solver and the level tools all ask the same object.
+class BoardRules {
+ public:
+  BoardRules() = default;
+  BoardRules(int rows, int cols, CellFrames frames) : m_rows(rows), m_cols(cols), m_frames(std::move(frames)) {}
+  virtual ~BoardRules() = default;
+
+  [[nodiscard]] int rows() const { return m_rows; }
+  [[nodiscard]] int cols() const { return m_cols; }
+  [[nodiscard]] const CellFrames& frames() const { return m_frames; }
+
+  // The board at the level's start: every cell plain, then the kinds in
+  // file order (stars, walls, floors, stairs, spikes; a later kind wins).
+  [[nodiscard]] virtual BoardState start(const ProgramLevel& level) const;
+  // What block `code` does (moves 2-5, the action 8, a game's codes from 10).
+  [[nodiscard]] virtual Outcome step(BoardState& state, const ProgramLevel& level, int code) const;
+  [[nodiscard]] virtual bool won(const BoardState& state, const ProgramLevel& level) const;
+
+ protected:
+  [[nodiscard]] virtual Outcome move(BoardState& state, int dRow, int dCol) const;
+  [[nodiscard]] virtual Outcome action(BoardState& state, const ProgramLevel& level) const;
+
+  int m_rows = 4, m_cols = 7;
+  CellFrames m_frames;
+};
+
+// The way each block code moves the character (row, column).
+[[nodiscard]] std::pair<int, int> moveDelta(int code);
+
+}  // namespace frames

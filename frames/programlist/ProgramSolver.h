@@ -1,0 +1,50 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frames/programlist/BlockStrip.h"
+#include "frames/programlist/ProgramBoard.h"
+
+namespace frames {
+
+// What a program may hold: the strips' slots, the blocks the palette offers
+// (the frame's codes; `kLoopStart` offers loops, `kCall` the function
+// strip), the counter's frames T and how far a tap takes it, the brackets.
+struct ProgramLimits {
+  int programSlots = 10;
+  int functionSlots = 0;
+  std::vector<int> keys{kUp, kRight, kDown, kLeft, kAction};
+  int counterFrames = 4;          // T: a loop runs 2 .. T times (2 .. T + 1 with counterReachesLast)
+  bool counterReachesLast = false;
+  int maxLoops = 3;               // loops the strip can show at once (brackets)
+  std::size_t nodeLimit = 3'000'000;
+};
+
+// A winning program: the program strip's blocks (loop counters set) and the
+// function strip's codes.
+struct ProgramSolution {
+  std::vector<Block> program;
+  std::vector<int> function;
+  [[nodiscard]] int slots() const { return static_cast<int>(program.size() + function.size()); }
+  // "lpStart*3_up_lpEnd_right | fn: up_w" (a loop start shows its runs).
+  [[nodiscard]] std::string text() const;
+};
+
+// The shortest winning program (fewest slots of both strips together), in
+// the rules' moves and win test, or nothing when none fits the limits.
+[[nodiscard]] std::optional<ProgramSolution> solveProgram(const BoardRules& rules, const ProgramLevel& level,
+                                                          const ProgramLimits& limits);
+
+// A debugging level: the fewest edits (a block moved within the strip or
+// dropped on the bin, as the editor does them) that make the given program
+// win; `edits` 0 when it wins as given.
+struct GivenFix {
+  std::vector<Block> program;
+  int edits = 0;
+};
+[[nodiscard]] std::optional<GivenFix> fixGivenProgram(const BoardRules& rules, const ProgramLevel& level,
+                                                      int programSlots, std::size_t nodeLimit = 500'000);
+
+}  // namespace frames
