@@ -197,6 +197,7 @@ void DoccumentClass::buildCategoryBar() {
   }
 
   double t = -0.02 * H;
+  double reach = 0;  // the right edge of the last icon
   std::optional<double> target;
   for (const rt::ClipPtr& icon : _catgry) {
     icon->gotoAndStop(1);
@@ -208,9 +209,12 @@ void DoccumentClass::buildCategoryBar() {
     t += 0.975 * w;
     _iconselectionContent->addChild(icon);
     icon->setPos(x, 0.09 * H);
+    reach = x + w;
     if (icon->name() == _scrollMc) target = x - 350;
   }
-  const double r = t + 0.3 * kBarIconHeight * H;
+  // The pixel offsets above are a phone's; on a larger screen the last icons
+  // reach past t, so the length never stops short of them.
+  const double r = std::max(t + 0.3 * kBarIconHeight * H, reach + 0.02 * H);
   // The scroller exists from here on, so the next build can read where it was.
   _iconselectionScroll = std::make_shared<ScrollController>(_iconselectionContainer.get(),
                                                             _iconselectionContent.get(), true, false,

@@ -70,7 +70,7 @@ TEST_F(PopLaunch, TileLaunchesTheGameAndHomeReturns) {
   run("events\ntap //PopTheBalloons_SEQ\nwait 3000\n");
 
   // The game's selection screen, with the shell's home button.
-  EXPECT_EQ(textAt("//GameTitle/Nametxt"), "Pop the Balloons");
+  EXPECT_EQ(textAt("//GameTitle/Nametxt"), "Pop The Balloons");
   EXPECT_EQ(textAt("//GameTitle/GameType/txt"), "Sequences");
   // The game's art, as the shell placed it in its holder.
   auto* holder = dynamic_cast<rt::Container*>(find("//swf_Loader"));

@@ -53,7 +53,7 @@ TEST_F(PopTest, FirstLaunchCreatesTheRecordAndOpensOnlyLevelOne) {
 
   // The title: the game's name, and the category title in the art's own colour.
   auto* title = game->screenPart("GameTitle");
-  EXPECT_EQ(textOf(title, "Nametxt")->text(), "Pop the Balloons");
+  EXPECT_EQ(textOf(title, "Nametxt")->text(), "Pop The Balloons");
   auto* badgeText = textOf(title, "GameType/txt");
   EXPECT_EQ(badgeText->text(), "Sequences");
   auto fresh = rt::ArtLibrary::instance().create("PopTheBalloons");

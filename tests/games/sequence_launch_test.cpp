@@ -78,7 +78,7 @@ TEST(SequenceGamesInTheApp, TilesLaunchTheirGamesAndHomeReturns) {
                           dir);
   ASSERT_EQ(r.status, 0) << r.err << r.out;
   // Each game showed its own level selection screen, with level 1 open.
-  for (const char* name : {"Zodure Rorav", "Vede Vuv Ozu", "Vedorudez Aror"})
+  for (const char* name : {"Carrot Hunt", "Fuel Up The Car", "Gardening Time"})
     EXPECT_NE(r.out.find(std::string("text=\"") + name + "\""), std::string::npos) << name << "\n" << r.out;
   EXPECT_NE(r.out.find("lvl1 class=SeqLevelButton frame=1/2"), std::string::npos) << r.out;
   // The home button brought back the tiles every time.

@@ -427,7 +427,7 @@ def grid():
     w('    <roundrect name="frame" px="-292" py="-304" w="584" h="340" radius="30" fill="#A1887F" stroke="#5D4037" strokeWidth="8"/>')
     w('    <roundrect name="soil" px="-281" py="-296" w="562" h="324" radius="22" fill="#6D4C41"/>')
     w('    <roundrect name="labelPill" px="-120" py="-358" w="240" h="48" radius="24" fill="#264653" fillAlpha="0.85"/>')
-    w('    <text name="levelTxt" x="-120" y="-357" w="240" h="46" size="40" color="#FFFFFF" align="center">Level 1</text>')
+    w('    <text name="levelTxt" x="-120" y="-357" w="240" h="48" size="40" color="#FFFFFF" align="center">Level 1</text>')
     w('    <repeat name="g_{row}_{col}" rows="4" cols="7" x="-240" y="-254" dx="80" dy="80">')
     w('      <clip class="SeqCell"/>')
     w("    </repeat>")
