@@ -16,7 +16,16 @@
 #include "platform/Records.h"
 #include "platform/Settings.h"
 #include "services/Services.h"
+#include "shell/BackgroundMusic.h"
+#include "shell/CategoryScreen.h"
 #include "shell/DoccumentClass.h"
+#include "shell/GameLauncher.h"
+#include "shell/GameSelection.h"
+#include "shell/Lifecycle.h"
+#include "shell/SettingsActions.h"
+#include "shell/ShellTexts.h"
+#include "shell/StartUp.h"
+#include "shell/TitleScreen.h"
 #include "shell/Neighbours.h"
 
 namespace shelltest {
@@ -89,7 +98,7 @@ class LaunchTest : public ShellTest {
   void launchToTitle() {
     onboardingDone();
     launch();
-    ASSERT_TRUE(waitFor([this] { return doc->logo != nullptr; })) << "the title screen never came";
+    ASSERT_TRUE(waitFor([this] { return doc->title().logo != nullptr; })) << "the title screen never came";
   }
 
   // The first object of that name under the stage (depth first), visible or not.

@@ -34,19 +34,19 @@ TEST_F(ScreensShotTest, TitleScreen) {
 
 TEST_F(ScreensShotTest, CategoryScreenWithTheFirstRunHand) {
   launchToTitle();
-  tap(doc->logo.get());
+  tap(doc->title().logo.get());
   settle(1000);
   shoot("category_first_run.png");
   // The hand's tile over the dimmed row; the back button above the cover.
-  EXPECT_EQ(renderer.pixelAt(doc->mainBackBtn->x() + 60 * doc->mainBackBtn->scaleX(),
-                             doc->mainBackBtn->y() + 18 * doc->mainBackBtn->scaleY()),
+  EXPECT_EQ(renderer.pixelAt(doc->categories().mainBackBtn->x() + 60 * doc->categories().mainBackBtn->scaleX(),
+                             doc->categories().mainBackBtn->y() + 18 * doc->categories().mainBackBtn->scaleY()),
             0xff8c1au);
 }
 
 TEST_F(ScreensShotTest, CategoryAndGameSelectionScreens) {
   rt::records(shell::DoccumentClass::TUT_RECORD).set("tutObj", true);
   launchToTitle();
-  tap(doc->logo.get());
+  tap(doc->title().logo.get());
   settle(1000);
   shoot("category.png");
   for (const char* code : {"SEQ", "BASIC", "LOOP", "SIMPLE", "FNC", "DEB", "ADV", "WORK"}) {
@@ -56,7 +56,7 @@ TEST_F(ScreensShotTest, CategoryAndGameSelectionScreens) {
   }
   // The bar is the lime band of the art along the top.
   EXPECT_EQ(renderer.pixelAt(5, 5), 0xa5ee00u);
-  doc->fn_workSheet();
+  doc->selection().fn_workSheet();
   settle(100);
   shoot("worksheet_popup.png");
 }
@@ -66,7 +66,7 @@ TEST_F(ScreensShotTest, GameSelectionOnANotchedScreen) {
   runtime.stage().setStageSize(1560, 720);
   renderer.resize(1560, 720);
   launchToTitle();
-  tap(doc->logo.get());
+  tap(doc->title().logo.get());
   settle(1000);
   shoot("category_notched.png");
   doc->callIconScreen(std::string("cat_SEQ"));

@@ -40,7 +40,7 @@ TEST_F(StartupTest, TheShellStartsItsPartsInOrder) {
   EXPECT_TRUE(doc->VO_active);
   EXPECT_EQ(doc->localeID, "US");
   EXPECT_TRUE(rt::Device::get().keepingAwake());
-  EXPECT_TRUE(doc->backgroundExecution());
+  EXPECT_TRUE(doc->lifecycle().backgroundExecution());
   EXPECT_FALSE(rt::records("rateshared").getBool("rating", true));
   EXPECT_TRUE(rt::records("ratingDone").get("inventory").get("isRatingDone").isBool());
   const auto sent = events();
@@ -84,7 +84,7 @@ TEST_F(StartupTest, TheScreenIsMeasuredInLandscapeAndWideScreensAreNotched) {
     DoccumentClass d;
     d.iphoneX = false;
     rt::Device::get().setOsName(c.os);
-    d.displaySettings();
+    d.startUp().displaySettings();
     EXPECT_EQ(d._width, c.width) << c.w << "x" << c.h;
     EXPECT_EQ(d._height, c.height) << c.w << "x" << c.h;
     EXPECT_EQ(d.iphoneX, c.notched) << c.w << "x" << c.h;
@@ -94,20 +94,20 @@ TEST_F(StartupTest, TheScreenIsMeasuredInLandscapeAndWideScreensAreNotched) {
   rt::Device::get().setScreenSize(1125, 2436);
   runtime.stage().setStageSize(500, 400);
   DoccumentClass ios;
-  ios.displaySettings();
+  ios.startUp().displaySettings();
   EXPECT_EQ(ios._width, 2436);
   EXPECT_EQ(ios._height, 1125);
   EXPECT_TRUE(ios.iphoneX);
   // The flag is never set back.
   rt::Device::get().setOsName("Linux");
   runtime.stage().setStageSize(1280, 720);
-  ios.displaySettings();
+  ios.startUp().displaySettings();
   EXPECT_TRUE(ios.iphoneX);
   runtime.stage().setStageSize(1280, 720);
 
-  EXPECT_EQ(DoccumentClass::regionOf("en-US"), "US");
-  EXPECT_EQ(DoccumentClass::regionOf("es-419"), "419");
-  EXPECT_EQ(DoccumentClass::regionOf("en"), std::nullopt);
+  EXPECT_EQ(shell::StartUp::regionOf("en-US"), "US");
+  EXPECT_EQ(shell::StartUp::regionOf("es-419"), "419");
+  EXPECT_EQ(shell::StartUp::regionOf("en"), std::nullopt);
 }
 
 // Tile art that arrives when the test says, in the order it chooses.
@@ -136,13 +136,13 @@ TEST_F(CatalogueTest, TheCatalogueIsReadAfterFourSecondsAndItsTilesKeepCatalogue
   settle(20);
   EXPECT_EQ(countOf(doc->startupTrace(), "loadXml"), 1);
   settle(10);  // the catalogue file arrives
-  ASSERT_EQ(doc->tileNames.size(), 68u);
-  EXPECT_EQ(doc->tileNames.front(), "RuvedUvadizeVevedi_BASIC");
-  EXPECT_EQ(doc->tileNames[10], "video_TUT");
-  EXPECT_EQ(doc->tileNames.back(), "AmazonBook_WORK");
+  ASSERT_EQ(doc->startUp().tileNames.size(), 68u);
+  EXPECT_EQ(doc->startUp().tileNames.front(), "RuvedUvadizeVevedi_BASIC");
+  EXPECT_EQ(doc->startUp().tileNames[10], "video_TUT");
+  EXPECT_EQ(doc->startUp().tileNames.back(), "AmazonBook_WORK");
   // Every tile's art is asked for at once.
   ASSERT_EQ(held.size(), 68u);
-  for (size_t i = 0; i < held.size(); ++i) EXPECT_EQ(held[i].first, "iconSwf/" + doc->tileNames[i] + ".art");
+  for (size_t i = 0; i < held.size(); ++i) EXPECT_EQ(held[i].first, "iconSwf/" + doc->startUp().tileNames[i] + ".art");
 
   // They arrive last first; only the last arrival builds the catalogue.
   for (size_t i = held.size(); i-- > 1;) arrive(i);
@@ -150,10 +150,10 @@ TEST_F(CatalogueTest, TheCatalogueIsReadAfterFourSecondsAndItsTilesKeepCatalogue
   EXPECT_TRUE(onStage("loadingScreen"));
   arrive(0);
   EXPECT_EQ(countOf(doc->startupTrace(), "addicons"), 1);
-  ASSERT_EQ(doc->iconArray.size(), 68u);
-  for (size_t i = 0; i < doc->iconArray.size(); ++i) {
-    EXPECT_EQ(doc->iconArray[i]->name(), doc->tileNames[i]);
-    EXPECT_EQ(doc->iconArray[i]->currentFrame(), 1);
+  ASSERT_EQ(doc->startUp().iconArray.size(), 68u);
+  for (size_t i = 0; i < doc->startUp().iconArray.size(); ++i) {
+    EXPECT_EQ(doc->startUp().iconArray[i]->name(), doc->startUp().tileNames[i]);
+    EXPECT_EQ(doc->startUp().iconArray[i]->currentFrame(), 1);
   }
   EXPECT_FALSE(onStage("loadingScreen"));
   EXPECT_TRUE(onStage("splash"));
@@ -167,31 +167,31 @@ TEST_F(CatalogueTest, ATileWhoseArtFailsIsLeftOutAndStartUpGoesOn) {
   settle(4100);
   ASSERT_EQ(held.size(), 68u);
   for (size_t i = 0; i < held.size(); ++i) arrive(i, i != 14);
-  ASSERT_EQ(doc->iconArray.size(), 67u);
+  ASSERT_EQ(doc->startUp().iconArray.size(), 67u);
   EXPECT_EQ(logs.count("tile ZodureRorav_SEQ has no art"), 1);
-  EXPECT_TRUE(std::none_of(doc->iconArray.begin(), doc->iconArray.end(),
+  EXPECT_TRUE(std::none_of(doc->startUp().iconArray.begin(), doc->startUp().iconArray.end(),
                            [](const rt::ClipPtr& t) { return t->name() == "ZodureRorav_SEQ"; }));
   EXPECT_TRUE(onStage("splash"));
 }
 
 TEST_F(StartupTest, TheBrandSplashPlaysAtSixtyFramesASecondWithItsMusicThenTwentyFour) {
   launch();
-  ASSERT_TRUE(waitFor([this] { return doc->splash != nullptr; }, 15000, 10));
+  ASSERT_TRUE(waitFor([this] { return doc->startUp().splash != nullptr; }, 15000, 10));
   const double started = runtime.now();
   EXPECT_EQ(runtime.loop().frameRate(), 60);
-  EXPECT_TRUE(playingNow("BgSounds/vemby_music.mp3") || doc->splashMusic);
-  auto* wob = dynamic_cast<rt::MovieClip*>(doc->splash->getChildByName("wob_main"));
+  EXPECT_TRUE(playingNow("BgSounds/vemby_music.mp3") || doc->startUp().splashMusic);
+  auto* wob = dynamic_cast<rt::MovieClip*>(doc->startUp().splash->getChildByName("wob_main"));
   ASSERT_NE(wob, nullptr);
   const int frames = wob->totalFrames();
   settle(100);
   EXPECT_TRUE(playingNow("BgSounds/vemby_music.mp3"));
-  ASSERT_TRUE(waitFor([this] { return doc->splash == nullptr; }, 10000, 5));
+  ASSERT_TRUE(waitFor([this] { return doc->startUp().splash == nullptr; }, 10000, 5));
   // One frame per stage frame at 60 a second.
   EXPECT_NEAR(runtime.now() - started, frames * 1000.0 / 60, 60);
   EXPECT_EQ(runtime.loop().frameRate(), 24);
   EXPECT_FALSE(playingNow("BgSounds/vemby_music.mp3"));
   EXPECT_FALSE(onStage("splash"));
-  EXPECT_FALSE(doc->_isTimerCompleted) << "adverts are off: the gap stays closed";
+  EXPECT_FALSE(doc->launcher()._isTimerCompleted) << "adverts are off: the gap stays closed";
 }
 
 // ---- After the splash ----------------------------------------------------------------------
@@ -199,20 +199,20 @@ TEST_F(StartupTest, TheBrandSplashPlaysAtSixtyFramesASecondWithItsMusicThenTwent
 TEST_F(StartupTest, WithAdvertsOffTheIntroVideoPlaysAndItsSkipButtonGoesOn) {
   onboardingDone();
   launch();
-  ASSERT_TRUE(waitFor([this] { return doc->introVideo != nullptr; }));
-  EXPECT_EQ(doc->introVideo->className(), "Splash");
+  ASSERT_TRUE(waitFor([this] { return doc->startUp().introVideo != nullptr; }));
+  EXPECT_EQ(doc->startUp().introVideo->className(), "Splash");
   settle(100);
   EXPECT_TRUE(playingNow("intoVideoSound.mp3"));
   EXPECT_TRUE(playingNow("introBGSound.mp3"));
-  ASSERT_NE(doc->skipButton, nullptr);
-  EXPECT_EQ(doc->skipButton->x(), 0);
-  EXPECT_EQ(doc->skipButton->y(), 0);
-  EXPECT_NEAR(doc->skipButton->height(), 72, 0.5);
-  auto* label = dynamic_cast<rt::TextField*>(doc->skipButton->findPath("skip/txt"));
+  ASSERT_NE(doc->startUp().skipButton, nullptr);
+  EXPECT_EQ(doc->startUp().skipButton->x(), 0);
+  EXPECT_EQ(doc->startUp().skipButton->y(), 0);
+  EXPECT_NEAR(doc->startUp().skipButton->height(), 72, 0.5);
+  auto* label = dynamic_cast<rt::TextField*>(doc->startUp().skipButton->findPath("skip/txt"));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(), "Skip");
 
-  tap(doc->skipButton.get());
+  tap(doc->startUp().skipButton.get());
   EXPECT_EQ(countOf(doc->startupTrace(), "callEntry"), 1);
   EXPECT_FALSE(onStage("introVideo"));
   EXPECT_FALSE(onStage("skipButton"));
@@ -221,7 +221,7 @@ TEST_F(StartupTest, WithAdvertsOffTheIntroVideoPlaysAndItsSkipButtonGoesOn) {
   settle(30);
   // The click was started through the sound manager, so the stop did not cut it.
   EXPECT_TRUE(playingNow(DoccumentClass::CLICK_SOUND3));
-  EXPECT_NE(doc->logo, nullptr) << "the title screen";
+  EXPECT_NE(doc->title().logo, nullptr) << "the title screen";
   EXPECT_EQ(countOf(doc->startupTrace(), "callEntry2"), 1);
 }
 
@@ -229,14 +229,14 @@ TEST_F(StartupTest, TheIntroVideoReachingItsLastFrameGoesOnByItself) {
   onboardingDone();
   runtime.stage().setStageSize(1440, 720);
   launch();
-  ASSERT_TRUE(waitFor([this] { return doc->introVideo != nullptr; }));
-  EXPECT_EQ(doc->introVideo->className(), "SplashX") << "a notched screen";
-  const int frames = doc->introVideo->totalFrames();
+  ASSERT_TRUE(waitFor([this] { return doc->startUp().introVideo != nullptr; }));
+  EXPECT_EQ(doc->startUp().introVideo->className(), "SplashX") << "a notched screen";
+  const int frames = doc->startUp().introVideo->totalFrames();
   const double started = runtime.now();
-  ASSERT_TRUE(waitFor([this] { return doc->introVideo == nullptr; }, 10000, 10));
+  ASSERT_TRUE(waitFor([this] { return doc->startUp().introVideo == nullptr; }, 10000, 10));
   EXPECT_NEAR(runtime.now() - started, frames * 1000.0 / 24, 90);
   EXPECT_EQ(countOf(doc->startupTrace(), "callEntry"), 1);
-  EXPECT_NE(doc->logo, nullptr);
+  EXPECT_NE(doc->title().logo, nullptr);
 }
 
 TEST_F(StartupTest, WithAdvertsAllowedAndNoConsentTheConsentSceneComesAndItsFormLeadsOn) {
@@ -245,15 +245,15 @@ TEST_F(StartupTest, WithAdvertsAllowedAndNoConsentTheConsentSceneComesAndItsForm
   launch();
   ASSERT_TRUE(waitFor([this] { return services::UMPLoadingScene::checkForLoadingActive(); }));
   EXPECT_EQ(countOf(doc->startupTrace(), "consent scene"), 1);
-  EXPECT_TRUE(doc->_isTimerCompleted) << "the advert gap opens at the end of the splash";
-  EXPECT_EQ(doc->introVideo, nullptr);
-  EXPECT_EQ(doc->logo, nullptr);
+  EXPECT_TRUE(doc->launcher()._isTimerCompleted) << "the advert gap opens at the end of the splash";
+  EXPECT_EQ(doc->startUp().introVideo, nullptr);
+  EXPECT_EQ(doc->title().logo, nullptr);
   // The form loaded long before, so it shows 2000 ms after the scene opened.
   ASSERT_TRUE(waitFor([this] { return find("consentBtn") && onStage("consentBtn"); }, 3000));
   tap(find("consentBtn"));
   EXPECT_FALSE(services::UMPLoadingScene::checkForLoadingActive());
   EXPECT_EQ(countOf(doc->startupTrace(), "callEntry"), 1);
-  EXPECT_NE(doc->logo, nullptr);
+  EXPECT_NE(doc->title().logo, nullptr);
   EXPECT_TRUE(rt::records("UMPStatus").getBool("status", false));
 }
 
@@ -262,34 +262,34 @@ TEST_F(StartupTest, WithAdvertsAllowedAndConsentStoredStartUpGoesStraightOn) {
   allowAdverts();
   rt::records("UMPStatus").set("status", true);
   launch();
-  ASSERT_TRUE(waitFor([this] { return doc->logo != nullptr; }));
+  ASSERT_TRUE(waitFor([this] { return doc->title().logo != nullptr; }));
   EXPECT_EQ(countOf(doc->startupTrace(), "consent stored"), 1);
   EXPECT_EQ(countOf(doc->startupTrace(), "consent scene"), 0);
   EXPECT_EQ(countOf(doc->startupTrace(), "intro video"), 0);
-  EXPECT_TRUE(doc->_isTimerCompleted);
+  EXPECT_TRUE(doc->launcher()._isTimerCompleted);
 }
 
 TEST_F(StartupTest, TheBackgroundLoopRestartsAtItsEnd) {
   launchToTitle();
   doc->startBackgroundMusic();
   settle(10);
-  auto first = doc->backgrndSoundChannel;
+  auto first = doc->music().backgrndSoundChannel;
   ASSERT_TRUE(first);
   EXPECT_EQ(first->path(), DoccumentClass::BACKGROUND_MUSIC);
   EXPECT_TRUE(first->playing());
   // Starting it again while it runs changes nothing.
   doc->startBackgroundMusic();
-  EXPECT_EQ(doc->backgrndSoundChannel, first);
-  ASSERT_TRUE(waitFor([&] { return doc->backgrndSoundChannel != first; }, 12000, 100));
+  EXPECT_EQ(doc->music().backgrndSoundChannel, first);
+  ASSERT_TRUE(waitFor([&] { return doc->music().backgrndSoundChannel != first; }, 12000, 100));
   EXPECT_EQ(first->state(), rt::SoundChannel::State::Completed);
   settle(10);
-  EXPECT_TRUE(doc->backgrndSoundChannel->playing());
-  EXPECT_EQ(doc->backgrndSoundChannel->path(), DoccumentClass::BACKGROUND_MUSIC);
+  EXPECT_TRUE(doc->music().backgrndSoundChannel->playing());
+  EXPECT_EQ(doc->music().backgrndSoundChannel->path(), DoccumentClass::BACKGROUND_MUSIC);
   // A stop of every sound ends the loop for good.
-  auto second = doc->backgrndSoundChannel;
+  auto second = doc->music().backgrndSoundChannel;
   doc->stopAllSounds();
   settle(12000);
-  EXPECT_EQ(doc->backgrndSoundChannel, second);
+  EXPECT_EQ(doc->music().backgrndSoundChannel, second);
   EXPECT_FALSE(playingNow(DoccumentClass::BACKGROUND_MUSIC));
 }
 
@@ -368,7 +368,7 @@ TEST_F(OnBoardingTest, AFirstRunShowsTheQuestionnaireWithoutMusicAndItsSkipsLead
     EXPECT_FALSE(playingNow(DoccumentClass::BACKGROUND_MUSIC));
     settle(3000);
     EXPECT_FALSE(playingNow(DoccumentClass::BACKGROUND_MUSIC)) << "the loop of the continuation fell silent";
-    EXPECT_EQ(doc->logo, nullptr);
+    EXPECT_EQ(doc->title().logo, nullptr);
     runtime.stage().dispatchEvent(c.event);
     settle(10);
     EXPECT_EQ(panelShown, c.panel);
@@ -388,7 +388,7 @@ TEST_F(OnBoardingTest, OnceDoneThePanelShowsWhenItsDataHasLoadedElseTheTitle) {
     untilEntry();
     EXPECT_EQ(onboarding, nullptr);
     EXPECT_EQ(panelShown, loaded ? 1 : 0);
-    EXPECT_EQ(doc->logo != nullptr, !loaded);
+    EXPECT_EQ(doc->title().logo != nullptr, !loaded);
     settle(5000);
     EXPECT_EQ(panelShown, loaded ? 1 : 0) << "the panel never comes later in the run";
   }
@@ -397,7 +397,7 @@ TEST_F(OnBoardingTest, OnceDoneThePanelShowsWhenItsDataHasLoadedElseTheTitle) {
 TEST_F(OnBoardingTest, WithoutTheQuestionnaireInTheBuildItCountsAsDone) {
   launch();
   untilEntry();
-  EXPECT_NE(doc->logo, nullptr);
+  EXPECT_NE(doc->title().logo, nullptr);
   EXPECT_EQ(logs.count("the onboarding questionnaire is not part of this build"), 1);
 }
 
@@ -426,12 +426,12 @@ TEST_F(StartupTest, AHeadlessStartReachesTheTitleScreen) {
   settle(5000);
   EXPECT_TRUE(onStage("logo"));
   EXPECT_TRUE(onStage("ratingBtn"));
-  EXPECT_EQ(doc->logo->currentFrame(), doc->logo->totalFrames()) << "the logo stops on its last frame";
+  EXPECT_EQ(doc->title().logo->currentFrame(), doc->title().logo->totalFrames()) << "the logo stops on its last frame";
   EXPECT_TRUE(playingNow(DoccumentClass::BACKGROUND_MUSIC)) << "the logo starts the music at frame 71";
-  EXPECT_NEAR(doc->logo->height(), 720 * 1.01, 1);
-  EXPECT_NEAR(doc->m_ratingBtn->height(), 720 * 0.12, 0.5);
-  EXPECT_NEAR(doc->m_ratingBtn->x(), 0.97 * 1280, 0.01);
-  EXPECT_NEAR(doc->m_ratingBtn->y(), 720 - 3 * doc->m_ratingBtn->height(), 0.01);
+  EXPECT_NEAR(doc->title().logo->height(), 720 * 1.01, 1);
+  EXPECT_NEAR(doc->title().m_ratingBtn->height(), 720 * 0.12, 0.5);
+  EXPECT_NEAR(doc->title().m_ratingBtn->x(), 0.97 * 1280, 0.01);
+  EXPECT_NEAR(doc->title().m_ratingBtn->y(), 720 - 3 * doc->title().m_ratingBtn->height(), 0.01);
   EXPECT_EQ(logs.count("has no art"), 0);
   EXPECT_EQ(logs.count("is missing"), 0);
   EXPECT_EQ(logs.count("not loaded"), 0);
