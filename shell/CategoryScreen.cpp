@@ -61,7 +61,6 @@ CategoryScreen::~CategoryScreen() {
 // ---- Category screen ---------------------------------------------------------------
 
 void CategoryScreen::call_mainScreen() {
-  m_shell.step("call_mainScreen");
   clearForCategoryScreen();
   prepareCategoryTiles();
   GameSelection& selection = m_shell.selection();

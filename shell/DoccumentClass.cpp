@@ -69,7 +69,6 @@ std::unique_ptr<DoccumentClass> DoccumentClass::launch() {
   // The start-up panel's downloads begin before any shell object exists.
   if (auto& init = crossPromotion().splashInit) init();
   auto doc = std::make_unique<DoccumentClass>();
-  doc->m_trace.insert(doc->m_trace.begin(), "SplashScreenMoreApps.init");
   doc->startUp().runStartUp();
   return doc;
 }

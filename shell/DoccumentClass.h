@@ -191,16 +191,11 @@ class DoccumentClass {
   static std::string link_test;
   bool isSetting = false;
 
-  // The names of the start-up steps in the order they ran (tests read it).
-  [[nodiscard]] const std::vector<std::string>& startupTrace() const { return m_trace; }
-  void step(const std::string& name) { m_trace.push_back(name); }
-
   // Points the services' hooks (callEntry, AdsTimer, rateTheApp, screen facts) here.
   void linkServices();
 
  private:
 
-  std::vector<std::string> m_trace;
   bool m_linked = false;  // the services' hooks point here
   rt::Scope m_scope;      // the front's own loads
   std::unique_ptr<ShellTexts> m_texts;

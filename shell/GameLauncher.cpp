@@ -53,7 +53,6 @@ void GameLauncher::loadGame(const std::string& tileName) {
     rt::log("loadGame " + tileName + ": a game is already running; ignored");
     return;
   }
-  m_shell.step("loadGame");
   m_shell.stopAllSounds();
   m_shell.addLoadScreen();
   m_shell.music().forget();
@@ -100,7 +99,6 @@ void GameLauncher::splitTileName(const std::string& tileName) {
 }
 
 void GameLauncher::postloader(bool ok) {
-  m_shell.step("postloader");
   m_shell.removeLoadScreen();
   rt::ClipPtr art = ok ? rt::ArtLibrary::instance().create(gameName) : nullptr;
   if (!art) {
@@ -153,7 +151,6 @@ void GameLauncher::releaseGame() {
 // ---- Return -----------------------------------------------------------------------------
 
 void GameLauncher::goHome() {
-  m_shell.step("goHome");
   if (m_launch) m_launch->cancel();
   if (gameInstance) {
     gameInstance->removeAllStuff();

@@ -88,7 +88,6 @@ void GameSelection::fakeClip_Clicked() {
 }
 
 void GameSelection::callIconScreen(std::optional<std::string> tapped) {
-  m_shell.step("callIconScreen");
   preSetUp_callIconScreen();
   CategoryScreen& categories = m_shell.categories();
   if (tapped) {

@@ -31,7 +31,6 @@ Lifecycle::~Lifecycle() {
 
 void Lifecycle::setUpLifecycle() {
   rt::Device::get().keepAwake(true);
-  m_shell.step("keepAwake");
   if (armArchitecture(rt::Device::get().cpuArchitecture())) {
     rt::ListenOptions o;
     o.key = "Lifecycle.onKeyDown";
@@ -39,11 +38,9 @@ void Lifecycle::setUpLifecycle() {
     m_shell.stage().addEventListener(rt::ev::KEY_DOWN, [this](rt::Event& e) { onKeyDown(e); }, o);
     registerActivationHandlers();
     m_listening = true;
-    m_shell.step("lifecycle listeners");
   }
   // The desktop keeps running in the background by itself; the request is noted.
   m_backgroundExecution = true;
-  m_shell.step("background execution");
 }
 
 void Lifecycle::registerActivationHandlers() {

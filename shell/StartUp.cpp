@@ -60,42 +60,27 @@ void StartUp::runStartUp() {
   attachRootFrameActions();
   displaySettings();
   texts.detectLanguage();
-  m_shell.step("detectLanguage");
   services::RemoteConfigFirebase::setup();
-  m_shell.step("RemoteConfigFirebase.setup");
   Global::init();
   Global::setScreen(doc._width, doc._height, &doc.stage());
-  m_shell.step("Global.init");
   services::AdsHandler::init();
-  m_shell.step("AdsHandler.init");
   startAdvertTimer();
   doc.VO_active = services::RemoteConfigFirebase::VO_Active_GP();
-  m_shell.step("VO_active");
   services::RateBox::init();
-  m_shell.step("RateBox.init");
   services::FirebaseHandler::init();
-  m_shell.step("FirebaseHandler.init");
   doc.localeID = regionOf(rt::Device::get().locale());
-  m_shell.step("localeID");
   doc.launcher().listenForGameReports();
-  m_shell.step("FluryEvent listener");
   sendAppStarted();
   texts.makeFontService();
-  m_shell.step("loadFont");
   texts.makeGameTextFile();
-  m_shell.step("jsonFile");
   doc.lifecycle().setUpLifecycle();
   prepareRateShared();
   if (auto& init = crossPromotion().moreAppsInit) init();
-  m_shell.step("MoreApps.init");
   prepareRatingDone();
   texts.listenForGameTexts();
-  m_shell.step("gamejsonComplete listener");
   startCatalogueTimer();
   texts.loadXMLang();
-  m_shell.step("loadXMLang");
   doc.addLoadScreen();
-  m_shell.step("addLoadScreen");
 }
 
 void StartUp::setUpFields() {
@@ -108,7 +93,6 @@ void StartUp::setUpFields() {
   doc.texts().langValArr.clear();
   doc.texts().langValSizeArr.clear();
   doc.linkServices();
-  m_shell.step("fields");
 }
 
 void StartUp::attachRootFrameActions() {
@@ -126,7 +110,6 @@ void StartUp::attachRootFrameActions() {
   root->addFrameScript(4, [this] { m_shell.settings().settingsPageAction(); }, tok);
   root->addFrameScript(6, [this] { m_shell.settings().feedbackPageAction(); }, tok);
   DoccumentClass::instance = &m_shell;
-  m_shell.step("frameActions");
 }
 
 void StartUp::displaySettings() {
@@ -146,7 +129,6 @@ void StartUp::displaySettings() {
   }
   if (_height > _width) std::swap(_width, _height);
   if (_height > 0 && _width / _height >= NOTCH_RATIO) m_shell.iphoneX = true;
-  m_shell.step("displaySettings");
 }
 
 std::optional<std::string> StartUp::regionOf(const std::string& localeName) {
@@ -158,13 +140,11 @@ std::optional<std::string> StartUp::regionOf(const std::string& localeName) {
 
 void StartUp::startAdvertTimer() {
   if (Global::loadingTimer) Global::loadingTimer->start();
-  m_shell.step("loadingTimer.start");
 }
 
 void StartUp::sendAppStarted() {
   // The name carries a trailing blank; the usage reports know it so.
   m_shell.usageAnalytics->track("App Started ");
-  m_shell.step("App Started ");
 }
 
 void StartUp::prepareRateShared() {
@@ -174,7 +154,6 @@ void StartUp::prepareRateShared() {
     r.set("rating", false);
     r.flush();
   }
-  m_shell.step("rateshared");
 }
 
 void StartUp::prepareRatingDone() {
@@ -185,7 +164,6 @@ void StartUp::prepareRatingDone() {
     r.set("inventory", inventory);
     r.flush();
   }
-  m_shell.step("ratingDone");
 }
 
 void StartUp::startCatalogueTimer() {
@@ -200,13 +178,11 @@ void StartUp::startCatalogueTimer() {
       },
       o);
   m_catalogueTimer->start();
-  m_shell.step("catalogue timer");
 }
 
 // ---- The root clip's frames -------------------------------------------------------
 
 void StartUp::homeFrameAction() {
-  m_shell.step("home frame action");
   m_shell.root->stop();
   rt::Stage& st = m_shell.stage();
   auto listen = [&](const char* type, const char* key, std::function<void()> fn) {
@@ -225,7 +201,6 @@ void StartUp::homeFrameAction() {
 // ---- Catalogue ------------------------------------------------------------------------
 
 void StartUp::loadXml() {
-  m_shell.step("loadXml");
   rt::loadXml(
       CATALOGUE, [this](rt::XmlPtr doc) { processedXML(*doc); },
       [this](const std::string& message) {
@@ -239,7 +214,6 @@ void StartUp::loadXml() {
 }
 
 void StartUp::processedXML(const pugi::xml_document& doc) {
-  m_shell.step("processedXML");
   tileNames.clear();
   const pugi::xml_node app = doc.child("application");
   if (!app) rt::log(std::string(CATALOGUE) + ": no application root element");
@@ -272,7 +246,6 @@ void StartUp::panelCounterbg(size_t tile, bool ok) {
 }
 
 void StartUp::addicons() {
-  m_shell.step("addicons");
   iconArray.clear();
   for (size_t i = 0; i < tileNames.size(); ++i) {
     const std::string& name = tileNames[i];
@@ -292,7 +265,6 @@ void StartUp::addicons() {
 // ---- Brand splash --------------------------------------------------------------------
 
 void StartUp::call_vembySplash() {
-  m_shell.step("call_vembySplash");
   rt::Runtime::get().setFrameRate(SPLASH_FPS);
   splash = rt::ArtLibrary::instance().create("splashScreen_new");
   auto* wob = splash ? dynamic_cast<rt::MovieClip*>(splash->getChildByName("wob_main")) : nullptr;
@@ -324,7 +296,6 @@ void StartUp::endVembySplash() {
   if (splashMusic) splashMusic->stop();
   splashMusic.reset();
   splash.reset();
-  m_shell.step("splash end");
   if (services::RemoteConfigFirebase::canShowAds()) {
     services::AdsHandler::loadInterstitialAd();
     m_shell.launcher()._isTimerCompleted = true;
@@ -335,15 +306,12 @@ void StartUp::endVembySplash() {
 // ---- The way on after the splash -------------------------------------------------------
 
 void StartUp::callSplash() {
-  m_shell.step("callSplash");
   const rt::Value& status = rt::records("UMPStatus").get("status");
   const bool consented = status.isBool() && status.asBool(false);
   const bool ads = services::RemoteConfigFirebase::canShowAds();
   if (ads && !consented) {
-    m_shell.step("consent scene");
     services::UMPLoadingScene::addLoadingScene();  // calls callEntry when it closes
   } else if (ads) {
-    m_shell.step("consent stored");
     callEntry();
   } else {
     playIntroVideo();
@@ -351,7 +319,6 @@ void StartUp::callSplash() {
 }
 
 void StartUp::playIntroVideo() {
-  m_shell.step("intro video");
   introVideo = rt::ArtLibrary::instance().create(m_shell.iphoneX ? "SplashX" : "Splash");
   skipButton = rt::ArtLibrary::instance().create("SkipSplash");
   if (!introVideo) {
@@ -390,7 +357,6 @@ void StartUp::callEntry() {
     return;
   }
   m_entered = true;
-  m_shell.step("callEntry");
   // Started through the sound manager, it plays once its file has loaded,
   // so the stop of every sound below does not cut it.
   SoundManager::getInstance().playSound(DoccumentClass::CLICK_SOUND3);
@@ -429,7 +395,6 @@ bool StartUp::runOnBoardingIfDue() {
     rt::log("the onboarding questionnaire could not be made; it counts as done");
     return false;
   }
-  m_shell.step("onBoarding");
   const ShellTexts& texts = m_shell.texts();
   _onBoardAs->setHome(texts.customFont, texts.customFontClass, texts.fontLoader.get(), texts.language, false,
                       m_shell.iphoneX);
@@ -439,7 +404,6 @@ bool StartUp::runOnBoardingIfDue() {
 void StartUp::showPanelOrTitle() {
   auto& promo = crossPromotion();
   if (promo.splashIsLoadingDone && promo.splashIsLoadingDone() && promo.showSplashPanel) {
-    m_shell.step("start-up panel");
     promo.showSplashPanel();  // its close leads to callEntry2
     return;
   }

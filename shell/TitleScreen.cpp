@@ -32,7 +32,6 @@ TitleScreen::~TitleScreen() {
 }
 
 void TitleScreen::callEntry2(rt::Event* tap) {
-  m_shell.step("callEntry2");
   SoundManager::getInstance().playSound(DoccumentClass::CLICK_SOUND3);
   if (tap) shell::playClickSound3();
   clearForTitle();

@@ -124,6 +124,11 @@ class LaunchTest : public ShellTest {
     for (const auto& x : v) n += x == s;
     return n;
   }
+  [[nodiscard]] static int countPlaying(const std::string& path) {
+    int n = 0;
+    for (auto& ch : rt::SoundMixer::get().playing()) n += ch->path() == path;
+    return n;
+  }
   [[nodiscard]] static bool playingNow(const std::string& path) {
     for (auto& ch : rt::SoundMixer::get().playing())
       if (ch->path() == path) return true;

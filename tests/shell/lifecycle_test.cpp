@@ -54,7 +54,7 @@ TEST_F(LifecycleTest, TheExitPopUpOpensOnceAndItsButtonsStayOrLeave) {
   EXPECT_EQ(doc->lifecycle()._exitPopup->y(), 360);
   // The screen under it goes on: start-up still reaches the catalogue.
   settle(4500);
-  EXPECT_EQ(countOf(doc->startupTrace(), "loadXml"), 1);
+  EXPECT_FALSE(doc->startUp().tileNames.empty());
 
   tap(doc->lifecycle()._exitPopup->getChildByName("no"));
   EXPECT_EQ(popups(), 0);

@@ -64,11 +64,13 @@ TEST_F(ScreensTest, TheLogosFirstTapPlaysItsSoundAndOpensTheCategoriesLater) {
   settle(20);
   EXPECT_TRUE(playingNow(DoccumentClass::PLAY_SOUND));
   settle(250);
-  EXPECT_EQ(countOf(doc->startupTrace(), "call_mainScreen"), 0);
+  EXPECT_EQ(doc->currentScreen, "");
   settle(60);
-  EXPECT_EQ(countOf(doc->startupTrace(), "call_mainScreen"), 1);
+  EXPECT_EQ(doc->currentScreen, "mainScreen");
+  const auto row = doc->categories().container;
+  ASSERT_NE(row, nullptr);
   settle(1000);
-  EXPECT_EQ(countOf(doc->startupTrace(), "call_mainScreen"), 1) << "the second tap scheduled nothing";
+  EXPECT_EQ(doc->categories().container, row) << "the second tap scheduled nothing";
   EXPECT_FALSE(onStage("logo"));
   EXPECT_FALSE(onStage("ratingBtn"));
   // Tapped before its frame 71, the logo never started the music: the category screen does.
