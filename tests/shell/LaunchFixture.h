@@ -1,5 +1,6 @@
 #pragma once
 #include "support/FindByName.h"
+#include "support/TempDir.h"
 // A launched shell on the virtual clock: the shipped data and settings, a
 // record store and storage folder of this test alone, fresh services, the
 // shell's art, and helpers to tap, find and wait for things on the stage.
@@ -35,10 +36,6 @@ namespace fs = std::filesystem;
 class LaunchTest : public ShellTest {
  protected:
   LaunchTest() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_dir = fs::path(CG_TEST_BINARY_DIR) / "shell-tmp" /
-            (std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(::getpid()));
-    fs::remove_all(m_dir);
     fs::create_directories(m_dir / "storage");
     m_oldStorage = rt::storageRoot();
     rt::setStorageRoot((m_dir / "storage").string());
@@ -65,8 +62,6 @@ class LaunchTest : public ShellTest {
     rt::EventLog::instance().take();
     rt::Runtime::get().setFrameRate(24);
     rt::setStorageRoot(m_oldStorage);
-    std::error_code ec;
-    fs::remove_all(m_dir, ec);
   }
 
   // The app's start: the shell's art, then the shell.
@@ -140,7 +135,7 @@ class LaunchTest : public ShellTest {
   std::unique_ptr<shell::DoccumentClass> doc;
 
  private:
-  fs::path m_dir;
+  cgtest::TempDir m_dir;
   std::string m_oldStorage;
 };
 
