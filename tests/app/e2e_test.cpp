@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/AppRun.h"
+#include "support/TempDir.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -16,18 +17,13 @@ namespace fs = std::filesystem;
 using cgtest::AppRun;
 using cgtest::runApp;
 
-fs::path tempDir(const std::string& name) {
-  fs::path d = fs::temp_directory_path() / ("cg-e2e-" + std::to_string(::getpid()) + "-" + name);
-  fs::remove_all(d);
-  return d;
-}
 
 // The start (catalogue, brand splash, intro video) takes about twelve
 // seconds of the virtual clock; the title screen is up after this wait.
 const std::string kToTitle = "wait 14000\n";
 
 TEST(EndToEnd, ScriptDrivesTheAppHeadless) {
-  const fs::path dir = tempDir("script");
+  const cgtest::TempDir dir("script");
   const std::string shot = (dir / "selection.png").string();
   const AppRun r = runApp(kToTitle +
                               "tree //logo\n"
@@ -41,7 +37,7 @@ TEST(EndToEnd, ScriptDrivesTheAppHeadless) {
                               "drag //_iconContent 200 500\n"
                               "deactivate\nactivate\n"
                               "shot " + shot + "\n",
-                          "--size 1280x720 --seed 7", dir);
+                          "--size 1280x720 --seed 7", dir.path());
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("logo class=entrylogo frame="), std::string::npos) << r.out;
   // Opening the first category ends the first-run hand for good.
@@ -57,10 +53,10 @@ TEST(EndToEnd, ScriptDrivesTheAppHeadless) {
 }
 
 TEST(EndToEnd, RecordsSurviveARestart) {
-  const fs::path dir = tempDir("restart");
-  ASSERT_EQ(runApp("record tut_sharedObj\n", "", dir).out, "{}\n");
-  ASSERT_EQ(runApp(kToTitle + "tap //logo\nwait 600\ntap //cat_BASIC\nwait 500\n", "", dir).status, 0);
-  const AppRun r = runApp("record tut_sharedObj\nrecord rateshared\n", "", dir);
+  const cgtest::TempDir dir("restart");
+  ASSERT_EQ(runApp("record tut_sharedObj\n", "", dir.path()).out, "{}\n");
+  ASSERT_EQ(runApp(kToTitle + "tap //logo\nwait 600\ntap //cat_BASIC\nwait 500\n", "", dir.path()).status, 0);
+  const AppRun r = runApp("record tut_sharedObj\nrecord rateshared\n", "", dir.path());
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "{\"tutObj\":true}\n{\"rating\":false}\n");
 }
@@ -73,8 +69,8 @@ TEST(EndToEnd, OnAnyMachineTheBackKeyAsksBeforeLeavingUnlessTheCpuIsNoPhones) {
   };
   for (const Case& c : {Case{"", true}, Case{"--locale en_US", true}, Case{"--locale en-US", true},
                         Case{"--cpu x86_64", false}}) {
-    const fs::path dir = tempDir("back");
-    const AppRun r = runApp(script, c.args, dir);
+    const cgtest::TempDir dir("back");
+    const AppRun r = runApp(script, c.args, dir.path());
     if (c.asks) {
       ASSERT_EQ(r.status, 0) << c.args << ": " << r.err;
       EXPECT_NE(r.out.find("exitPopup class=exitPopup"), std::string::npos) << c.args << ": " << r.out;
@@ -86,14 +82,14 @@ TEST(EndToEnd, OnAnyMachineTheBackKeyAsksBeforeLeavingUnlessTheCpuIsNoPhones) {
 }
 
 TEST(EndToEnd, ScriptErrorsExitNonZeroWithTheLine) {
-  const fs::path dir = tempDir("errors");
-  AppRun r = runApp("wait 100\nwobble\n", "", dir);
+  const cgtest::TempDir dir("errors");
+  AppRun r = runApp("wait 100\nwobble\n", "", dir.path());
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("script error at line 2: unknown command: wobble"), std::string::npos) << r.err;
-  r = runApp(kToTitle + "tap nothing\n", "", dir);
+  r = runApp(kToTitle + "tap nothing\n", "", dir.path());
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("no such object: nothing"), std::string::npos) << r.err;
-  r = runApp("wait 1\n", "--size 12", dir);
+  r = runApp("wait 1\n", "--size 12", dir.path());
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("--size takes WxH"), std::string::npos) << r.err;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "support/FindByName.h"
+#include "support/TempDir.h"
 // A launched shell on the virtual clock: the shipped data and settings, a
 // record store and storage folder of this test alone, fresh services, the
 // shell's art, and helpers to tap, find and wait for things on the stage.
@@ -16,7 +17,16 @@
 #include "platform/Records.h"
 #include "platform/Settings.h"
 #include "services/Services.h"
+#include "shell/BackgroundMusic.h"
+#include "shell/CategoryScreen.h"
 #include "shell/DoccumentClass.h"
+#include "shell/GameLauncher.h"
+#include "shell/GameSelection.h"
+#include "shell/Lifecycle.h"
+#include "shell/SettingsActions.h"
+#include "shell/ShellTexts.h"
+#include "shell/StartUp.h"
+#include "shell/TitleScreen.h"
 #include "shell/Neighbours.h"
 
 namespace shelltest {
@@ -26,10 +36,6 @@ namespace fs = std::filesystem;
 class LaunchTest : public ShellTest {
  protected:
   LaunchTest() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_dir = fs::path(CG_TEST_BINARY_DIR) / "shell-tmp" /
-            (std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(::getpid()));
-    fs::remove_all(m_dir);
     fs::create_directories(m_dir / "storage");
     m_oldStorage = rt::storageRoot();
     rt::setStorageRoot((m_dir / "storage").string());
@@ -56,8 +62,6 @@ class LaunchTest : public ShellTest {
     rt::EventLog::instance().take();
     rt::Runtime::get().setFrameRate(24);
     rt::setStorageRoot(m_oldStorage);
-    std::error_code ec;
-    fs::remove_all(m_dir, ec);
   }
 
   // The app's start: the shell's art, then the shell.
@@ -89,7 +93,7 @@ class LaunchTest : public ShellTest {
   void launchToTitle() {
     onboardingDone();
     launch();
-    ASSERT_TRUE(waitFor([this] { return doc->logo != nullptr; })) << "the title screen never came";
+    ASSERT_TRUE(waitFor([this] { return doc->title().logo != nullptr; })) << "the title screen never came";
   }
 
   // The first object of that name under the stage (depth first), visible or not.
@@ -115,6 +119,11 @@ class LaunchTest : public ShellTest {
     for (const auto& x : v) n += x == s;
     return n;
   }
+  [[nodiscard]] static int countPlaying(const std::string& path) {
+    int n = 0;
+    for (auto& ch : rt::SoundMixer::get().playing()) n += ch->path() == path;
+    return n;
+  }
   [[nodiscard]] static bool playingNow(const std::string& path) {
     for (auto& ch : rt::SoundMixer::get().playing())
       if (ch->path() == path) return true;
@@ -126,7 +135,7 @@ class LaunchTest : public ShellTest {
   std::unique_ptr<shell::DoccumentClass> doc;
 
  private:
-  fs::path m_dir;
+  cgtest::TempDir m_dir;
   std::string m_oldStorage;
 };
 

@@ -6,7 +6,16 @@
 #include "ShellFixture.h"
 #include "platform/Renderer.h"
 #include "platform/TextField.h"
+#include "shell/BackgroundMusic.h"
+#include "shell/CategoryScreen.h"
 #include "shell/DoccumentClass.h"
+#include "shell/GameLauncher.h"
+#include "shell/GameSelection.h"
+#include "shell/Lifecycle.h"
+#include "shell/SettingsActions.h"
+#include "shell/ShellTexts.h"
+#include "shell/StartUp.h"
+#include "shell/TitleScreen.h"
 
 namespace {
 
@@ -18,7 +27,7 @@ class DialogShotTest : public shelltest::ShellTest {
   std::filesystem::path shoot(const std::string& deviceLanguage, const std::string& file) {
     rt::Device::get().setPreferredLanguages({deviceLanguage});
     EXPECT_TRUE(rt::ArtLibrary::instance().loadNow(DoccumentClass::SHELL_ART));
-    doc.startTextsAndFonts();
+    doc.texts().startTextsAndFonts();
     settle();
     // Something behind the dialog, so the dimmed screen shows.
     auto back = std::make_shared<rt::Shape>();
@@ -44,24 +53,24 @@ class DialogShotTest : public shelltest::ShellTest {
 TEST_F(DialogShotTest, EnglishDialog) {
   const auto path = shoot("en-US", "selectLanguage_en.png");
   EXPECT_TRUE(std::filesystem::exists(path));
-  auto* heading = dynamic_cast<rt::TextField*>(doc.selectLangMC->getChildByName("priorityTxt"));
+  auto* heading = dynamic_cast<rt::TextField*>(doc.texts().selectLangMC->getChildByName("priorityTxt"));
   EXPECT_EQ(heading->text(), "Choose your language");
   EXPECT_EQ(heading->format().font, "Lilita One");
   // The panel is light, the screen around it dimmed, the English button ticked.
   EXPECT_EQ(renderer.pixelAt(640, 140), 0xffe08au);
   EXPECT_LT(renderer.pixelAt(20, 700) & 0xff, 0x80u);
   EXPECT_EQ(renderer.pixelAt(440 + 138, 430 - 108 + 25), 0x2bb673u);
-  EXPECT_TRUE(doc.selectLangMC->findPath("lang1/selected")->visible());
+  EXPECT_TRUE(doc.texts().selectLangMC->findPath("lang1/selected")->visible());
   EXPECT_EQ(logs.count("unknown font"), 0);
 }
 
 TEST_F(DialogShotTest, SpanishDialog) {
   const auto path = shoot("es-ES", "selectLanguage_es.png");
   EXPECT_TRUE(std::filesystem::exists(path));
-  EXPECT_EQ(dynamic_cast<rt::TextField*>(doc.selectLangMC->getChildByName("priorityTxt"))->text(),
+  EXPECT_EQ(dynamic_cast<rt::TextField*>(doc.texts().selectLangMC->getChildByName("priorityTxt"))->text(),
             "Elige tu idioma");
-  EXPECT_TRUE(doc.selectLangMC->findPath("lang2/selected")->visible());
-  EXPECT_FALSE(doc.selectLangMC->findPath("lang1/selected")->visible());
+  EXPECT_TRUE(doc.texts().selectLangMC->findPath("lang2/selected")->visible());
+  EXPECT_FALSE(doc.texts().selectLangMC->findPath("lang1/selected")->visible());
 }
 
 }  // namespace

@@ -14,7 +14,16 @@
 #include "platform/TextField.h"
 #include "services/FirebaseHandler.h"
 #include "services/ServiceBackends.h"
+#include "shell/BackgroundMusic.h"
+#include "shell/CategoryScreen.h"
 #include "shell/DoccumentClass.h"
+#include "shell/GameLauncher.h"
+#include "shell/GameSelection.h"
+#include "shell/Lifecycle.h"
+#include "shell/SettingsActions.h"
+#include "shell/ShellTexts.h"
+#include "shell/StartUp.h"
+#include "shell/TitleScreen.h"
 
 namespace {
 
@@ -78,7 +87,7 @@ class LanguageTest : public shelltest::ShellTest {
   void start(const std::string& deviceLanguage = "en-US") {
     rt::Device::get().setPreferredLanguages({deviceLanguage});
     ASSERT_TRUE(rt::ArtLibrary::instance().loadNow(DoccumentClass::SHELL_ART));
-    doc.startTextsAndFonts();
+    doc.texts().startTextsAndFonts();
     settle();
   }
   // The settings page on show, as the settings issue will build it.
@@ -100,7 +109,7 @@ class LanguageTest : public shelltest::ShellTest {
     st.pointerDown(b.x + b.width / 2, b.y + b.height / 2);
     st.pointerUp(b.x + b.width / 2, b.y + b.height / 2);
   }
-  rt::DisplayObject* inDialog(const std::string& path) const { return doc.selectLangMC->findPath(path); }
+  rt::DisplayObject* inDialog(const std::string& path) const { return doc.texts().selectLangMC->findPath(path); }
 
   DoccumentClass doc;
   std::vector<std::pair<std::string, DoccumentClass::Params>> events;
@@ -116,35 +125,35 @@ TEST_F(LanguageTest, DeviceLanguageGivesEnglishOrSpanish) {
                         Case{{"fr-FR"}, "en", 1}, Case{{"pt-BR"}, "en", 1}, Case{{"zh-CN"}, "en", 1},
                         Case{{"fr-FR", "es-ES"}, "en", 1}, Case{{"e"}, "en", 1}}) {
     rt::Device::get().setPreferredLanguages(c.prefs);
-    doc.detectLanguage();
-    EXPECT_EQ(doc.language, c.language) << c.prefs.front();
-    EXPECT_EQ(doc.languagectr, c.ctr) << c.prefs.front();
+    doc.texts().detectLanguage();
+    EXPECT_EQ(doc.texts().language, c.language) << c.prefs.front();
+    EXPECT_EQ(doc.texts().languagectr, c.ctr) << c.prefs.front();
   }
 }
 
 TEST_F(LanguageTest, StartUpLoadsBothTablesAndTheFontNamesOfTheDeviceLanguage) {
   rt::Device::get().setPreferredLanguages({"es-419"});
-  doc.startTextsAndFonts();
+  doc.texts().startTextsAndFonts();
   // Nothing has arrived yet.
-  EXPECT_TRUE(doc.langValArr.empty());
-  EXPECT_EQ(doc.customFont, "");
-  EXPECT_EQ(doc.customFontClass, "");
-  EXPECT_EQ(doc.jsongamedata, nullptr);
+  EXPECT_TRUE(doc.texts().langValArr.empty());
+  EXPECT_EQ(doc.texts().customFont, "");
+  EXPECT_EQ(doc.texts().customFontClass, "");
+  EXPECT_EQ(doc.texts().jsongamedata, nullptr);
   settle();
   const auto es = packagedTexts("ES");
-  ASSERT_EQ(doc.langValArr.size(), es.size());
-  ASSERT_EQ(doc.langValSizeArr.size(), es.size());
+  ASSERT_EQ(doc.texts().langValArr.size(), es.size());
+  ASSERT_EQ(doc.texts().langValSizeArr.size(), es.size());
   for (size_t i = 0; i < es.size(); ++i) {
-    EXPECT_EQ(doc.langValArr[i], es[i].first) << i;
-    EXPECT_EQ(doc.langValSizeArr[i], es[i].second) << i;
+    EXPECT_EQ(doc.texts().langValArr[i], es[i].first) << i;
+    EXPECT_EQ(doc.texts().langValSizeArr[i], es[i].second) << i;
   }
-  EXPECT_EQ(doc.customFont, "Lilita One");
-  EXPECT_EQ(doc.customFontClass, "LilitaOneFont");
-  ASSERT_TRUE(doc.jsongamedata);
-  EXPECT_EQ(doc.jsongamedata->at("Sequences"), "Secuencias");
-  EXPECT_EQ(doc.gameText("VedorudezAror_SEQ"), "Hora de \nregar");
-  EXPECT_TRUE(doc.fontLoader->arrived());
-  EXPECT_TRUE(doc.fontLoader->hasFontClass("LilitaOneFont"));
+  EXPECT_EQ(doc.texts().customFont, "Lilita One");
+  EXPECT_EQ(doc.texts().customFontClass, "LilitaOneFont");
+  ASSERT_TRUE(doc.texts().jsongamedata);
+  EXPECT_EQ(doc.texts().jsongamedata->at("Sequences"), "Secuencias");
+  EXPECT_EQ(doc.texts().gameText("VedorudezAror_SEQ"), "Hora de \nregar");
+  EXPECT_TRUE(doc.texts().fontLoader->arrived());
+  EXPECT_TRUE(doc.texts().fontLoader->hasFontClass("LilitaOneFont"));
   EXPECT_EQ(logs.count("not loaded"), 0);
 }
 
@@ -210,7 +219,7 @@ TEST_F(LanguageTest, InitFontSetsFontSizeColourAndBoldAndKeepsTheRestOfTheField)
   f.setAutoSize(rt::TextField::AutoSize::Center);
   f.setText("drawn");
 
-  doc.fontLoader->initFont(&f, doc.customFont, doc.customFontClass, "Reset", 30, "0x4B4B4B");
+  doc.texts().fontLoader->initFont(&f, doc.texts().customFont, doc.texts().customFontClass, "Reset", 30, "0x4B4B4B");
   EXPECT_EQ(f.text(), "Reset");
   EXPECT_EQ(f.format().font, "Lilita One");
   EXPECT_EQ(f.format().size, 30);
@@ -224,16 +233,16 @@ TEST_F(LanguageTest, InitFontSetsFontSizeColourAndBoldAndKeepsTheRestOfTheField)
   EXPECT_TRUE(rt::FontRegistry::instance().has("Lilita One"));
 
   // Without a colour the field keeps the one it had.
-  doc.fontLoader->initFont(&f, doc.customFont, doc.customFontClass, "Nivel", 45);
+  doc.texts().fontLoader->initFont(&f, doc.texts().customFont, doc.texts().customFontClass, "Nivel", 45);
   EXPECT_EQ(f.format().color, 0x4B4B4Bu);
   EXPECT_EQ(f.text(), "Nivel");
   // A malformed colour is logged and the colour kept.
-  doc.fontLoader->initFont(&f, doc.customFont, doc.customFontClass, "x", 20, "white");
+  doc.texts().fontLoader->initFont(&f, doc.texts().customFont, doc.texts().customFontClass, "x", 20, "white");
   EXPECT_EQ(f.format().color, 0x4B4B4Bu);
   EXPECT_EQ(logs.count("colour 'white'"), 1);
   // A line break in a text shows as two lines.
   f.setMultiline(true);
-  doc.fontLoader->initFont(&f, doc.customFont, doc.customFontClass, doc.gameText("VedorudezAror_SEQ"), 30,
+  doc.texts().fontLoader->initFont(&f, doc.texts().customFont, doc.texts().customFontClass, doc.texts().gameText("VedorudezAror_SEQ"), 30,
                            "0x007FD2");
   EXPECT_EQ(f.lines().size(), 2u);
   EXPECT_EQ(f.format().color, 0x007FD2u);
@@ -273,12 +282,12 @@ TEST_F(LanguageTest, InitFontWithAnUnknownOrEmptyClassOrBeforeThePackageChangesN
 TEST_F(LanguageTest, TheDialogOpensWithTheCurrentLanguageTickedAndOnlyTwoButtons) {
   start("es-ES");
   doc.langSelectFN();
-  ASSERT_TRUE(doc.selectLangMC);
-  EXPECT_EQ(doc.selectLangMC->parent(), &runtime.stage());
-  EXPECT_EQ(runtime.stage().getChildAt(runtime.stage().numChildren() - 1), doc.selectLangMC.get());
-  EXPECT_NEAR(doc.selectLangMC->height(), 720, 1e-6);
-  EXPECT_EQ(doc.selectLangMC->x(), 640);
-  EXPECT_EQ(doc.selectLangMC->y(), 360);
+  ASSERT_TRUE(doc.texts().selectLangMC);
+  EXPECT_EQ(doc.texts().selectLangMC->parent(), &runtime.stage());
+  EXPECT_EQ(runtime.stage().getChildAt(runtime.stage().numChildren() - 1), doc.texts().selectLangMC.get());
+  EXPECT_NEAR(doc.texts().selectLangMC->height(), 720, 1e-6);
+  EXPECT_EQ(doc.texts().selectLangMC->x(), 640);
+  EXPECT_EQ(doc.texts().selectLangMC->y(), 360);
   for (int n = 1; n <= 16; ++n) {
     auto* b = inDialog("lang" + std::to_string(n));
     ASSERT_TRUE(b) << n;
@@ -304,7 +313,7 @@ TEST_F(LanguageTest, TheDialogOpensWithTheCurrentLanguageTickedAndOnlyTwoButtons
 TEST_F(LanguageTest, ChoosingSpanishSwitchesBothTablesAndTheSettingsCaptions) {
   start("en-US");
   showSettingsPage();
-  ASSERT_EQ(doc.gameText("ZodureRorav_SEQ"), "Carrot \nHunt");
+  ASSERT_EQ(doc.texts().gameText("ZodureRorav_SEQ"), "Carrot \nHunt");
   doc.langSelectFN();
   tap(inDialog("lang2"));
 
@@ -312,18 +321,18 @@ TEST_F(LanguageTest, ChoosingSpanishSwitchesBothTablesAndTheSettingsCaptions) {
   // and the interface table waits for its file.
   EXPECT_TRUE(inDialog("lang2/selected")->visible());
   EXPECT_FALSE(inDialog("lang1/selected")->visible());
-  EXPECT_EQ(doc.language, "es");
-  EXPECT_EQ(doc.languagectr, 2);
+  EXPECT_EQ(doc.texts().language, "es");
+  EXPECT_EQ(doc.texts().languagectr, 2);
   EXPECT_EQ(dynamic_cast<rt::MovieClip*>(doc.settingsCanvas()->getChildByName("setLanguage"))->currentFrame(), 2);
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].first, "Language_Changed");
   EXPECT_EQ(events[0].second, (DoccumentClass::Params{{"tool_name", "Language_Btn"}}));
-  EXPECT_TRUE(doc.langValArr.empty());
+  EXPECT_TRUE(doc.texts().langValArr.empty());
   EXPECT_TRUE(playing().empty());
 
   settle();
   // The texts arrived: the dialog closed with the back click, the captions are Spanish.
-  EXPECT_EQ(doc.selectLangMC, nullptr);
+  EXPECT_EQ(doc.texts().selectLangMC, nullptr);
   for (auto& c : runtime.stage().children()) EXPECT_NE(c->className(), "selectLanguage");
   EXPECT_EQ(playing(), std::vector<std::string>{"Select puzzle piece- Click.mp3"});
   const auto es = packagedTexts("ES");
@@ -335,24 +344,24 @@ TEST_F(LanguageTest, ChoosingSpanishSwitchesBothTablesAndTheSettingsCaptions) {
   EXPECT_EQ(field("FeedBackBtn/txt")->text(), es[70].first);
   settle();
   // The game text table, which the next game receives, is Spanish too.
-  EXPECT_EQ(doc.gameText("ZodureRorav_SEQ"), "Caza de \nzanahorias");
-  EXPECT_EQ(doc.langValArr[39], "Elige tu idioma");
+  EXPECT_EQ(doc.texts().gameText("ZodureRorav_SEQ"), "Caza de \nzanahorias");
+  EXPECT_EQ(doc.texts().langValArr[39], "Elige tu idioma");
   EXPECT_EQ(events.size(), 1u);
 }
 
 TEST_F(LanguageTest, ChoosingTheCurrentLanguageReloadsBothTablesAndIsReported) {
   start("en-US");
   doc.langSelectFN();
-  auto before = doc.jsongamedata;
+  auto before = doc.texts().jsongamedata;
   tap(inDialog("lang1"));
-  EXPECT_TRUE(doc.langValArr.empty());
+  EXPECT_TRUE(doc.texts().langValArr.empty());
   EXPECT_EQ(events.size(), 1u);
   settle(2);
-  EXPECT_EQ(doc.selectLangMC, nullptr);
-  EXPECT_EQ(doc.langValArr.size(), packagedTexts("EN").size());
-  ASSERT_TRUE(doc.jsongamedata);
-  EXPECT_NE(doc.jsongamedata, before);  // a fresh table from a fresh load
-  EXPECT_EQ(doc.gameText("Play Again"), "Play Again");
+  EXPECT_EQ(doc.texts().selectLangMC, nullptr);
+  EXPECT_EQ(doc.texts().langValArr.size(), packagedTexts("EN").size());
+  ASSERT_TRUE(doc.texts().jsongamedata);
+  EXPECT_NE(doc.texts().jsongamedata, before);  // a fresh table from a fresh load
+  EXPECT_EQ(doc.texts().gameText("Play Again"), "Play Again");
 }
 
 TEST_F(LanguageTest, ClosingTheDialogBeforeTheTextsArriveStillSwitchesTheGameTexts) {
@@ -360,13 +369,13 @@ TEST_F(LanguageTest, ClosingTheDialogBeforeTheTextsArriveStillSwitchesTheGameTex
   doc.langSelectFN();
   tap(inDialog("lang2"));
   tap(inDialog("closeBtn"));
-  EXPECT_EQ(doc.selectLangMC, nullptr);
+  EXPECT_EQ(doc.texts().selectLangMC, nullptr);
   EXPECT_EQ(playing().size(), 0u);  // the click starts once its file has loaded
   settle(2);
   EXPECT_EQ(playing(), std::vector<std::string>{"Select puzzle piece- Click.mp3"});
   // Interface and game texts agree on the new language.
-  EXPECT_EQ(doc.langValArr[41], "Secuencias");
-  EXPECT_EQ(doc.gameText("Sequences"), "Secuencias");
+  EXPECT_EQ(doc.texts().langValArr[41], "Secuencias");
+  EXPECT_EQ(doc.texts().gameText("Sequences"), "Secuencias");
 }
 
 TEST_F(LanguageTest, TwoQuickChoicesLeaveOneTableOfTheLastLanguage) {
@@ -375,10 +384,10 @@ TEST_F(LanguageTest, TwoQuickChoicesLeaveOneTableOfTheLastLanguage) {
   tap(inDialog("lang2"));
   tap(inDialog("lang1"));
   settle(2);
-  EXPECT_EQ(doc.language, "en");
-  EXPECT_EQ(doc.langValArr.size(), packagedTexts("EN").size());
-  EXPECT_EQ(doc.langValArr[41], "Sequences");
-  EXPECT_EQ(doc.gameText("Sequences"), "Sequences");
+  EXPECT_EQ(doc.texts().language, "en");
+  EXPECT_EQ(doc.texts().langValArr.size(), packagedTexts("EN").size());
+  EXPECT_EQ(doc.texts().langValArr[41], "Sequences");
+  EXPECT_EQ(doc.texts().gameText("Sequences"), "Sequences");
   EXPECT_EQ(events.size(), 2u);
 }
 
@@ -425,8 +434,8 @@ TEST(ShellAnalytics, ALanguageChoiceIsSentToTheAnalyticsService) {
     DoccumentClass doc;
     auto button = std::make_shared<rt::Container>();
     button->setName("lang2");
-    doc.setLangSelection(button.get());
-    doc.setLangSelection(nullptr);  // not a language button: logged, nothing sent
+    doc.texts().setLangSelection(button.get());
+    doc.texts().setLangSelection(nullptr);  // not a language button: logged, nothing sent
   }
   services::Backends::reset();
   ASSERT_EQ(sent.size(), 1u);
@@ -443,11 +452,11 @@ class BrokenTablesTest : public LanguageTest {
 
 TEST_F(BrokenTablesTest, BadEntriesAreLoggedAndTheAppGoesOn) {
   rt::Device::get().setPreferredLanguages({"en-US"});
-  doc.startTextsAndFonts();
+  doc.texts().startTextsAndFonts();
   settle();
   // Three texts, one without a size; fewer than expected is logged.
-  ASSERT_EQ(doc.langValArr.size(), 3u);
-  EXPECT_EQ(doc.langValSizeArr[1], 0);
+  ASSERT_EQ(doc.texts().langValArr.size(), 3u);
+  EXPECT_EQ(doc.texts().langValSizeArr[1], 0);
   EXPECT_EQ(logs.count("has no SIZE"), 1);
   EXPECT_EQ(logs.count("fewer than 109"), 1);
   // The heading position is absent: the dialog keeps its drawn heading.
@@ -455,24 +464,24 @@ TEST_F(BrokenTablesTest, BadEntriesAreLoggedAndTheAppGoesOn) {
   const std::string xml((std::istreambuf_iterator<char>(art)), std::istreambuf_iterator<char>());
   ASSERT_TRUE(rt::ArtLibrary::instance().loadFromString(xml, DoccumentClass::SHELL_ART));
   doc.langSelectFN();
-  ASSERT_TRUE(doc.selectLangMC);
+  ASSERT_TRUE(doc.texts().selectLangMC);
   EXPECT_EQ(dynamic_cast<rt::TextField*>(inDialog("priorityTxt"))->text(), "Choose your language");
   // A game text that is not text is skipped; a missing key shows the key.
-  ASSERT_TRUE(doc.jsongamedata);
-  EXPECT_EQ(doc.jsongamedata->count("count"), 0u);
-  EXPECT_EQ(doc.gameText("Only English"), "Only English");
-  EXPECT_EQ(doc.gameText("Not there"), "Not there");
+  ASSERT_TRUE(doc.texts().jsongamedata);
+  EXPECT_EQ(doc.texts().jsongamedata->count("count"), 0u);
+  EXPECT_EQ(doc.texts().gameText("Only English"), "Only English");
+  EXPECT_EQ(doc.texts().gameText("Not there"), "Not there");
   EXPECT_EQ(logs.count("game text 'Not there' is missing"), 1);
   // No Spanish texts at all: the interface table stays empty, the game table stays English.
   tap(inDialog("lang2"));
   settle(2);
-  EXPECT_TRUE(doc.langValArr.empty());
+  EXPECT_TRUE(doc.texts().langValArr.empty());
   EXPECT_EQ(logs.count("no texts for language ES"), 1);
-  EXPECT_EQ(doc.gameText("Only English"), "Only English");
+  EXPECT_EQ(doc.texts().gameText("Only English"), "Only English");
   EXPECT_EQ(logs.count("has no texts for 'es'"), 1);
   // The font file the package names does not exist: the default face draws the class.
-  EXPECT_TRUE(doc.fontLoader->hasFontClass("LilitaOneFont"));
-  EXPECT_EQ(doc.fontLoader->fontClass("LilitaOneFont")->face.file, rt::FontRegistry::instance().defaultFace().file);
+  EXPECT_TRUE(doc.texts().fontLoader->hasFontClass("LilitaOneFont"));
+  EXPECT_EQ(doc.texts().fontLoader->fontClass("LilitaOneFont")->face.file, rt::FontRegistry::instance().defaultFace().file);
 }
 
 TEST(ShellMissingFiles, MissingTablesLeaveThemEmptyWithoutACrash) {
@@ -483,13 +492,13 @@ TEST(ShellMissingFiles, MissingTablesLeaveThemEmptyWithoutACrash) {
   rt::ArtLibrary::instance().clear();
   {
     DoccumentClass doc;
-    doc.startTextsAndFonts();
+    doc.texts().startTextsAndFonts();
     runtime.advance(5);
-    EXPECT_TRUE(doc.langValArr.empty());
-    EXPECT_EQ(doc.jsongamedata, nullptr);
-    EXPECT_FALSE(doc.fontLoader->arrived());
+    EXPECT_TRUE(doc.texts().langValArr.empty());
+    EXPECT_EQ(doc.texts().jsongamedata, nullptr);
+    EXPECT_FALSE(doc.texts().fontLoader->arrived());
     doc.langSelectFN();  // no art: logged, nothing shown
-    EXPECT_EQ(doc.selectLangMC, nullptr);
+    EXPECT_EQ(doc.texts().selectLangMC, nullptr);
     doc.addLoadScreen();
     EXPECT_EQ(doc.loadingScreen, nullptr);
     EXPECT_GE(logs.count("langXML.xml"), 1);

@@ -95,14 +95,14 @@ class LaunchGameTest : public LaunchTest {
     ASSERT_TRUE(rt::ArtLibrary::instance().loadFromString(kTestArt, "test/game.art"));
     rt::ClipPtr tile = rt::ArtLibrary::instance().create("TestTile");
     tile->setName("TestGame_SEQ");
-    doc->iconArray.insert(doc->iconArray.begin() + 11, tile);  // the first Sequences tile
-    tap(doc->logo.get());
+    doc->startUp().iconArray.insert(doc->startUp().iconArray.begin() + 11, tile);  // the first Sequences tile
+    tap(doc->title().logo.get());
     settle(400);
     doc->callIconScreen("cat_" + code);
     settle(800);
     (void)events();  // drop what came before
   }
-  rt::DisplayObject* stripTile(const std::string& name) { return doc->_iconContent->getChildByName(name); }
+  rt::DisplayObject* stripTile(const std::string& name) { return doc->selection()._iconContent->getChildByName(name); }
   // Taps the tile and waits for the art.
   void launchTile(const std::string& name) {
     tap(stripTile(name));
@@ -117,19 +117,19 @@ class LaunchGameTest : public LaunchTest {
 
 TEST_F(LaunchGameTest, ATileLaunchesItsGameWithItsArtTheHomeButtonAndTheSharedServices) {
   toSelection();
-  doc->_iconScroll->scrollTo(120, 0);
-  doc->_iconselectionScroll->scrollTo(400, 0);
+  doc->selection()._iconScroll->scrollTo(120, 0);
+  doc->selection()._iconselectionScroll->scrollTo(400, 0);
   tap(stripTile("TestGame_SEQ"));
   // Straight after the tap: the screen is cleared, the game exists, its art is on its way.
   EXPECT_TRUE(onStage("loadingScreen"));
-  EXPECT_EQ(doc->iconBack, nullptr);
-  EXPECT_EQ(doc->_iconContainer, nullptr);
-  EXPECT_EQ(doc->_iconselectionContainer, nullptr);
-  EXPECT_EQ(doc->_iconScrollPos.x, 120);
-  EXPECT_EQ(doc->_iconselectionScrollPos.x, 400);
-  EXPECT_EQ(doc->backgrndSoundChannel, nullptr);
-  EXPECT_EQ(doc->gameName, "TestGame");
-  EXPECT_EQ(doc->typ, "SEQ");
+  EXPECT_EQ(doc->selection().iconBack, nullptr);
+  EXPECT_EQ(doc->selection()._iconContainer, nullptr);
+  EXPECT_EQ(doc->selection()._iconselectionContainer, nullptr);
+  EXPECT_EQ(doc->selection()._iconScrollPos.x, 120);
+  EXPECT_EQ(doc->selection()._iconselectionScrollPos.x, 400);
+  EXPECT_EQ(doc->music().backgrndSoundChannel, nullptr);
+  EXPECT_EQ(doc->launcher().gameName, "TestGame");
+  EXPECT_EQ(doc->launcher().typ, "SEQ");
   EXPECT_EQ(TestGame::constructed, 1);
   ASSERT_TRUE(running());
   EXPECT_EQ(running()->homes, 0) << "constructed before its art has arrived";
@@ -140,19 +140,19 @@ TEST_F(LaunchGameTest, ATileLaunchesItsGameWithItsArtTheHomeButtonAndTheSharedSe
   auto g = running();
   ASSERT_EQ(g->homes, 1);
   EXPECT_FALSE(onStage("loadingScreen"));
-  EXPECT_EQ(g->art, doc->clip);
+  EXPECT_EQ(g->art, doc->launcher().clip);
   EXPECT_EQ(g->art->className(), "TestGame");
   EXPECT_TRUE(g->art->onStage());
-  EXPECT_EQ(g->home, doc->bt);
-  EXPECT_EQ(runtime.stage().getChildAt(runtime.stage().numChildren() - 1), doc->bt.get()) << "the home button on top";
-  EXPECT_EQ(doc->bt->x(), 10);
-  EXPECT_EQ(doc->bt->y(), 10);
-  EXPECT_NEAR(doc->bt->height(), 0.12 * 720, 0.01);
+  EXPECT_EQ(g->home, doc->launcher().bt);
+  EXPECT_EQ(runtime.stage().getChildAt(runtime.stage().numChildren() - 1), doc->launcher().bt.get()) << "the home button on top";
+  EXPECT_EQ(doc->launcher().bt->x(), 10);
+  EXPECT_EQ(doc->launcher().bt->y(), 10);
+  EXPECT_NEAR(doc->launcher().bt->height(), 0.12 * 720, 0.01);
   EXPECT_EQ(g->code, "SEQ");
-  EXPECT_EQ(g->texts, doc->jsongamedata);
+  EXPECT_EQ(g->texts, doc->texts().jsongamedata);
   EXPECT_EQ(g->font, "Lilita One");
   EXPECT_EQ(g->fontClass, "LilitaOneFont");
-  EXPECT_EQ(g->fonts, doc->fontLoader.get());
+  EXPECT_EQ(g->fonts, doc->texts().fontLoader.get());
   EXPECT_EQ(g->language, "(none)") << "only the tutorial video player takes the language";
   EXPECT_EQ(events(), std::vector<std::string>{
                           R"({"service":"analytics","event":"Game_Opened_Subscribed","params":{"game_name_subscriped":"TestGame SEQ"}})"});
@@ -165,26 +165,26 @@ TEST_F(LaunchGameTest, EveryReturnEndsTheGameOnceAndRebuildsTheSameCategoryWhere
     doc.reset();
     services::resetAll();
     toSelection();
-    doc->_iconScroll->scrollTo(120, 0);
-    doc->_iconselectionScroll->scrollTo(400, 0);
+    doc->selection()._iconScroll->scrollTo(120, 0);
+    doc->selection()._iconselectionScroll->scrollTo(400, 0);
     launchTile("TestGame_SEQ");
     auto g = running();
     ASSERT_TRUE(g && g->homes == 1);
     (void)events();  // drop what came before
     rt::SoundMixer::get().stopAll();
-    if (std::string(how) == "home button") tap(doc->bt.get());
+    if (std::string(how) == "home button") tap(doc->launcher().bt.get());
     else runtime.stage().dispatchEvent(how);
     EXPECT_EQ(g->removed, 1);
-    EXPECT_EQ(doc->gameInstance, nullptr);
+    EXPECT_EQ(doc->launcher().gameInstance, nullptr);
     EXPECT_FALSE(g->art->onStage());
-    EXPECT_EQ(doc->bt, nullptr);
+    EXPECT_EQ(doc->launcher().bt, nullptr);
     settle(30);
     EXPECT_TRUE(playingNow(DoccumentClass::CLICK_SOUND3)) << "the back click";
     EXPECT_EQ(rt::SoundMixer::get().playing().size(), 2u) << "the click and the music, nothing else";
     EXPECT_EQ(doc->currentScreen, "iconScreen");
-    EXPECT_EQ(doc->currentSelection, "SEQ");
-    EXPECT_EQ(doc->_iconScroll->position().x, 120);
-    EXPECT_EQ(doc->_iconselectionScroll->position().x, 400);
+    EXPECT_EQ(doc->selection().currentSelection, "SEQ");
+    EXPECT_EQ(doc->selection()._iconScroll->position().x, 120);
+    EXPECT_EQ(doc->selection()._iconselectionScroll->position().x, 400);
     EXPECT_TRUE(playingNow(DoccumentClass::BACKGROUND_MUSIC)) << "restarted by the game-selection screen";
     EXPECT_TRUE(events().empty()) << "a return sends no category event";
     g.reset();
@@ -195,10 +195,10 @@ TEST_F(LaunchGameTest, EveryReturnEndsTheGameOnceAndRebuildsTheSameCategoryWhere
 
 TEST_F(LaunchGameTest, TheSelectionScreensBackButtonLeadsToTheCategoryScreen) {
   toSelection();
-  tap(doc->iconBack.get());
+  tap(doc->selection().iconBack.get());
   EXPECT_EQ(doc->currentScreen, "mainScreen");
-  EXPECT_NE(doc->content, nullptr);
-  EXPECT_EQ(doc->iconBack, nullptr);
+  EXPECT_NE(doc->categories().content, nullptr);
+  EXPECT_EQ(doc->selection().iconBack, nullptr);
 }
 
 TEST_F(LaunchGameTest, TheTutorialTileLaunchesTheVideoPlayerWithTheCodeOnShowAndTheLanguage) {
@@ -206,7 +206,7 @@ TEST_F(LaunchGameTest, TheTutorialTileLaunchesTheVideoPlayerWithTheCodeOnShowAnd
   launchTile("video_TUT");
   auto g = running();
   ASSERT_TRUE(g && g->homes == 1);
-  EXPECT_EQ(doc->gameName, "video");
+  EXPECT_EQ(doc->launcher().gameName, "video");
   EXPECT_EQ(g->code, "LOOP");
   EXPECT_EQ(g->language, "en");
   EXPECT_EQ(events(), std::vector<std::string>{
@@ -226,24 +226,24 @@ TEST_F(LaunchGameTest, ATileNameWithoutACodeLaunchesWithTheEmptyCode) {
 TEST_F(LaunchGameTest, AnUnknownGameOrMissingArtIsLoggedAndTheChildStaysOnTheSelectionScreen) {
   toSelection();
   // No class of that name.
-  doc->_iconScroll->scrollTo(120, 0);
+  doc->selection()._iconScroll->scrollTo(120, 0);
   doc->loadGame("NoSuchGame_SEQ");
   EXPECT_EQ(logs.count("no game class is named NoSuchGame"), 1);
   EXPECT_FALSE(onStage("loadingScreen"));
-  EXPECT_EQ(doc->gameInstance, nullptr);
-  EXPECT_EQ(doc->currentSelection, "SEQ");
-  ASSERT_NE(doc->_iconScroll, nullptr);
-  EXPECT_EQ(doc->_iconScroll->position().x, 120);
-  EXPECT_NE(doc->iconBack, nullptr);
+  EXPECT_EQ(doc->launcher().gameInstance, nullptr);
+  EXPECT_EQ(doc->selection().currentSelection, "SEQ");
+  ASSERT_NE(doc->selection()._iconScroll, nullptr);
+  EXPECT_EQ(doc->selection()._iconScroll->position().x, 120);
+  EXPECT_NE(doc->selection().iconBack, nullptr);
   // A class whose art does not load.
   doc->loadGame("NoArtGame_SEQ");
   EXPECT_TRUE(onStage("loadingScreen"));
   settle(250);
   EXPECT_EQ(logs.count("the art of NoArtGame"), 1);
   EXPECT_FALSE(onStage("loadingScreen"));
-  EXPECT_EQ(doc->gameInstance, nullptr);
+  EXPECT_EQ(doc->launcher().gameInstance, nullptr);
   EXPECT_EQ(doc->currentScreen, "iconScreen");
-  EXPECT_NE(doc->_iconContainer, nullptr);
+  EXPECT_NE(doc->selection()._iconContainer, nullptr);
   settle(10);
   EXPECT_TRUE(game.expired());
   EXPECT_TRUE(std::none_of(events().begin(), events().end(),
@@ -263,7 +263,7 @@ TEST_F(LaunchGameTest, EveryReportOfARunningGameIsAUsageEvent) {
   EXPECT_EQ(events(), (std::vector<std::string>{
                           R"({"service":"usage","event":"TestGame SEQ","params":{"Action":"Level Started  3"}})",
                           R"({"service":"usage","event":"TestGame SEQ","params":{"Action":"Hint Pressed  3"}})"}));
-  EXPECT_EQ(doc->m_gameCounter, 1);
+  EXPECT_EQ(doc->launcher().m_gameCounter, 1);
 }
 
 TEST_F(LaunchGameTest, FiveLevelStartsOpenTheRatingPromptOnACompletionOrABackPress) {
@@ -283,14 +283,14 @@ TEST_F(LaunchGameTest, FiveLevelStartsOpenTheRatingPromptOnACompletionOrABackPre
     for (int i = 0; i < c.starts; ++i) running()->report("Level Started", " " + std::to_string(i + 1));
     running()->report(c.then, " 5");
     EXPECT_EQ(ratingRequests(), c.prompts) << "adverts are off: at once";
-    EXPECT_EQ(doc->m_gameCounter, c.prompts ? 0 : c.starts);
+    EXPECT_EQ(doc->launcher().m_gameCounter, c.prompts ? 0 : c.starts);
   }
   // Once the child has rated, no prompt.
   running()->report("Level Started", " 1");
   rt::Value inventory;
   inventory.set("isRatingDone", true);
   rt::records("ratingDone").set("inventory", inventory);
-  doc->m_gameCounter = 5;
+  doc->launcher().m_gameCounter = 5;
   running()->report("Level Copmpleted", " 1");
   EXPECT_EQ(ratingRequests(), 0);
 }
@@ -301,13 +301,13 @@ TEST_F(LaunchGameTest, WithAdvertsABackPressShowsTheInterstitialAndTheRatingProm
   std::string error;
   ASSERT_TRUE(rt::settings().applyOverride("ads.loadDelayMs=100", error));
   toSelection();
-  ASSERT_TRUE(doc->_isTimerCompleted) << "opened at the end of the splash";
+  ASSERT_TRUE(doc->launcher()._isTimerCompleted) << "opened at the end of the splash";
   launchTile("TestGame_SEQ");
   ASSERT_TRUE(waitFor([] { return services::AdsHandler::m_interstitialAd != nullptr; }, 2000));
   settle(300);  // loaded
   for (int i = 0; i < 5; ++i) running()->report("Level Started", " 1");
   running()->report("Back Button Pressed", " 1");
-  EXPECT_FALSE(doc->_isTimerCompleted);
+  EXPECT_FALSE(doc->launcher()._isTimerCompleted);
   EXPECT_TRUE(services::AdsHandler::adOnScreen());
   EXPECT_EQ(ratingRequests(), 0);
   settle(1850);
@@ -320,27 +320,27 @@ TEST_F(LaunchGameTest, WithAdvertsABackPressShowsTheInterstitialAndTheRatingProm
   settle(50);
   EXPECT_FALSE(services::AdsHandler::adOnScreen());
   settle(7400);
-  EXPECT_FALSE(doc->_isTimerCompleted);
+  EXPECT_FALSE(doc->launcher()._isTimerCompleted);
   settle(200);
-  EXPECT_TRUE(doc->_isTimerCompleted);
+  EXPECT_TRUE(doc->launcher()._isTimerCompleted);
 }
 
 TEST_F(LaunchGameTest, TheFirstAdvertGapTimerToEndOpensTheGapAndCancelsTheLatest) {
   launchToTitle();
-  doc->_isTimerCompleted = false;
+  doc->launcher()._isTimerCompleted = false;
   doc->AdsTimer();  // at 0
   settle(2000);
   doc->AdsTimer();  // at 2000
   settle(2000);
   doc->AdsTimer();  // at 4000, the latest
   settle(3550);     // 7550: the first ends
-  EXPECT_TRUE(doc->_isTimerCompleted);
-  doc->_isTimerCompleted = false;
+  EXPECT_TRUE(doc->launcher()._isTimerCompleted);
+  doc->launcher()._isTimerCompleted = false;
   settle(2000);  // 9550: the one between still ends
-  EXPECT_TRUE(doc->_isTimerCompleted);
-  doc->_isTimerCompleted = false;
+  EXPECT_TRUE(doc->launcher()._isTimerCompleted);
+  doc->launcher()._isTimerCompleted = false;
   settle(3000);  // 12550: the latest was cancelled
-  EXPECT_FALSE(doc->_isTimerCompleted);
+  EXPECT_FALSE(doc->launcher()._isTimerCompleted);
 }
 
 // ---- Settings page actions --------------------------------------------------------------------
@@ -354,7 +354,7 @@ TEST_F(LaunchGameTest, TheSoundSwitchMutesEverySoundUntilSwitchedBackAndSurvives
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->currentFrame(), 1);
   tap(button);
-  EXPECT_EQ(doc->SoundButtonFrame, 2);
+  EXPECT_EQ(doc->settings().SoundButtonFrame, 2);
   EXPECT_EQ(button->currentFrame(), 2);
   EXPECT_EQ(rt::SoundMixer::get().volume(), 0);
   rt::Device::get().deactivate();
@@ -365,14 +365,14 @@ TEST_F(LaunchGameTest, TheSoundSwitchMutesEverySoundUntilSwitchedBackAndSurvives
   launchTile("TestGame_SEQ");
   ASSERT_TRUE(running());
   EXPECT_EQ(rt::SoundMixer::get().volume(), 0);
-  tap(doc->bt.get());
+  tap(doc->launcher().bt.get());
   // The page shows the switch as it was; two taps in all bring the sound back.
   doc->root->gotoAndStop(4);
   settle(50);
   button = dynamic_cast<rt::MovieClip*>(doc->settingsCanvas()->getChildByName("soundButton"));
   EXPECT_EQ(button->currentFrame(), 2);
   tap(button);
-  EXPECT_EQ(doc->SoundButtonFrame, 1);
+  EXPECT_EQ(doc->settings().SoundButtonFrame, 1);
   EXPECT_EQ(button->currentFrame(), 1);
   EXPECT_EQ(rt::SoundMixer::get().volume(), 1);
 }
@@ -386,7 +386,7 @@ TEST_F(LaunchGameTest, TheFeedbackAndStorePageButtons) {
   EXPECT_TRUE(rt::records("rateshared").getBool("rating", false));
   tap(find("notNowBtn"));
   EXPECT_FALSE(onStage("inAppReviewLayer"));
-  ASSERT_NE(doc->backBtn, nullptr);
+  ASSERT_NE(doc->settings().backBtn, nullptr);
   auto* page = doc->settingsCanvas();
   tap(page->getChildByName("restoreBtn"));
   const auto& opened = dynamic_cast<rt::HeadlessDeviceHost&>(rt::Device::get().host()).opened();
@@ -395,8 +395,8 @@ TEST_F(LaunchGameTest, TheFeedbackAndStorePageButtons) {
   tap(page->getChildByName("FeedBackBtn"));
   EXPECT_EQ(doc->root->currentFrame(), 6);
   settle(50);
-  ASSERT_NE(doc->backBtn, nullptr) << "the feedback page's own back button";
-  tap(doc->backBtn.get());
+  ASSERT_NE(doc->settings().backBtn, nullptr) << "the feedback page's own back button";
+  tap(doc->settings().backBtn.get());
   EXPECT_EQ(doc->root->currentFrame(), 4);
 }
 

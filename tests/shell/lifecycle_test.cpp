@@ -48,17 +48,17 @@ TEST_F(LifecycleTest, TheExitPopUpOpensOnceAndItsButtonsStayOrLeave) {
   rt::Device::get().backKey();
   rt::Device::get().backKey();
   ASSERT_EQ(popups(), 1) << "a second press opens no second pop-up";
-  ASSERT_NE(doc->_exitPopup, nullptr);
-  EXPECT_NEAR(doc->_exitPopup->height(), 720 * 1.01, 0.5);
-  EXPECT_EQ(doc->_exitPopup->x(), 640);
-  EXPECT_EQ(doc->_exitPopup->y(), 360);
+  ASSERT_NE(doc->lifecycle()._exitPopup, nullptr);
+  EXPECT_NEAR(doc->lifecycle()._exitPopup->height(), 720 * 1.01, 0.5);
+  EXPECT_EQ(doc->lifecycle()._exitPopup->x(), 640);
+  EXPECT_EQ(doc->lifecycle()._exitPopup->y(), 360);
   // The screen under it goes on: start-up still reaches the catalogue.
   settle(4500);
-  EXPECT_EQ(countOf(doc->startupTrace(), "loadXml"), 1);
+  EXPECT_FALSE(doc->startUp().tileNames.empty());
 
-  tap(doc->_exitPopup->getChildByName("no"));
+  tap(doc->lifecycle()._exitPopup->getChildByName("no"));
   EXPECT_EQ(popups(), 0);
-  EXPECT_EQ(doc->_exitPopup, nullptr);
+  EXPECT_EQ(doc->lifecycle()._exitPopup, nullptr);
   EXPECT_FALSE(rt::Device::get().exitRequested());
 
   rt::Device::get().backKey();
@@ -66,7 +66,7 @@ TEST_F(LifecycleTest, TheExitPopUpOpensOnceAndItsButtonsStayOrLeave) {
   doc->startBackgroundMusic();
   settle(20);
   ASSERT_TRUE(playingNow(shell::DoccumentClass::BACKGROUND_MUSIC));
-  tap(doc->_exitPopup->getChildByName("yes"));
+  tap(doc->lifecycle()._exitPopup->getChildByName("yes"));
   EXPECT_EQ(popups(), 0);
   EXPECT_FALSE(playingNow(shell::DoccumentClass::BACKGROUND_MUSIC));
   EXPECT_TRUE(rt::Device::get().exitRequested());
@@ -84,11 +84,11 @@ TEST_F(LifecycleTest, TheBackgroundSilencesEverySoundAndTheReturnRestoresTheSwit
   EXPECT_EQ(mixer.volume(), 1);
 
   // Muted by the parents' switch: the return keeps it silent.
-  doc->SoundButtonFrame = 2;
+  doc->settings().SoundButtonFrame = 2;
   rt::Device::get().deactivate();
   rt::Device::get().activate();
   EXPECT_EQ(mixer.volume(), 0);
-  doc->SoundButtonFrame = 1;
+  doc->settings().SoundButtonFrame = 1;
 
   // An open parental gate closes on the return; the screen under it stays.
   auto gate = std::make_shared<rt::Container>();
@@ -108,8 +108,8 @@ TEST_F(LifecycleTest, OnOtherProcessorsOnlyTheSettingsReturnAddsTheActivationHan
   rt::Device::get().deactivate();
   EXPECT_EQ(mixer.volume(), 1) << "no handler yet";
   rt::Device::get().activate();
-  doc->registerActivationHandlers();
-  doc->registerActivationHandlers();  // registered once however often
+  doc->lifecycle().registerActivationHandlers();
+  doc->lifecycle().registerActivationHandlers();  // registered once however often
   rt::Device::get().deactivate();
   EXPECT_EQ(mixer.volume(), 0);
   rt::Device::get().activate();

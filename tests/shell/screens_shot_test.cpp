@@ -1,5 +1,5 @@
-// The shell's screens drawn headless after a real start, kept as pictures
-// for a look by eye, with a few pixels checked.
+// The shell's screens drawn headless after a real start, with pixels
+// checked in named regions (the pictures stay in shots/shell for a look).
 #include <filesystem>
 #include <string>
 
@@ -20,6 +20,21 @@ class ScreensShotTest : public LaunchTest {
     EXPECT_TRUE(renderer.savePng(path.string()));
     return path;
   }
+  // The colour at a point of an object given in its own space (its art's
+  // layout), as drawn on the screen.
+  [[nodiscard]] std::uint32_t colourIn(const rt::DisplayObject* o, double x, double y) {
+    const rt::Point p = o->localToGlobal({x, y});
+    return renderer.pixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
+  }
+  // The colour at a fraction of an object's bounds on the screen.
+  [[nodiscard]] std::uint32_t colourAt(const rt::DisplayObject* o, double fx, double fy) {
+    const rt::Rect b = o->getBounds(nullptr);
+    return renderer.pixelAt(static_cast<int>(b.x + fx * b.width), static_cast<int>(b.y + fy * b.height));
+  }
+  // The back button's orange arrow.
+  static constexpr std::uint32_t kBackArrow = 0xff8c1au;
+  static constexpr std::uint32_t kBar = 0xa5ee00u;
+
   rt::Renderer renderer{runtime.stagePtr()};
 };
 
@@ -34,31 +49,50 @@ TEST_F(ScreensShotTest, TitleScreen) {
 
 TEST_F(ScreensShotTest, CategoryScreenWithTheFirstRunHand) {
   launchToTitle();
-  tap(doc->logo.get());
+  tap(doc->title().logo.get());
   settle(1000);
   shoot("category_first_run.png");
   // The hand's tile over the dimmed row; the back button above the cover.
-  EXPECT_EQ(renderer.pixelAt(doc->mainBackBtn->x() + 60 * doc->mainBackBtn->scaleX(),
-                             doc->mainBackBtn->y() + 18 * doc->mainBackBtn->scaleY()),
-            0xff8c1au);
+  EXPECT_EQ(colourIn(doc->categories().mainBackBtn.get(), 60, 18), kBackArrow);
 }
 
 TEST_F(ScreensShotTest, CategoryAndGameSelectionScreens) {
   rt::records(shell::DoccumentClass::TUT_RECORD).set("tutObj", true);
   launchToTitle();
-  tap(doc->logo.get());
+  tap(doc->title().logo.get());
   settle(1000);
   shoot("category.png");
   for (const char* code : {"SEQ", "BASIC", "LOOP", "SIMPLE", "FNC", "DEB", "ADV", "WORK"}) {
+    SCOPED_TRACE(code);
     doc->callIconScreen(std::string("cat_") + code);
     settle(1000);
     shoot(std::string("selection_") + code + ".png");
+    const shell::GameSelection& selection = doc->selection();
+    // The lime bar along the top, the back button over the canvas, and the
+    // strip's first tile drawn where it is placed.
+    EXPECT_EQ(renderer.pixelAt(5, 5), kBar);
+    EXPECT_EQ(colourIn(selection.iconBack.get(), 60, 18), kBackArrow);
+    ASSERT_NE(selection._iconContent, nullptr);
+    const rt::DisplayObject* first = selection._iconContent->getChildAt(0);
+    ASSERT_NE(first, nullptr);
+    const rt::Rect b = first->getBounds(nullptr);
+    EXPECT_GT(b.x, 0) << first->name() << " starts on the screen";
+    EXPECT_EQ(colourAt(first, 0.05, 0.6), 0xffffffu) << first->name() << "'s white card is drawn";
+    EXPECT_NE(renderer.pixelAt(static_cast<int>(b.x - 8), static_cast<int>(b.y + b.height / 2)), 0xffffffu)
+        << "the canvas shows beside it";
   }
-  // The bar is the lime band of the art along the top.
-  EXPECT_EQ(renderer.pixelAt(5, 5), 0xa5ee00u);
-  doc->fn_workSheet();
+  doc->selection().fn_workSheet();
   settle(100);
   shoot("worksheet_popup.png");
+  const rt::DisplayObject* popup = doc->selection()._wspopup.get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_LT(renderer.pixelAt(5, 700) & 0xff, 0x80u) << "the screen around the pop-up is dimmed";
+  const rt::DisplayObject* email = static_cast<const rt::Container*>(popup)->getChildByName("emailBtn");
+  ASSERT_NE(email, nullptr);
+  const std::uint32_t pill = colourAt(email, 0.1, 0.5);
+  EXPECT_TRUE((pill >> 16) > 0xe0 && ((pill >> 8) & 0xff) > 0xb0 && (pill & 0xff) < 0x80)
+      << std::hex << pill << ": the yellow button shows in the middle";
+  EXPECT_FALSE(static_cast<const rt::Container*>(popup)->getChildByName("downBtn")->visible());
 }
 
 TEST_F(ScreensShotTest, GameSelectionOnANotchedScreen) {
@@ -66,12 +100,17 @@ TEST_F(ScreensShotTest, GameSelectionOnANotchedScreen) {
   runtime.stage().setStageSize(1560, 720);
   renderer.resize(1560, 720);
   launchToTitle();
-  tap(doc->logo.get());
+  tap(doc->title().logo.get());
   settle(1000);
   shoot("category_notched.png");
   doc->callIconScreen(std::string("cat_SEQ"));
   settle(1000);
   shoot("selection_SEQ_notched.png");
+  // The bar spans the wider screen and the back button moves in from the notch.
+  EXPECT_EQ(renderer.pixelAt(5, 5), kBar);
+  EXPECT_GE(doc->selection()._iconselectionContainer->width(), 1560);
+  EXPECT_EQ(doc->selection().iconBack->x(), 30);
+  EXPECT_EQ(colourIn(doc->selection().iconBack.get(), 60, 18), kBackArrow);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The game-selection screen: the tiles of one category in two scrolled rows
-// under the category bar, the press-shrink of tiles and the worksheet pop-up.
+#include "shell/GameSelection.h"
+
 #include <cmath>
 #include <string>
 
@@ -11,7 +11,12 @@
 #include "platform/Tween.h"
 #include "services/FirebaseHandler.h"
 #include "shell/Clips.h"
+#include "shell/CategoryScreen.h"
 #include "shell/DoccumentClass.h"
+#include "shell/GameLauncher.h"
+#include "shell/SettingsActions.h"
+#include "shell/ShellTexts.h"
+#include "shell/StartUp.h"
 #include "shell/SoundManager.h"
 
 namespace shell {
@@ -31,7 +36,7 @@ std::string codeOf(const std::string& name) {
 
 }  // namespace
 
-const DoccumentClass::CategoryCode* DoccumentClass::categoryCode(const std::string& code) {
+const GameSelection::CategoryCode* GameSelection::categoryCode(const std::string& code) {
   // code, bar label position and size, tile type label position and size, title position and size
   static const CategoryCode codes[] = {
       {"SIMPLE", 40, 28, 40, 15, 40, 120}, {"SEQ", 41, 30, 41, 18, 41, 120},  {"LOOP", 42, 30, 42, 18, 42, 120},
@@ -44,7 +49,7 @@ const DoccumentClass::CategoryCode* DoccumentClass::categoryCode(const std::stri
   return nullptr;
 }
 
-bool DoccumentClass::tileBelongs(const std::string& tileName, const std::string& selection) {
+bool GameSelection::tileBelongs(const std::string& tileName, const std::string& selection) {
   const std::string code = codeOf(tileName);
   if (code == "TUT") return selection == "FNC" || selection == "LOOP" || selection == "DEB";
   return code == selection;
@@ -52,62 +57,79 @@ bool DoccumentClass::tileBelongs(const std::string& tileName, const std::string&
 
 // ---- Clearing and building ----------------------------------------------------------
 
-void DoccumentClass::preSetUp_callIconScreen() {
-  fakeClip_Clicked();
-  closePopup();
-  closeParentalLock();
-  takeOff(backBtn);
-  if (settingBtn) settingBtn->bringToFront();
-  startBackgroundMusic();
-  removeIconStrip();
-  removeCategoryBar();
-  removeCategoryRow(true);
+GameSelection::~GameSelection() {
+  m_scope.cancel();
+  if (m_catLoad) m_catLoad->cancel();
+  if (_iconScroll) _iconScroll->detach();
+  if (_iconselectionScroll) _iconselectionScroll->detach();
+  takeOffAsOwnerGoes({_iconContainer.get(), _iconselectionContainer.get(), _wspopup.get(), iconBack.get()});
 }
 
-void DoccumentClass::fakeClip_Clicked() {
-  rt::Record& r = rt::records(TUT_RECORD);
+void GameSelection::preSetUp_callIconScreen() {
+  fakeClip_Clicked();
+  closePopup();
+  m_shell.closeParentalLock();
+  takeOff(m_shell.settings().backBtn);
+  CategoryScreen& categories = m_shell.categories();
+  if (categories.settingBtn) categories.settingBtn->bringToFront();
+  m_shell.startBackgroundMusic();
+  removeIconStrip();
+  removeCategoryBar();
+  categories.removeCategoryRow(true);
+}
+
+void GameSelection::fakeClip_Clicked() {
+  rt::Record& r = rt::records(DoccumentClass::TUT_RECORD);
   if (!r.getBool("tutObj", false)) {
     r.set("tutObj", true);
     r.flush();
   }
-  removeFirstRunHand();
+  m_shell.categories().removeFirstRunHand();
 }
 
-void DoccumentClass::callIconScreen(std::optional<std::string> tapped) {
-  step("callIconScreen");
+void GameSelection::callIconScreen(std::optional<std::string> tapped) {
   preSetUp_callIconScreen();
+  CategoryScreen& categories = m_shell.categories();
   if (tapped) {
-    if (fireEvent)
-      fireEvent(services::FirebaseHandler::events.CATEGORY_OPENED_SUBSCRIBED,
-                {{services::FirebaseHandler::params.CATEGORY_NAME_SUBSCRIBED, *tapped}});
+    m_shell.sendEvent(services::FirebaseHandler::events.CATEGORY_OPENED_SUBSCRIBED,
+                      {{services::FirebaseHandler::params.CATEGORY_NAME_SUBSCRIBED, *tapped}});
     currentSelection = codeOf(*tapped);
     _iconScrollPos = {0, 0};
-    _scrollMc = doScroll ? *tapped : std::string();
+    _scrollMc = categories.doScroll ? *tapped : std::string();
   }
-  currentScreen = "iconScreen";
+  m_shell.currentScreen = "iconScreen";
   if (_iconselectionScroll) _iconselectionScrollPos = _iconselectionScroll->position();
-  for (const auto& tile : _mainCategoryArray) tile->setVisible(false);
+  categories.hideTiles();
   if (currentSelection.empty()) currentSelection = "SEQ";
-  showHomeCanvas(1.5, nullptr, false);
+  m_shell.showHomeCanvas(1.5, nullptr, false);
   buildTileStrip();
   buildCategoryBar();
   showTitleText();
-  if (settingBtn) {
-    settingBtn->bringToFront();
-    settingBtn->setVisible(false);
+  if (categories.settingBtn) {
+    categories.settingBtn->bringToFront();
+    categories.settingBtn->setVisible(false);
   }
-  takeOff(mainBackBtn);
+  categories.removeMainBackButton();
+  addBackButton();
+}
+
+void GameSelection::addBackButton() {
   if (iconBack) iconBack->removeFromParent();
-  iconBack = makeBackButton(0.1, {iphoneX ? 30.0 : 10.0, 0.24 * _height});
+  iconBack = m_shell.makeBackButton(0.1, {m_shell.iphoneX ? 30.0 : 10.0, 0.24 * m_shell._height});
   if (!iconBack) return;
   iconBack->setName("iconBack");
   rt::ListenOptions o;
   o.token = iconBack->ownScope().token();
-  iconBack->addEventListener(rt::ev::CLICK, [this](rt::Event&) { goHome(); }, o);
+  iconBack->addEventListener(rt::ev::CLICK, [this](rt::Event&) { m_shell.goHome(); }, o);
 }
 
-void DoccumentClass::buildTileStrip() {
-  const double W = _width, H = _height;
+void GameSelection::keepPositions() {
+  if (_iconselectionScroll) _iconselectionScrollPos = _iconselectionScroll->position();
+  if (_iconContainer && _iconScroll) _iconScrollPos = _iconScroll->position();
+}
+
+void GameSelection::buildTileStrip() {
+  const double W = m_shell._width, H = m_shell._height;
   _iconContent = std::make_shared<rt::Container>();
   _iconContent->setName("_iconContent");
   _iconContainer = std::make_shared<rt::Container>();
@@ -115,11 +137,11 @@ void DoccumentClass::buildTileStrip() {
   _iconContainer->graphics().beginFill(0x000000, 0);
   _iconContainer->graphics().drawRect(0, 0, W, H);
   _iconContainer->addChild(_iconContent);
-  stage().addChild(_iconContainer);
+  m_shell.stage().addChild(_iconContainer);
 
-  double x = (iphoneX ? 0.06 : 0.1) * W, lastW = 0;
+  double x = (m_shell.iphoneX ? 0.06 : 0.1) * W, lastW = 0;
   int p = 0;
-  for (const rt::ClipPtr& tile : iconArray) {
+  for (const rt::ClipPtr& tile : m_shell.startUp().iconArray) {
     if (!tileBelongs(tile->name(), currentSelection)) {
       tile->setVisible(false);
       continue;
@@ -127,7 +149,7 @@ void DoccumentClass::buildTileStrip() {
     tile->setVisible(true);
     labelGameTile(tile.get());
     rt::killTweensOf(tile.get());
-    scalingheight(tile.get(), 0.32);
+    m_shell.scalingheight(tile.get(), 0.32);
     const double w = tile->width();
     double y = 0.5 * H;
     if (p % 2 == 0) x += p == 0 ? w / 2 : w + 0.02 * H;
@@ -136,7 +158,7 @@ void DoccumentClass::buildTileStrip() {
     _iconContent->addChild(tile);
     tile->setPos(x, y);
     lastW = w;
-    SCALE_DOWN = 0.8;
+    SCALE_DOWN = TILE_SCALE_DOWN;
     armPressShrink(tile.get());
     armGameTileTap(tile.get());
   }
@@ -150,38 +172,40 @@ void DoccumentClass::buildTileStrip() {
   _iconScroll->scrollTo(_iconScrollPos.x, 0);
 }
 
-void DoccumentClass::labelGameTile(rt::MovieClip* tile) {
+void GameSelection::labelGameTile(rt::MovieClip* tile) {
   const std::string name = tile->name();
   auto* btn = tile->clip("btn");
   if (!btn) {
     rt::log("tile " + name + " has no btn; it shows without captions");
     return;
   }
+  ShellTexts& texts = m_shell.texts();
   if (codeOf(name) == "TUT") {
     btn->gotoAndStop(currentSelection);
-    if (auto* gtype = btn->findPath("btn/gtype")) styleLangText(gtype, 50, "0x000000", 15);
-    if (auto* gtxt = btn->findPath("btn/gtxt")) initText(gtxt, gameText("TUT_" + currentSelection), 25, "0x007FD2");
+    if (auto* gtype = btn->findPath("btn/gtype")) texts.styleLangText(gtype, 50, "0x000000", 15);
+    if (auto* gtxt = btn->findPath("btn/gtxt"))
+      texts.initText(gtxt, texts.gameText("TUT_" + currentSelection), 25, "0x007FD2");
     return;
   }
-  if (auto* gtxt = btn->getChildByName("gtxt")) initText(gtxt, gameText(name), 30, "0x007FD2");
+  if (auto* gtxt = btn->getChildByName("gtxt")) texts.initText(gtxt, texts.gameText(name), 30, "0x007FD2");
   if (const CategoryCode* c = categoryCode(currentSelection))
-    if (auto* gtype = btn->getChildByName("gtype")) styleLangText(gtype, c->typePos, "0xFFFFFF", c->typeSize);
-  if (auto* gnew = btn->getChildByName("gnew")) styleLangText(gnew, 49, "0xFFFFFF");
+    if (auto* gtype = btn->getChildByName("gtype")) texts.styleLangText(gtype, c->typePos, "0xFFFFFF", c->typeSize);
+  if (auto* gnew = btn->getChildByName("gnew")) texts.styleLangText(gnew, 49, "0xFFFFFF");
 }
 
-void DoccumentClass::armGameTileTap(rt::DisplayObject* tile) {
+void GameSelection::armGameTileTap(rt::DisplayObject* tile) {
   rt::ListenOptions o;
-  o.key = "DoccumentClass.gameTileTap";
+  o.key = "GameSelection.gameTileTap";
   o.token = m_scope.token();
   const std::string name = tile->name();
   tile->addEventListener(rt::ev::CLICK, [this, name](rt::Event&) {
     if (codeOf(name) == "WORK") fn_workSheet();
-    else loadGame(name);
+    else m_shell.loadGame(name);
   }, o);
 }
 
-void DoccumentClass::buildCategoryBar() {
-  const double W = _width, H = _height;
+void GameSelection::buildCategoryBar() {
+  const double W = m_shell._width, H = m_shell._height;
   _iconselectionContent = std::make_shared<rt::Container>();
   _iconselectionContent->setName("_iconselectionContent");
   _iconselectionContainer = std::make_shared<rt::Container>();
@@ -189,7 +213,7 @@ void DoccumentClass::buildCategoryBar() {
   _iconselectionContainer->graphics().beginFill(kBarColour, 1);
   _iconselectionContainer->graphics().drawRect(0, 0, W, kBarHeight * H);
   _iconselectionContainer->addChild(_iconselectionContent);
-  stage().addChild(_iconselectionContainer);
+  m_shell.stage().addChild(_iconselectionContainer);
   if (auto edge = rt::ArtLibrary::instance().create("SpaceClip")) {
     edge->setName("SpaceClip");
     edge->setPos(0, 0);
@@ -203,9 +227,9 @@ void DoccumentClass::buildCategoryBar() {
     icon->gotoAndStop(1);
     labelBarIcon(icon.get());
     armBarIconTap(icon.get());
-    scalingheight(icon.get(), kBarIconHeight);
+    m_shell.scalingheight(icon.get(), kBarIconHeight);
     const double w = icon->width();
-    const double x = 2.8 * w + t - (iphoneX ? 530 : 600);
+    const double x = 2.8 * w + t - (m_shell.iphoneX ? 530 : 600);
     t += 0.975 * w;
     _iconselectionContent->addChild(icon);
     icon->setPos(x, 0.09 * H);
@@ -220,52 +244,56 @@ void DoccumentClass::buildCategoryBar() {
                                                             _iconselectionContent.get(), true, false,
                                                             rt::Rect{0, 0, W, H});
   _iconselectionScroll->setContentLength(r, 0);
-  if (doScroll) {
-    doScroll = false;
+  scrollBarIntoPlace(target);
+  highlightBarIcons();
+}
+
+void GameSelection::scrollBarIntoPlace(std::optional<double> target) {
+  bool& glide = m_shell.categories().doScroll;
+  if (glide) {
+    glide = false;
     _scrollMc.clear();
     if (target) {
-      const double targetX = std::trunc(*target - W / 2 + (iphoneX ? 570 : 400));
+      const double targetX = std::trunc(*target - m_shell._width / 2 + (m_shell.iphoneX ? 570 : 400));
       _iconselectionScrollPos = {targetX, 0};
       // The chosen icon glides in from the right.
       _iconselectionScroll->scrollTo(targetX + 700, 0);
       _iconselectionScroll->animateTo(targetX, 0);
-    } else {
-      _iconselectionScroll->scrollTo(_iconselectionScrollPos.x, 0);
+      return;
     }
-  } else {
-    _iconselectionScroll->scrollTo(_iconselectionScrollPos.x, 0);
   }
-  highlightBarIcons();
+  _iconselectionScroll->scrollTo(_iconselectionScrollPos.x, 0);
 }
 
-void DoccumentClass::labelBarIcon(rt::MovieClip* icon) {
+void GameSelection::labelBarIcon(rt::MovieClip* icon) {
   rt::DisplayObject* txt = icon->findPath("cat/txt");
   if (!txt) return;
   const std::string name = icon->name();
-  if (name == "cat_RATE") styleLangText(txt, 36, "0xFFFFFF");
-  else if (name == "cat_RuruzuzirVideo") initText(txt, "Kids Games", 30, "0x000000");
-  else if (name == "cat_VembyColoringVideo") initText(txt, "Coloring Games", 30, "0x000000");
-  else if (const CategoryCode* c = categoryCode(codeOf(name))) styleLangText(txt, c->barPos, "0x000000", c->barSize);
+  ShellTexts& texts = m_shell.texts();
+  if (name == "cat_RATE") texts.styleLangText(txt, 36, "0xFFFFFF");
+  else if (name == "cat_RuruzuzirVideo") texts.initText(txt, "Kids Games", 30, "0x000000");
+  else if (name == "cat_VembyColoringVideo") texts.initText(txt, "Coloring Games", 30, "0x000000");
+  else if (const CategoryCode* c = categoryCode(codeOf(name))) texts.styleLangText(txt, c->barPos, "0x000000", c->barSize);
 }
 
-void DoccumentClass::armBarIconTap(rt::MovieClip* icon) {
+void GameSelection::armBarIconTap(rt::MovieClip* icon) {
   rt::ListenOptions o;
-  o.key = "DoccumentClass.barIconTap";
+  o.key = "GameSelection.barIconTap";
   o.token = m_scope.token();
   const std::string name = icon->name();
   icon->addEventListener(rt::ev::CLICK, [this, name](rt::Event& e) {
     onMouseClick();
-    if (name == "cat_RATE") rateTheApp();
+    if (name == "cat_RATE") m_shell.rateTheApp();
     else if (name == "cat_RuruzuzirVideo" || name == "cat_VembyColoringVideo")
-      playMoreApps(dynamic_cast<rt::DisplayObject*>(e.currentTarget));
+      m_shell.playMoreApps(dynamic_cast<rt::DisplayObject*>(e.currentTarget));
     else callIconScreen(name);
   }, o);
 }
 
-void DoccumentClass::onMouseClick() { SoundManager::getInstance().playSound(CLICK_SOUND2); }
+void GameSelection::onMouseClick() { SoundManager::getInstance().playSound(CLICK_SOUND2); }
 
-void DoccumentClass::highlightBarIcons() {
-  auto* inner = homeCanvas() ? homeCanvas()->clip("bg") : nullptr;
+void GameSelection::highlightBarIcons() {
+  auto* inner = m_shell.homeCanvas() ? m_shell.homeCanvas()->clip("bg") : nullptr;
   for (const rt::ClipPtr& icon : _catgry) {
     const bool chosen = codeOf(icon->name()) == currentSelection;
     icon->gotoAndStop(chosen ? 2 : 1);
@@ -274,30 +302,27 @@ void DoccumentClass::highlightBarIcons() {
   }
 }
 
-void DoccumentClass::showTitleText() {
-  rt::MovieClip* title = titleText();
+void GameSelection::showTitleText() {
+  rt::MovieClip* title = m_shell.titleText();
   if (!title) return;
   title->gotoAndStop(1);
-  scalingheight(title, 0.05);
-  title->setPos(0.1995 * _width + 0.25 * _width, 0.27 * _height);
+  m_shell.scalingheight(title, 0.05);
+  title->setPos(0.1995 * m_shell._width + 0.25 * m_shell._width, 0.27 * m_shell._height);
   title->setVisible(true);
   title->gotoAndStop(currentSelection);
   const CategoryCode* c = categoryCode(currentSelection);
-  if (auto* txt = title->getChildByName("txt"); txt && c) styleLangText(txt, c->titlePos, "0xFFFFFF", c->titleSize);
+  if (auto* txt = title->getChildByName("txt"); txt && c)
+    m_shell.texts().styleLangText(txt, c->titlePos, "0xFFFFFF", c->titleSize);
 }
 
-rt::MovieClip* DoccumentClass::titleText() const {
-  return root && root->currentFrame() == 1 ? root->clip("TitleText") : nullptr;
-}
-
-void DoccumentClass::removeIconStrip() {
+void GameSelection::removeIconStrip() {
   if (_iconScroll) _iconScroll->detach();
   _iconScroll.reset();
   if (_iconContainer) takeOff(_iconContainer);
   _iconContent.reset();
 }
 
-void DoccumentClass::removeCategoryBar(bool endScroller) {
+void GameSelection::removeCategoryBar(bool endScroller) {
   // Unless ended, the bar's scroller stays, so the next build can still read its position.
   if (endScroller && _iconselectionScroll) _iconselectionScroll->detach();
   if (_iconselectionContainer) takeOff(_iconselectionContainer);
@@ -306,10 +331,10 @@ void DoccumentClass::removeCategoryBar(bool endScroller) {
 
 // ---- Category bar art ---------------------------------------------------------------
 
-void DoccumentClass::loadcatswf() {
+void GameSelection::loadcatswf() {
   m_catLoad = m_scope.child();
   const rt::Token tok = m_catLoad->token();
-  loadArt(CATEGORY_BAR, [this, tok](bool ok) {
+  m_shell.loadArt(CATEGORY_BAR, [this, tok](bool ok) {
     if (!tok.alive()) return;
     if (!ok) return;  // logged by the loader; the previous icons stay
     rt::ClipPtr bar = rt::ArtLibrary::instance().create("category");
@@ -331,67 +356,68 @@ void DoccumentClass::loadcatswf() {
 
 // ---- Press-shrink -----------------------------------------------------------------------
 
-void DoccumentClass::armPressShrink(rt::DisplayObject* tile) {
+void GameSelection::armPressShrink(rt::DisplayObject* tile) {
   rt::ListenOptions o;
-  o.key = "DoccumentClass.onMouseDown1";
+  o.key = "GameSelection.onMouseDown1";
   o.token = m_scope.token();
   tile->addEventListener(rt::ev::MOUSE_DOWN, [this, tile](rt::Event&) { onMouseDown1(tile); }, o);
 }
 
-void DoccumentClass::onMouseDown1(rt::DisplayObject* tile) {
-  playClickSound2();
+void GameSelection::onMouseDown1(rt::DisplayObject* tile) {
+  shell::playClickSound2();
   ButtonScaleX = tile->scaleX();
   ButtonScaleY = tile->scaleY();
   rt::TweenOptions ease;
   ease.ease = rt::Ease::BackOut;
   rt::tweenTo(tile, kPressMs, {{"scaleX", ButtonScaleX * SCALE_DOWN}, {"scaleY", ButtonScaleY * SCALE_DOWN}}, ease);
   // It shrinks on its first press after each build only.
-  tile->removeEventListener(rt::ev::MOUSE_DOWN, "DoccumentClass.onMouseDown1");
+  tile->removeEventListener(rt::ev::MOUSE_DOWN, "GameSelection.onMouseDown1");
   rt::ListenOptions o;
-  o.key = "DoccumentClass.onMouseUp1";
+  o.key = "GameSelection.onMouseUp1";
   o.token = m_scope.token();
   tile->addEventListener(rt::ev::ROLL_OUT, [this, tile](rt::Event&) { onMouseUp1(tile); }, o);
   restoreIfPressScrolls(tile);
 }
 
-void DoccumentClass::restoreIfPressScrolls(rt::DisplayObject* tile) {
+void GameSelection::restoreIfPressScrolls(rt::DisplayObject* tile) {
   // A press that turns into a scroll carries the tile along under the
   // pointer, so it never hears the pointer leave: the release restores it.
-  const rt::Point pressedAt = stage().pointer();
+  const rt::Point pressedAt = m_shell.stage().pointer();
   rt::ListenOptions o;
-  o.key = "DoccumentClass.pressEnd";
+  o.key = "GameSelection.pressEnd";
   o.token = m_scope.token();
-  stage().addEventListener(rt::ev::MOUSE_UP, [this, pressedAt, held = tile->weak_from_this()](rt::Event&) {
-    stage().removeEventListener(rt::ev::MOUSE_UP, "DoccumentClass.pressEnd");
+  m_shell.stage().addEventListener(rt::ev::MOUSE_UP, [this, pressedAt, held = tile->weak_from_this()](rt::Event&) {
+    m_shell.stage().removeEventListener(rt::ev::MOUSE_UP, "GameSelection.pressEnd");
     const auto pressed = held.lock();
-    const rt::Point at = stage().pointer();
+    const rt::Point at = m_shell.stage().pointer();
     const bool scrolled = std::abs(at.x - pressedAt.x) > rt::Scroller::kDragThreshold ||
                           std::abs(at.y - pressedAt.y) > rt::Scroller::kDragThreshold;
     if (pressed && scrolled && pressed->hasEventListener(rt::ev::ROLL_OUT)) onMouseUp1(pressed.get());
   }, o);
 }
 
-void DoccumentClass::onMouseUp1(rt::DisplayObject* tile) {
+void GameSelection::onMouseUp1(rt::DisplayObject* tile) {
   rt::TweenOptions ease;
   ease.ease = rt::Ease::BackOut;
   rt::tweenTo(tile, kPressMs, {{"scaleX", ButtonScaleX}, {"scaleY", ButtonScaleY}}, ease);
-  tile->removeEventListener(rt::ev::ROLL_OUT, "DoccumentClass.onMouseUp1");
+  tile->removeEventListener(rt::ev::ROLL_OUT, "GameSelection.onMouseUp1");
 }
 
 // ---- Worksheet pop-up ---------------------------------------------------------------------
 
-void DoccumentClass::fn_workSheet() {
+void GameSelection::fn_workSheet() {
   closePopup();
   _wspopup = rt::ArtLibrary::instance().create("wspopup");
   if (!_wspopup) return;
   _wspopup->setName("wspopup");
-  stage().addChild(_wspopup);
-  scalingheight(_wspopup.get(), 1.01);
-  _wspopup->setPos(_width / 2, _height / 2);
-  if (auto* f = _wspopup->findPath("emailBtn/txt")) styleLangText(f, 83, "0x000000");
-  if (auto* f = _wspopup->findPath("downBtn/txt")) styleLangText(f, 85, "0x000000");
-  if (auto* f = _wspopup->getChildByName("txt1")) styleLangText(f, 81, "0xFFFFFF");
-  if (auto* f = _wspopup->getChildByName("txt2")) styleLangText(f, 82, "0xFFFFFF");
+  m_shell.stage().addChild(_wspopup);
+  m_shell.scalingheight(_wspopup.get(), 1.01);
+  _wspopup->setPos(m_shell._width / 2, m_shell._height / 2);
+  ShellTexts& texts = m_shell.texts();
+  if (auto* f = _wspopup->findPath("emailBtn/txt")) texts.styleLangText(f, 83, "0x000000");
+  if (auto* f = _wspopup->findPath("downBtn/txt")) texts.styleLangText(f, 85, "0x000000");
+  if (auto* f = _wspopup->getChildByName("txt1")) texts.styleLangText(f, 81, "0xFFFFFF");
+  if (auto* f = _wspopup->getChildByName("txt2")) texts.styleLangText(f, 82, "0xFFFFFF");
   if (auto* down = _wspopup->getChildByName("downBtn")) down->setVisible(false);
   rt::ListenOptions o;
   o.token = _wspopup->ownScope().token();
@@ -403,16 +429,16 @@ void DoccumentClass::fn_workSheet() {
     close->addEventListener(rt::ev::CLICK, [this](rt::Event&) { close_workSheet(); }, o);
 }
 
-void DoccumentClass::Amazon_workSheet() {
-  playClickSound3();
+void GameSelection::Amazon_workSheet() {
+  shell::playClickSound3();
   closePopup();
-  open_Url = bookStorePage(localeID);
-  setParentalLock();
+  m_shell.open_Url = bookStorePage(m_shell.localeID);
+  m_shell.setParentalLock();
 }
 
-void DoccumentClass::close_workSheet() { closePopup(); }
+void GameSelection::close_workSheet() { closePopup(); }
 
-std::string DoccumentClass::bookStorePage(const std::optional<std::string>& region) {
+std::string GameSelection::bookStorePage(const std::optional<std::string>& region) {
   static const char* const regions[] = {"US", "GB", "DE", "FR", "ES", "IT", "JP"};
   std::string chosen = "US";
   if (region)
@@ -421,7 +447,7 @@ std::string DoccumentClass::bookStorePage(const std::optional<std::string>& regi
   return rt::settings().text(std::string("books.storePages.") + chosen);
 }
 
-void DoccumentClass::closePopup() {
+void GameSelection::closePopup() {
   if (!_wspopup) return;
   takeOff(_wspopup);
 }

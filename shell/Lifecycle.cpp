@@ -1,5 +1,5 @@
-// The shell's answer to the device: keep-awake, background mute and
-// restore, and the exit pop-up that the back key opens.
+#include "shell/Lifecycle.h"
+
 #include <string>
 
 #include "platform/Art.h"
@@ -24,44 +24,45 @@ bool armArchitecture(const std::string& cpu) {
 
 }  // namespace
 
-void DoccumentClass::setUpLifecycle() {
+Lifecycle::~Lifecycle() {
+  m_scope.cancel();
+  takeOffAsOwnerGoes({_exitPopup.get()});
+}
+
+void Lifecycle::setUpLifecycle() {
   rt::Device::get().keepAwake(true);
-  step("keepAwake");
   if (armArchitecture(rt::Device::get().cpuArchitecture())) {
     rt::ListenOptions o;
-    o.key = "DoccumentClass.onKeyDown";
+    o.key = "Lifecycle.onKeyDown";
     o.token = m_scope.token();
-    stage().addEventListener(rt::ev::KEY_DOWN, [this](rt::Event& e) { onKeyDown(e); }, o);
+    m_shell.stage().addEventListener(rt::ev::KEY_DOWN, [this](rt::Event& e) { onKeyDown(e); }, o);
     registerActivationHandlers();
-    step("lifecycle listeners");
+    m_listening = true;
   }
   // The desktop keeps running in the background by itself; the request is noted.
   m_backgroundExecution = true;
-  step("background execution");
 }
 
-void DoccumentClass::registerActivationHandlers() {
+void Lifecycle::registerActivationHandlers() {
   rt::ListenOptions o;
   o.token = m_scope.token();
-  o.key = "DoccumentClass.handleDeactivate";
-  stage().addEventListener(rt::ev::DEACTIVATE, [this](rt::Event&) { handleDeactivate(); }, o);
-  o.key = "DoccumentClass.handleActivate";
-  stage().addEventListener(rt::ev::ACTIVATE, [this](rt::Event&) { handleActivate(); }, o);
+  o.key = "Lifecycle.handleDeactivate";
+  m_shell.stage().addEventListener(rt::ev::DEACTIVATE, [this](rt::Event&) { handleDeactivate(); }, o);
+  o.key = "Lifecycle.handleActivate";
+  m_shell.stage().addEventListener(rt::ev::ACTIVATE, [this](rt::Event&) { handleActivate(); }, o);
 }
 
-void DoccumentClass::handleDeactivate() {
+void Lifecycle::handleDeactivate() {
   // Sounds, timers and loads go on, silently.
   rt::SoundMixer::get().setVolume(0);
 }
 
-void DoccumentClass::handleActivate() {
-  if (pLock) {
-    takeOff(pLock);
-  }
-  rt::SoundMixer::get().setVolume(SoundButtonFrame == 2 ? 0 : 1);
+void Lifecycle::handleActivate() {
+  m_shell.closeParentalLock();
+  rt::SoundMixer::get().setVolume(m_shell.SoundButtonFrame() == 2 ? 0 : 1);
 }
 
-void DoccumentClass::onKeyDown(rt::Event& e) {
+void Lifecycle::onKeyDown(rt::Event& e) {
   if (e.keyCode != rt::KEY_BACK) return;
   // The system neither closes the app nor sends it away; the child is asked first.
   e.preventDefault();
@@ -69,14 +70,14 @@ void DoccumentClass::onKeyDown(rt::Event& e) {
   addExitPopup();
 }
 
-void DoccumentClass::addExitPopup() {
+void Lifecycle::addExitPopup() {
   if (_exitPopup) return;
   _exitPopup = rt::ArtLibrary::instance().create("exitPopup");
   if (!_exitPopup) return;  // logged by the library
   _exitPopup->setName("exitPopup");
-  scalingheight(_exitPopup.get(), 1.01);
-  _exitPopup->setPos(_width / 2, _height / 2);
-  stage().addChild(_exitPopup);
+  m_shell.scalingheight(_exitPopup.get(), 1.01);
+  _exitPopup->setPos(m_shell._width / 2, m_shell._height / 2);
+  m_shell.stage().addChild(_exitPopup);
   const rt::Token tok = _exitPopup->ownScope().token();
   auto listen = [&tok](rt::DisplayObject* button, const char* name, std::function<void()> fn) {
     if (!button) {
@@ -98,14 +99,14 @@ void DoccumentClass::addExitPopup() {
   }, o);
 }
 
-void DoccumentClass::onExitNo() { removeExitPopup(); }
+void Lifecycle::onExitNo() { removeExitPopup(); }
 
-void DoccumentClass::removeExitPopup() {
+void Lifecycle::removeExitPopup() {
   if (!_exitPopup) return;
   takeOff(_exitPopup);
 }
 
-void DoccumentClass::onExitYes() {
+void Lifecycle::onExitYes() {
   removeExitPopup();
   rt::SoundMixer::get().stopAll();
   rt::Device::get().exitApp();

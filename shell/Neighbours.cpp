@@ -32,13 +32,10 @@ void DoccumentClass::setParentalLock() {
 }
 
 void DoccumentClass::ftnok() {
-  if (pLock) {
-    takeOff(pLock);
-  }
+  closeParentalLock();
   if (isSetting) {
-    if (fireEvent)
-      fireEvent(services::FirebaseHandler::events.SETTING,
-                {{services::FirebaseHandler::params.TOOL_NAME, "Setting_Button"}});
+    sendEvent(services::FirebaseHandler::events.SETTING,
+              {{services::FirebaseHandler::params.TOOL_NAME, "Setting_Button"}});
     if (root) root->gotoAndStop(4);
     isSetting = false;
   } else if (!open_Url.empty()) {

@@ -1,5 +1,3 @@
-// The shell's language, its two text tables, the font choice and the
-// language dialog.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -12,6 +10,8 @@
 #include "platform/Log.h"
 #include "platform/TextField.h"
 #include "services/FirebaseHandler.h"
+#include "shell/ShellTexts.h"
+
 #include "shell/Clips.h"
 #include "shell/DoccumentClass.h"
 
@@ -42,9 +42,17 @@ constexpr double kDialogHeadingSize = 40;
 
 }  // namespace
 
+ShellTexts::ShellTexts(DoccumentClass& shell) : m_shell(shell) {}
+
+ShellTexts::~ShellTexts() {
+  m_scope.cancel();
+  if (m_langLoad) m_langLoad->cancel();
+  takeOffAsOwnerGoes({selectLangMC.get()});
+}
+
 // ---- Language ---------------------------------------------------------------
 
-void DoccumentClass::detectLanguage() {
+void ShellTexts::detectLanguage() {
   const auto& prefs = rt::Device::get().preferredLanguages();
   const std::string candidate = lower(prefs.empty() ? std::string() : prefs.front().substr(0, 2));
   language = "en";
@@ -58,7 +66,7 @@ void DoccumentClass::detectLanguage() {
   }
 }
 
-void DoccumentClass::chooseFont() {
+void ShellTexts::chooseFont() {
   // Both languages use the same face.
   customFont = "Lilita One";
   customFontClass = "LilitaOneFont";
@@ -66,7 +74,7 @@ void DoccumentClass::chooseFont() {
 
 // ---- Interface text table -------------------------------------------------------
 
-void DoccumentClass::loadXMLang() {
+void ShellTexts::loadXMLang() {
   langValArr.clear();
   langValSizeArr.clear();
   // Only the newest load fills the table, so two quick choices never append twice.
@@ -78,7 +86,7 @@ void DoccumentClass::loadXMLang() {
       m_langLoad->token());
 }
 
-void DoccumentClass::processXMLang(const pugi::xml_document& doc) {
+void ShellTexts::processXMLang(const pugi::xml_document& doc) {
   chooseFont();
   langValArr.clear();
   langValSizeArr.clear();
@@ -110,7 +118,7 @@ void DoccumentClass::processXMLang(const pugi::xml_document& doc) {
   if (dialogOpen || changed) refreshText();
 }
 
-std::string DoccumentClass::langText(int pos) const {
+std::string ShellTexts::langText(int pos) const {
   if (pos < 0 || pos >= static_cast<int>(langValArr.size())) {
     rt::log("interface text " + std::to_string(pos) + " is not in the table (" + std::to_string(langValArr.size()) +
             " texts)");
@@ -119,7 +127,7 @@ std::string DoccumentClass::langText(int pos) const {
   return langValArr[static_cast<size_t>(pos)];
 }
 
-double DoccumentClass::langSize(int pos) const {
+double ShellTexts::langSize(int pos) const {
   if (pos < 0 || pos >= static_cast<int>(langValSizeArr.size())) {
     rt::log("interface text size " + std::to_string(pos) + " is not in the table");
     return 0;
@@ -127,7 +135,7 @@ double DoccumentClass::langSize(int pos) const {
   return langValSizeArr[static_cast<size_t>(pos)];
 }
 
-bool DoccumentClass::styleLangText(rt::DisplayObject* field, int pos, std::optional<std::string> colour,
+bool ShellTexts::styleLangText(rt::DisplayObject* field, int pos, std::optional<std::string> colour,
                                    std::optional<double> size) {
   if (pos < 0 || pos >= static_cast<int>(langValArr.size())) {
     rt::log("interface text " + std::to_string(pos) + " is not in the table; '" +
@@ -138,7 +146,7 @@ bool DoccumentClass::styleLangText(rt::DisplayObject* field, int pos, std::optio
   return true;
 }
 
-void DoccumentClass::initText(rt::DisplayObject* field, const std::string& text, double size,
+void ShellTexts::initText(rt::DisplayObject* field, const std::string& text, double size,
                               std::optional<std::string> colour) {
   if (!fontLoader) {
     rt::log("initFont: the font service does not exist yet");
@@ -149,14 +157,14 @@ void DoccumentClass::initText(rt::DisplayObject* field, const std::string& text,
 
 // ---- Game text table ------------------------------------------------------------
 
-void DoccumentClass::listenForGameTexts() {
+void ShellTexts::listenForGameTexts() {
   rt::ListenOptions o;
-  o.key = "DoccumentClass.ongamejsonComplete";
+  o.key = "ShellTexts.ongamejsonComplete";
   o.token = m_scope.token();
-  stage().addEventListener(jsonFile::COMPLETE, [this](rt::Event&) { ongamejsonComplete(); }, o);
+  m_shell.stage().addEventListener(jsonFile::COMPLETE, [this](rt::Event&) { ongamejsonComplete(); }, o);
 }
 
-void DoccumentClass::ongamejsonComplete() {
+void ShellTexts::ongamejsonComplete() {
   // An older file's announcement while a newer one is still loading is not
   // for us: the newest file is read when it arrives.
   if (!localize || !localize->arrived()) return;
@@ -170,7 +178,7 @@ void DoccumentClass::ongamejsonComplete() {
     rt::log(std::string(jsonFile::FILE) + " has no texts for '" + language + "'; the game texts stay as they were");
     return;
   }
-  auto table = std::make_shared<GameTextTable>();
+  auto table = std::make_shared<GameTexts>();
   for (auto& [key, value] : it->items()) {
     if (value.is_string()) (*table)[key] = value.get<std::string>();
     else rt::log(std::string(jsonFile::FILE) + ": '" + language + "' text of '" + key + "' is not text; skipped");
@@ -178,36 +186,32 @@ void DoccumentClass::ongamejsonComplete() {
   jsongamedata = std::move(table);
 }
 
-std::string DoccumentClass::gameText(const GameTextTable* table, const std::string& key) {
-  return shell::gameText(table, key);
+std::string ShellTexts::gameText(const std::string& key) const {
+  return shell::gameText(jsongamedata.get(), key);
 }
 
-std::string DoccumentClass::gameText(const std::string& key) const { return gameText(jsongamedata.get(), key); }
+void ShellTexts::makeFontService() { fontLoader = std::make_shared<loadFont>(); }
 
-void DoccumentClass::startTextsAndFonts() {
+void ShellTexts::makeGameTextFile() { localize = std::make_shared<jsonFile>(m_shell.stage()); }
+
+void ShellTexts::startTextsAndFonts() {
   detectLanguage();
-  fontLoader = std::make_shared<loadFont>();
-  localize = std::make_shared<jsonFile>(stage());
+  makeFontService();
+  makeGameTextFile();
   listenForGameTexts();
   loadXMLang();
 }
 
 // ---- Language dialog -----------------------------------------------------------
 
-rt::Container* DoccumentClass::settingsCanvas() const {
-  if (!root || root->currentFrame() != 4) return nullptr;
-  auto* bg = root->getChildByName("bg");
-  return bg && bg->isContainer() ? static_cast<rt::Container*>(bg) : nullptr;
-}
-
-void DoccumentClass::langSelectFN() {
+void ShellTexts::langSelectFN() {
   takeOff(selectLangMC);
   rt::ClipPtr dlg = rt::ArtLibrary::instance().create("selectLanguage");
   if (!dlg) return;  // logged by the library
   dlg->setName("selectLangMC");
-  stage().addChild(dlg);
-  scalingheight(dlg.get(), 1.0);
-  dlg->setPos(_width / 2, _height / 2);
+  m_shell.stage().addChild(dlg);
+  m_shell.scalingheight(dlg.get(), 1.0);
+  dlg->setPos(m_shell._width / 2, m_shell._height / 2);
   // Listeners belong to the dialog: they end with it.
   const rt::Token tok = dlg->ownScope().token();
   auto listen = [&tok](rt::DisplayObject* o, std::function<void(rt::Event&)> fn) {
@@ -239,11 +243,11 @@ void DoccumentClass::langSelectFN() {
   selectLangMC = std::move(dlg);
 }
 
-void DoccumentClass::setLangSelection(rt::Event& tap) {
+void ShellTexts::setLangSelection(rt::Event& tap) {
   setLangSelection(dynamic_cast<rt::DisplayObject*>(tap.currentTarget));
 }
 
-void DoccumentClass::setLangSelection(rt::DisplayObject* button) {
+void ShellTexts::setLangSelection(rt::DisplayObject* button) {
   const int n = button ? trailingNumber(button->name()) : 0;
   if (n < 1 || n > static_cast<int>(availableLanguages.size())) {
     rt::log("setLangSelection: '" + (button ? button->name() : std::string()) + "' is not a language button");
@@ -256,25 +260,24 @@ void DoccumentClass::setLangSelection(rt::DisplayObject* button) {
   }
   languagectr = n;
   language = availableLanguages[static_cast<size_t>(n - 1)];
-  if (rt::Container* page = settingsCanvas())
+  if (rt::Container* page = m_shell.settingsCanvas())
     if (auto* btn = page->clip("setLanguage")) btn->gotoAndStop(languagectr);
   m_languageChanged = true;
   loadXMLang();
-  if (fireEvent)
-    fireEvent(services::FirebaseHandler::events.LANGUAGE_CHANGE,
-              {{services::FirebaseHandler::params.TOOL_NAME, "Language_Btn"}});
+  m_shell.sendEvent(services::FirebaseHandler::events.LANGUAGE_CHANGE,
+                    {{services::FirebaseHandler::params.TOOL_NAME, "Language_Btn"}});
 }
 
-void DoccumentClass::closeBox() {
+void ShellTexts::closeBox() {
   if (!selectLangMC) return;
-  playClickSound3();
+  shell::playClickSound3();
   takeOff(selectLangMC);
 }
 
-void DoccumentClass::refreshText() {
-  localize = std::make_shared<jsonFile>(stage());
+void ShellTexts::refreshText() {
+  makeGameTextFile();
   listenForGameTexts();
-  rt::Container* page = settingsCanvas();
+  rt::Container* page = m_shell.settingsCanvas();
   if (!page) return;  // other screens take the new language when next built
   struct Caption {
     const char* path;

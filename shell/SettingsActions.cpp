@@ -1,6 +1,5 @@
-// The settings page's actions of the shell (sound switch, feedback page,
-// store page) and the shell's plain stand-ins for the settings and feedback
-// pages while the side screens do not provide them.
+#include "shell/SettingsActions.h"
+
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Records.h"
@@ -10,7 +9,10 @@
 #include "services/RemoteConfigFirebase.h"
 #include "services/UMPConsent.h"
 #include "shell/Clips.h"
+#include "shell/CategoryScreen.h"
 #include "shell/DoccumentClass.h"
+#include "shell/GameSelection.h"
+#include "shell/ShellTexts.h"
 #include "shell/Neighbours.h"
 
 namespace shell {
@@ -19,9 +21,13 @@ namespace {
 
 }  // namespace
 
+SettingsActions::~SettingsActions() {
+  takeOffAsOwnerGoes({backBtn.get()});
+}
+
 // ---- The shell's actions -----------------------------------------------------------
 
-void DoccumentClass::AppSound_event() {
+void SettingsActions::AppSound_event() {
   if (SoundButtonFrame == 1) {
     rt::SoundMixer::get().setVolume(0);
     SoundButtonFrame = 2;
@@ -29,50 +35,51 @@ void DoccumentClass::AppSound_event() {
     rt::SoundMixer::get().setVolume(1);
     SoundButtonFrame = 1;
   }
-  if (rt::Container* page = settingsCanvas())
+  if (rt::Container* page = m_shell.settingsCanvas())
     if (auto* button = page->clip("soundButton")) button->gotoAndStop(SoundButtonFrame);
 }
 
-void DoccumentClass::FeedBackClick() {
+void SettingsActions::FeedBackClick() {
   takeOff(backBtn);
-  if (root) root->gotoAndStop(6);
+  if (m_shell.root) m_shell.root->gotoAndStop(6);
 }
 
-void DoccumentClass::rateApp() {
+void SettingsActions::rateApp() {
   // The page itself lies behind the parental gate: no further gate.
   rt::Device::get().openAddress(rt::settings().text("app.storePage"));
 }
 
 // ---- Stand-in pages ----------------------------------------------------------------
 
-void DoccumentClass::settingsPageAction() {
+void SettingsActions::settingsPageAction() {
   if (auto& page = sideScreens().settingsPage) {
     page();
     return;
   }
-  rt::Container* page = settingsCanvas();
+  rt::Container* page = m_shell.settingsCanvas();
   if (!page) {
     rt::log("the settings page canvas bg is missing on frame 4");
     return;
   }
-  scalingheight(page, 1.01);
-  page->setPos(_width / 2, _height / 2);
+  m_shell.scalingheight(page, 1.01);
+  page->setPos(m_shell._width / 2, m_shell._height / 2);
   rt::Record& rateshared = rt::records("rateshared");
   if (!rateshared.getBool("rating", false)) {
     rateshared.set("rating", true);
     rateshared.flush();
     services::RateBox::showRateBox();
   }
-  if (settingBtn) settingBtn->setVisible(false);
-  for (rt::ClipPtr* b : {&mainBackBtn, &iconBack}) {
-    takeOff(*b);
-  }
+  CategoryScreen& categories = m_shell.categories();
+  GameSelection& selection = m_shell.selection();
+  if (categories.settingBtn) categories.settingBtn->setVisible(false);
+  takeOff(categories.mainBackBtn);
+  takeOff(selection.iconBack);
   // The screens under the page go without keeping their positions.
-  removeCategoryRow(false);
-  removeIconStrip();
-  removeCategoryBar(true);
+  categories.removeCategoryRow(false);
+  selection.removeIconStrip();
+  selection.removeCategoryBar(true);
 
-  const rt::Token tok = root->ownScope().token();
+  const rt::Token tok = m_shell.root->ownScope().token();
   auto onTap = [&tok, page](const char* name, std::function<void()> fn) -> rt::DisplayObject* {
     rt::DisplayObject* o = page->getChildByName(name);
     if (!o) {
@@ -81,17 +88,17 @@ void DoccumentClass::settingsPageAction() {
     }
     rt::ListenOptions opt;
     opt.token = tok;
-    opt.key = std::string("DoccumentClass.settings.") + name;
+    opt.key = std::string("SettingsActions.") + name;
     o->addEventListener(rt::ev::CLICK, [fn = std::move(fn)](rt::Event&) { fn(); }, opt);
     return o;
   };
-  if (auto* lang = dynamic_cast<rt::MovieClip*>(onTap("setLanguage", [this] { langSelectFN(); }))) lang->gotoAndStop(languagectr);
-  if (auto* f = page->findPath("restoreBtn/txt")) styleLangText(f, 51, "0xFFFFFF");
-  if (auto* f = page->findPath("vembylink/emailtxt")) styleLangText(f, 53, "0x000000");
-  if (auto* f = page->findPath("FeedBackBtn/txt")) styleLangText(f, 70, "0xFFFFFF");
+  if (auto* lang = dynamic_cast<rt::MovieClip*>(onTap("setLanguage", [this] { m_shell.langSelectFN(); }))) lang->gotoAndStop(m_shell.languagectr());
+  if (auto* f = page->findPath("restoreBtn/txt")) m_shell.texts().styleLangText(f, 51, "0xFFFFFF");
+  if (auto* f = page->findPath("vembylink/emailtxt")) m_shell.texts().styleLangText(f, 53, "0x000000");
+  if (auto* f = page->findPath("FeedBackBtn/txt")) m_shell.texts().styleLangText(f, 70, "0xFFFFFF");
   auto* sound = dynamic_cast<rt::MovieClip*>(onTap("soundButton", [this] { AppSound_event(); }));
   onTap("FeedBackBtn", [this] {
-    playClickSound();
+    shell::playClickSound();
     FeedBackClick();
   });
   onTap("restoreBtn", [this] { rateApp(); });
@@ -102,34 +109,34 @@ void DoccumentClass::settingsPageAction() {
     onTap("ConsentButton", [] { services::UMPConsent::showForm(true); });
   }
   if (backBtn) backBtn->removeFromParent();
-  backBtn = makeBackButton(0.12, {10, 10});
+  backBtn = m_shell.makeBackButton(0.12, {10, 10});
   if (!backBtn) return;
   backBtn->setName("backBtn");
   rt::ListenOptions o;
   o.token = backBtn->ownScope().token();
   backBtn->addEventListener(rt::ev::MOUSE_DOWN, [this](rt::Event&) {
-    if (currentScreen == "iconScreen") fn_btnClose();
-    else if (currentScreen == "mainScreen") fn_btnClose1();
+    if (m_shell.currentScreen == "iconScreen") m_shell.fn_btnClose();
+    else if (m_shell.currentScreen == "mainScreen") m_shell.fn_btnClose1();
   }, o);
 }
 
-void DoccumentClass::feedbackPageAction() {
+void SettingsActions::feedbackPageAction() {
   if (auto& page = sideScreens().feedbackPage) {
     page();
     return;
   }
   rt::log("the feedback survey is not part of this build; its page offers the way back only");
-  takeOff(mainBackBtn);
+  takeOff(m_shell.categories().mainBackBtn);
   if (backBtn) backBtn->removeFromParent();
-  backBtn = makeBackButton(0.12, iphoneX ? rt::Point{30, 20} : rt::Point{10, 10});
+  backBtn = m_shell.makeBackButton(0.12, m_shell.iphoneX ? rt::Point{30, 20} : rt::Point{10, 10});
   if (!backBtn) return;
   backBtn->setName("backBtn");
   rt::ListenOptions o;
   o.token = backBtn->ownScope().token();
   backBtn->addEventListener(rt::ev::CLICK, [this](rt::Event&) {
-    playClickSound3();
+    shell::playClickSound3();
     takeOff(backBtn);
-    if (root) root->gotoAndStop(4);
+    if (m_shell.root) m_shell.root->gotoAndStop(4);
   }, o);
 }
 

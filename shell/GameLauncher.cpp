@@ -1,5 +1,5 @@
-// Launching a mini-game from its tile, taking the child back, the game
-// reports and the advert gap.
+#include "shell/GameLauncher.h"
+
 #include <algorithm>
 
 #include "platform/Art.h"
@@ -11,8 +11,13 @@
 #include "services/RateBox.h"
 #include "services/RemoteConfigFirebase.h"
 #include "services/UsageAnalytics.h"
+#include "shell/BackgroundMusic.h"
+#include "shell/CategoryScreen.h"
 #include "shell/Clips.h"
 #include "shell/DoccumentClass.h"
+#include "shell/GameSelection.h"
+#include "shell/SettingsActions.h"
+#include "shell/ShellTexts.h"
 #include "shell/Utilities.h"
 
 namespace shell {
@@ -23,45 +28,64 @@ constexpr double kRatingDelayMs = 1800;
 
 }  // namespace
 
+GameLauncher::GameLauncher(DoccumentClass& shell) : m_shell(shell), swf_Loader(std::make_shared<rt::Container>()) {
+  swf_Loader->setName("swf_Loader");
+}
+
+GameLauncher::~GameLauncher() {
+  m_scope.cancel();
+  if (m_launch) m_launch->cancel();
+  gameInstance.reset();
+  takeOffAsOwnerGoes({swf_Loader.get(), bt.get()});
+}
+
+void GameLauncher::listenForGameReports() {
+  rt::ListenOptions o;
+  o.key = "GameLauncher.fluryHandler";
+  o.token = m_scope.token();
+  m_shell.stage().addEventListener(DoccumentClass::FLURY_EVENT, [this](rt::Event& e) { fluryHandler(e); }, o);
+}
+
 // ---- Launch ----------------------------------------------------------------------------
 
-void DoccumentClass::loadGame(const std::string& tileName) {
+void GameLauncher::loadGame(const std::string& tileName) {
   if (gameInstance) {
     rt::log("loadGame " + tileName + ": a game is already running; ignored");
     return;
   }
-  step("loadGame");
-  takeOff(iconBack);
-  stopAllSounds();
-  addLoadScreen();
-  backgrndSoundChannel.reset();
+  m_shell.stopAllSounds();
+  m_shell.addLoadScreen();
+  m_shell.music().forget();
   splitTileName(tileName);
-  if (_iconselectionScroll) _iconselectionScrollPos = _iconselectionScroll->position();
-  takeOff(backBtn);
-  if (_iconContainer) {
-    if (_iconScroll) _iconScrollPos = _iconScroll->position();
-    removeIconStrip();
-  }
-  if (_iconselectionContainer) removeCategoryBar();
-  if (rt::Container* canvas = homeCanvas()) canvas->setVisible(false);
-  // The home frame's banner and title would show through a game's see-through parts.
-  if (root)
-    for (const char* name : {"infoPanel", "TitleText"})
-      if (auto* o = root->getChildByName(name)) o->setVisible(false);
+  leaveSelectionScreen();
 
-  gameInstance = GameRegistry::instance().create(gameName, stage());
+  gameInstance = GameRegistry::instance().create(gameName, m_shell.stage());
   if (!gameInstance) {
     launchFailed("no game class is named " + gameName);
     return;
   }
   m_launch = m_scope.child();
   const rt::Token tok = m_launch->token();
-  loadArt(std::string(GAME_FOLDER) + gameName + ART_SUFFIX, [this, tok](bool ok) {
+  m_shell.loadArt(std::string(GAME_FOLDER) + gameName + DoccumentClass::ART_SUFFIX, [this, tok](bool ok) {
     if (tok.alive()) postloader(ok);
   });
 }
 
-void DoccumentClass::splitTileName(const std::string& tileName) {
+void GameLauncher::leaveSelectionScreen() {
+  GameSelection& selection = m_shell.selection();
+  takeOff(selection.iconBack);
+  selection.keepPositions();
+  takeOff(m_shell.settings().backBtn);
+  selection.removeIconStrip();
+  selection.removeCategoryBar();
+  if (rt::Container* canvas = m_shell.homeCanvas()) canvas->setVisible(false);
+  // The home frame's banner and title would show through a game's see-through parts.
+  if (m_shell.root)
+    for (const char* name : {"infoPanel", "TitleText"})
+      if (auto* o = m_shell.root->getChildByName(name)) o->setVisible(false);
+}
+
+void GameLauncher::splitTileName(const std::string& tileName) {
   const size_t cut = tileName.find('_');
   gameName = tileName.substr(0, cut);
   m_typSet = cut != std::string::npos;
@@ -71,52 +95,53 @@ void DoccumentClass::splitTileName(const std::string& tileName) {
     typ = tileName.substr(cut + 1, next == std::string::npos ? std::string::npos : next - cut - 1);
   }
   // The tutorial tile plays the video of the category on show.
-  if (typ == "TUT") typ = currentSelection;
+  if (typ == "TUT") typ = m_shell.selection().currentSelection;
 }
 
-void DoccumentClass::postloader(bool ok) {
-  step("postloader");
-  removeLoadScreen();
+void GameLauncher::postloader(bool ok) {
+  m_shell.removeLoadScreen();
   rt::ClipPtr art = ok ? rt::ArtLibrary::instance().create(gameName) : nullptr;
   if (!art) {
-    launchFailed("the art of " + gameName + " (" + GAME_FOLDER + gameName + ART_SUFFIX + ") did not load");
+    launchFailed("the art of " + gameName + " (" + GAME_FOLDER + gameName + DoccumentClass::ART_SUFFIX +
+                 ") did not load");
     return;
   }
   // The loaded art stays in the holder until the next launch loads over it.
   Utilities::clean(swf_Loader.get());
   clip = art;
   swf_Loader->addChild(clip);
-  stage().addChild(swf_Loader);
+  m_shell.stage().addChild(swf_Loader);
   if (bt) bt->removeFromParent();
-  bt = makeBackButton(0.12, iphoneX ? rt::Point{30, 20} : rt::Point{10, 10});
+  bt = m_shell.makeBackButton(0.12, m_shell.iphoneX ? rt::Point{30, 20} : rt::Point{10, 10});
   if (!m_typSet) typ.clear();
-  if (fireEvent)
-    fireEvent(services::FirebaseHandler::events.GAME_OPENED_SUBSCRIBED,
-              {{services::FirebaseHandler::params.GAME_NAME_SUBSCRIBED, gameName + " " + typ}});
+  m_shell.sendEvent(services::FirebaseHandler::events.GAME_OPENED_SUBSCRIBED,
+                    {{services::FirebaseHandler::params.GAME_NAME_SUBSCRIBED, gameName + " " + typ}});
   if (bt) {
     bt->setName("bt");
     rt::ListenOptions o;
     o.token = bt->ownScope().token();
     bt->addEventListener(rt::ev::CLICK, [this](rt::Event&) { goHome(); }, o);
   }
-  stopAllSounds();
-  backgrndSoundChannel.reset();
+  m_shell.stopAllSounds();
+  m_shell.music().forget();
+  const ShellTexts& t = m_shell.texts();
   if (gameName == "video")
-    gameInstance->setHome(clip, bt, typ, jsongamedata, customFont, customFontClass, fontLoader.get(), language);
+    gameInstance->setHome(clip, bt, typ, t.jsongamedata, t.customFont, t.customFontClass, t.fontLoader.get(),
+                          t.language);
   else
-    gameInstance->setHome(clip, bt, typ, jsongamedata, customFont, customFontClass, fontLoader.get());
+    gameInstance->setHome(clip, bt, typ, t.jsongamedata, t.customFont, t.customFontClass, t.fontLoader.get());
 }
 
-void DoccumentClass::launchFailed(const std::string& why) {
+void GameLauncher::launchFailed(const std::string& why) {
   // The child stays where they were: the game-selection screen comes back.
   rt::log("game launch: " + why + "; back to the game-selection screen");
   if (m_launch) m_launch->cancel();
   releaseGame();
-  removeLoadScreen();
-  callIconScreen();
+  m_shell.removeLoadScreen();
+  m_shell.callIconScreen();
 }
 
-void DoccumentClass::releaseGame() {
+void GameLauncher::releaseGame() {
   if (!gameInstance) return;
   // The game may be in the middle of one of its own handlers: it goes once they return.
   rt::Runtime::get().loop().post([game = std::move(gameInstance)] {});
@@ -125,37 +150,37 @@ void DoccumentClass::releaseGame() {
 
 // ---- Return -----------------------------------------------------------------------------
 
-void DoccumentClass::goHome() {
-  step("goHome");
+void GameLauncher::goHome() {
   if (m_launch) m_launch->cancel();
   if (gameInstance) {
     gameInstance->removeAllStuff();
     releaseGame();
   }
+  rt::ClipPtr& iconBack = m_shell.selection().iconBack;
   if (!iconBack) {
     if (swf_Loader) swf_Loader->removeFromParent();
     takeOff(bt);
   }
-  takeOff(mainBackBtn);
-  if (root) root->gotoAndStop(1);
-  backgrndSoundChannel.reset();
+  m_shell.categories().removeMainBackButton();
+  if (m_shell.root) m_shell.root->gotoAndStop(1);
+  m_shell.music().forget();
   if (iconBack) {
     takeOff(iconBack);
-    stopAllSounds();
-    playClickSound3();
-    call_mainScreen();
-  } else if (currentScreen == "iconScreen") {
-    playClickSound3();
-    callIconScreen();
-  } else if (currentScreen == "mainScreen") {
-    playClickSound3();
-    call_mainScreen();
+    m_shell.stopAllSounds();
+    shell::playClickSound3();
+    m_shell.call_mainScreen();
+  } else if (m_shell.currentScreen == "iconScreen") {
+    shell::playClickSound3();
+    m_shell.callIconScreen();
+  } else if (m_shell.currentScreen == "mainScreen") {
+    shell::playClickSound3();
+    m_shell.call_mainScreen();
   }
 }
 
 // ---- Game reports --------------------------------------------------------------------------
 
-void DoccumentClass::fluryHandler(rt::Event&) {
+void GameLauncher::fluryHandler(rt::Event&) {
   if (!gameInstance) return;  // no game running: nothing to report
   const std::string event = gameInstance->FlurryEvent;
   const std::string action = gameInstance->FluryAction;
@@ -171,16 +196,16 @@ void DoccumentClass::fluryHandler(rt::Event&) {
     services::AdsHandler::showInterstitialAd();
     _isTimerCompleted = false;
   }
-  usageAnalytics->track(gameName + " " + typ, {{"Action", event + " " + action}});
+  if (m_shell.usageAnalytics) m_shell.usageAnalytics->track(gameName + " " + typ, {{"Action", event + " " + action}});
 }
 
-bool DoccumentClass::isRatingDone() {
+bool GameLauncher::isRatingDone() {
   return rt::records("ratingDone").get("inventory").get("isRatingDone").asBool(false);
 }
 
 // ---- Advert gap -----------------------------------------------------------------------------
 
-void DoccumentClass::AdsTimer() {
+void GameLauncher::AdsTimer() {
   // Timers that have ended are dropped here, never inside their own listener.
   std::erase_if(m_gapTimers, [](const std::shared_ptr<rt::Timer>& t) { return !t->running(); });
   auto timer = std::make_shared<rt::Timer>(ADVERT_GAP_MS, 1, m_scope.token());
@@ -192,7 +217,7 @@ void DoccumentClass::AdsTimer() {
   timer->start();
 }
 
-void DoccumentClass::AdsTimerEnded() {
+void GameLauncher::AdsTimerEnded() {
   _isTimerCompleted = true;
   // The latest timer is stopped for good; timers between it and this one go on.
   if (MyTimer) {

@@ -1,6 +1,5 @@
-// The start of the app: the shell's set-up in its fixed order, the catalogue
-// and its tile art, the brand splash, the consent scene or intro video, and
-// the continuation to the onboarding, the start-up panel or the title screen.
+#include "shell/StartUp.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -18,8 +17,14 @@
 #include "services/ShellLink.h"
 #include "services/UMPLoadingScene.h"
 #include "services/UsageAnalytics.h"
+#include "services/UsageAnalytics.h"
 #include "shell/Clips.h"
 #include "shell/DoccumentClass.h"
+#include "shell/GameLauncher.h"
+#include "shell/Lifecycle.h"
+#include "shell/SettingsActions.h"
+#include "shell/ShellTexts.h"
+#include "shell/TitleScreen.h"
 #include "shell/Global.h"
 #include "shell/Neighbours.h"
 #include "shell/SoundManager.h"
@@ -44,155 +49,115 @@ bool isIOS(const std::string& os) {
 
 // ---- The start, in order ------------------------------------------------------
 
-std::unique_ptr<DoccumentClass> DoccumentClass::launch() {
-  // The start-up panel's downloads begin before any shell object exists.
-  if (auto& init = crossPromotion().splashInit) init();
-  auto doc = std::make_unique<DoccumentClass>();
-  doc->m_trace.insert(doc->m_trace.begin(), "SplashScreenMoreApps.init");
-  doc->runStartUp();
-  return doc;
+StartUp::~StartUp() {
+  m_scope.cancel();
+  takeOffAsOwnerGoes({splash.get(), introVideo.get(), skipButton.get()});
 }
 
-void DoccumentClass::runStartUp() {
+void StartUp::runStartUp() {
+  DoccumentClass& doc = m_shell;
+  ShellTexts& texts = doc.texts();
   setUpFields();
   attachRootFrameActions();
   displaySettings();
-  detectLanguage();
-  step("detectLanguage");
+  texts.detectLanguage();
   services::RemoteConfigFirebase::setup();
-  step("RemoteConfigFirebase.setup");
   Global::init();
-  Global::setScreen(_width, _height, &stage());
-  step("Global.init");
+  Global::setScreen(doc._width, doc._height, &doc.stage());
   services::AdsHandler::init();
-  step("AdsHandler.init");
   startAdvertTimer();
-  VO_active = services::RemoteConfigFirebase::VO_Active_GP();
-  step("VO_active");
+  doc.VO_active = services::RemoteConfigFirebase::VO_Active_GP();
   services::RateBox::init();
-  step("RateBox.init");
   services::FirebaseHandler::init();
-  step("FirebaseHandler.init");
-  localeID = regionOf(rt::Device::get().locale());
-  step("localeID");
-  listenForGameReports();
+  doc.localeID = regionOf(rt::Device::get().locale());
+  doc.launcher().listenForGameReports();
   sendAppStarted();
-  fontLoader = std::make_shared<loadFont>();
-  step("loadFont");
-  localize = std::make_shared<jsonFile>(stage());
-  step("jsonFile");
-  setUpLifecycle();
+  texts.makeFontService();
+  texts.makeGameTextFile();
+  doc.lifecycle().setUpLifecycle();
   prepareRateShared();
   if (auto& init = crossPromotion().moreAppsInit) init();
-  step("MoreApps.init");
   prepareRatingDone();
-  listenForGameTexts();
-  step("gamejsonComplete listener");
+  texts.listenForGameTexts();
   startCatalogueTimer();
-  loadXMLang();
-  step("loadXMLang");
-  addLoadScreen();
-  step("addLoadScreen");
+  texts.loadXMLang();
+  doc.addLoadScreen();
 }
 
-void DoccumentClass::setUpFields() {
-  _stage = &stage();
-  appVersion = getAppVersion();
-  usageAnalytics = std::make_unique<services::UsageAnalytics>();
+void StartUp::setUpFields() {
+  DoccumentClass& doc = m_shell;
+  doc._stage = &doc.stage();
+  doc.appVersion = DoccumentClass::getAppVersion();
+  doc.usageAnalytics = std::make_unique<services::UsageAnalytics>();
   for (const char* name : {"feedbackobj", "rateshared", "onBoarding", "tut_sharedObj"}) (void)rt::records(name);
-  clickSound = rt::Sound::load(CLICK_SOUND3);
-  swf_Loader = std::make_shared<rt::Container>();
-  swf_Loader->setName("swf_Loader");
-  _scrollPos = _iconScrollPos = _iconselectionScrollPos = {0, 0};
-  langValArr.clear();
-  langValSizeArr.clear();
-  linkServices();
-  step("fields");
+  clickSound = rt::Sound::load(DoccumentClass::CLICK_SOUND3);
+  doc.texts().langValArr.clear();
+  doc.texts().langValSizeArr.clear();
+  doc.linkServices();
 }
 
-void DoccumentClass::linkServices() {
-  auto& link = services::shellLink();
-  link.callEntry = [this] { callEntry(); };
-  link.AdsTimer = [this] { AdsTimer(); };
-  link.rateTheApp = [this] { rateTheApp(); };
-  link.loadingTimer = [] { return Global::loadingTimer.get(); };
-  link.screen = [] {
-    return services::ShellLink::Screen{Global::_width, Global::_height, Global::stageCenterX, Global::stageCenterY};
-  };
-  m_linked = true;
-}
-
-void DoccumentClass::attachRootFrameActions() {
-  root = rt::ArtLibrary::instance().create(ROOT_CLASS);
+void StartUp::attachRootFrameActions() {
+  rt::ClipPtr& root = m_shell.root;
+  root = rt::ArtLibrary::instance().create(DoccumentClass::ROOT_CLASS);
   if (!root) {
-    rt::log(std::string("the shell's root clip ") + ROOT_CLASS + " is missing; the screens build on an empty one");
+    rt::log(std::string("the shell's root clip ") + DoccumentClass::ROOT_CLASS +
+            " is missing; the screens build on an empty one");
     root = std::make_shared<rt::MovieClip>();
   }
   root->setName("root");
-  stage().addChildAt(root, 0);
+  m_shell.stage().addChildAt(root, 0);
   const rt::Token tok = m_scope.token();
   root->addFrameScript(1, [this] { homeFrameAction(); }, tok);
-  root->addFrameScript(4, [this] { settingsPageAction(); }, tok);
-  root->addFrameScript(6, [this] { feedbackPageAction(); }, tok);
-  instance = this;
-  step("frameActions");
+  root->addFrameScript(4, [this] { m_shell.settings().settingsPageAction(); }, tok);
+  root->addFrameScript(6, [this] { m_shell.settings().feedbackPageAction(); }, tok);
+  DoccumentClass::instance = &m_shell;
 }
 
-void DoccumentClass::displaySettings() {
+void StartUp::displaySettings() {
   // Our stage never scales its content and is aligned top-left.
   rt::Device& dev = rt::Device::get();
   const std::string& os = dev.osName();
+  double& _width = m_shell._width;
+  double& _height = m_shell._height;
   if (isIOS(os)) {
     _width = dev.screenHeight();
     _height = dev.screenWidth();
   } else {
     // Android hides its system bars (immersive full screen).
     if (os.find("Android") != std::string::npos) dev.fullScreen(true);
-    _width = stage().stageWidth();
-    _height = stage().stageHeight();
+    _width = m_shell.stage().stageWidth();
+    _height = m_shell.stage().stageHeight();
   }
   if (_height > _width) std::swap(_width, _height);
-  if (_height > 0 && _width / _height >= NOTCH_RATIO) iphoneX = true;
-  step("displaySettings");
+  if (_height > 0 && _width / _height >= NOTCH_RATIO) m_shell.iphoneX = true;
 }
 
-std::optional<std::string> DoccumentClass::regionOf(const std::string& localeName) {
+std::optional<std::string> StartUp::regionOf(const std::string& localeName) {
   const size_t dash = localeName.find('-');
   if (dash == std::string::npos) return std::nullopt;
   const size_t end = localeName.find('-', dash + 1);
   return localeName.substr(dash + 1, end == std::string::npos ? std::string::npos : end - dash - 1);
 }
 
-void DoccumentClass::startAdvertTimer() {
+void StartUp::startAdvertTimer() {
   if (Global::loadingTimer) Global::loadingTimer->start();
-  step("loadingTimer.start");
 }
 
-void DoccumentClass::listenForGameReports() {
-  rt::ListenOptions o;
-  o.key = "DoccumentClass.fluryHandler";
-  o.token = m_scope.token();
-  stage().addEventListener(FLURY_EVENT, [this](rt::Event& e) { fluryHandler(e); }, o);
-  step("FluryEvent listener");
-}
-
-void DoccumentClass::sendAppStarted() {
+void StartUp::sendAppStarted() {
   // The name carries a trailing blank; the usage reports know it so.
-  usageAnalytics->track("App Started ");
-  step("App Started ");
+  m_shell.usageAnalytics->track("App Started ");
 }
 
-void DoccumentClass::prepareRateShared() {
+void StartUp::prepareRateShared() {
   rt::Record& r = rt::records("rateshared");
   const rt::Value& v = r.get("rating");
   if (v.isAbsent() || v.isNull()) {
     r.set("rating", false);
     r.flush();
   }
-  step("rateshared");
 }
 
-void DoccumentClass::prepareRatingDone() {
+void StartUp::prepareRatingDone() {
   rt::Record& r = rt::records("ratingDone");
   if (!r.has("inventory")) {
     rt::Value inventory;
@@ -200,10 +165,9 @@ void DoccumentClass::prepareRatingDone() {
     r.set("inventory", inventory);
     r.flush();
   }
-  step("ratingDone");
 }
 
-void DoccumentClass::startCatalogueTimer() {
+void StartUp::startCatalogueTimer() {
   m_catalogueTimer = std::make_unique<rt::Timer>(CATALOGUE_DELAY_MS, 1, m_scope.token());
   rt::ListenOptions o;
   o.token = m_scope.token();
@@ -215,34 +179,29 @@ void DoccumentClass::startCatalogueTimer() {
       },
       o);
   m_catalogueTimer->start();
-  step("catalogue timer");
 }
-
-std::string DoccumentClass::getAppVersion() { return rt::Device::get().appVersion(); }
 
 // ---- The root clip's frames -------------------------------------------------------
 
-void DoccumentClass::homeFrameAction() {
-  step("home frame action");
-  root->stop();
-  rt::Stage& st = stage();
+void StartUp::homeFrameAction() {
+  m_shell.root->stop();
+  rt::Stage& st = m_shell.stage();
   auto listen = [&](const char* type, const char* key, std::function<void()> fn) {
     rt::ListenOptions o;
     o.key = key;  // the same key again keeps the one listener
     o.token = m_scope.token();
     st.addEventListener(type, [fn = std::move(fn)](rt::Event&) { fn(); }, o);
   };
-  listen(kDoneTutorial, "DoccumentClass.goHome", [this] { goHome(); });
-  listen(kResetGame, "DoccumentClass.goHome", [this] { goHome(); });
-  listen(kOnBoardingDone, "DoccumentClass.fn_btnClose1", [this] { fn_btnClose1(); });
-  listen(kOnBoardingLater, "DoccumentClass.fn_callEntry2", [this] { fn_callEntry2(); });
-  listen(kPrivacyPolicy, "DoccumentClass.TNC", [this] { TNC(); });
+  listen(kDoneTutorial, "StartUp.goHome", [this] { m_shell.goHome(); });
+  listen(kResetGame, "StartUp.goHome", [this] { m_shell.goHome(); });
+  listen(kOnBoardingDone, "StartUp.fn_btnClose1", [this] { m_shell.fn_btnClose1(); });
+  listen(kOnBoardingLater, "StartUp.fn_callEntry2", [this] { m_shell.fn_callEntry2(); });
+  listen(kPrivacyPolicy, "StartUp.TNC", [this] { m_shell.TNC(); });
 }
 
 // ---- Catalogue ------------------------------------------------------------------------
 
-void DoccumentClass::loadXml() {
-  step("loadXml");
+void StartUp::loadXml() {
   rt::loadXml(
       CATALOGUE, [this](rt::XmlPtr doc) { processedXML(*doc); },
       [this](const std::string& message) {
@@ -255,8 +214,7 @@ void DoccumentClass::loadXml() {
       m_scope.token());
 }
 
-void DoccumentClass::processedXML(const pugi::xml_document& doc) {
-  step("processedXML");
+void StartUp::processedXML(const pugi::xml_document& doc) {
   tileNames.clear();
   const pugi::xml_node app = doc.child("application");
   if (!app) rt::log(std::string(CATALOGUE) + ": no application root element");
@@ -282,18 +240,17 @@ void DoccumentClass::processedXML(const pugi::xml_document& doc) {
   }
   // Every tile's art is asked for at once; they may arrive in any order.
   for (size_t i = 0; i < tileNames.size(); ++i)
-    loadArt(TILE_FOLDER + tileNames[i] + ART_SUFFIX, [this, i](bool ok) { panelCounterbg(i, ok); });
+    m_shell.loadArt(TILE_FOLDER + tileNames[i] + DoccumentClass::ART_SUFFIX, [this, i](bool ok) { panelCounterbg(i, ok); });
 }
 
-void DoccumentClass::panelCounterbg(size_t tile, bool ok) {
+void StartUp::panelCounterbg(size_t tile, bool ok) {
   if (tile >= m_tileArrived.size() || m_tileArrived[tile]) return;
   m_tileArrived[tile] = true;
   m_tileOk[tile] = ok;
   if (++m_arrivedCount == tileNames.size()) addicons();
 }
 
-void DoccumentClass::addicons() {
-  step("addicons");
+void StartUp::addicons() {
   iconArray.clear();
   for (size_t i = 0; i < tileNames.size(); ++i) {
     const std::string& name = tileNames[i];
@@ -306,23 +263,13 @@ void DoccumentClass::addicons() {
     tile->gotoAndStop(1);
     iconArray.push_back(std::move(tile));
   }
-  removeLoadScreen();
+  m_shell.removeLoadScreen();
   call_vembySplash();
-}
-
-void DoccumentClass::loadArt(const std::string& path, std::function<void(bool ok)> done) {
-  if (artLoader) {
-    artLoader(path, std::move(done));
-    return;
-  }
-  rt::ArtLibrary::instance().load(
-      path, [done] { done(true); }, [done](const std::string&) { done(false); }, m_scope.token());
 }
 
 // ---- Brand splash --------------------------------------------------------------------
 
-void DoccumentClass::call_vembySplash() {
-  step("call_vembySplash");
+void StartUp::call_vembySplash() {
   rt::Runtime::get().setFrameRate(SPLASH_FPS);
   splash = rt::ArtLibrary::instance().create("splashScreen_new");
   auto* wob = splash ? dynamic_cast<rt::MovieClip*>(splash->getChildByName("wob_main")) : nullptr;
@@ -333,10 +280,10 @@ void DoccumentClass::call_vembySplash() {
     return;
   }
   splash->setName("splash");
-  stage().addChild(splash);
+  m_shell.stage().addChild(splash);
   wob->gotoAndStop(1);
-  scalingheight(splash.get(), 1.01);
-  splash->setPos(_width / 2, _height / 2);
+  m_shell.scalingheight(splash.get(), 1.01);
+  splash->setPos(m_shell._width / 2, m_shell._height / 2);
   wob->play();
   const std::string music = rt::ArtLibrary::instance().soundPath("vemby_music");
   if (!music.empty()) splashMusic = rt::Sound::load(music)->play(0, 1, m_scope.token());
@@ -348,41 +295,36 @@ void DoccumentClass::call_vembySplash() {
   }, m_scope.token());
 }
 
-void DoccumentClass::endVembySplash() {
+void StartUp::endVembySplash() {
   if (splash) splash->removeFromParent();
-  rt::Runtime::get().setFrameRate(FRAME_RATE);
+  rt::Runtime::get().setFrameRate(DoccumentClass::FRAME_RATE);
   if (splashMusic) splashMusic->stop();
   splashMusic.reset();
   splash.reset();
-  step("splash end");
   if (services::RemoteConfigFirebase::canShowAds()) {
     services::AdsHandler::loadInterstitialAd();
-    _isTimerCompleted = true;
+    m_shell.launcher()._isTimerCompleted = true;
   }
   callSplash();
 }
 
 // ---- The way on after the splash -------------------------------------------------------
 
-void DoccumentClass::callSplash() {
-  step("callSplash");
+void StartUp::callSplash() {
   const rt::Value& status = rt::records("UMPStatus").get("status");
   const bool consented = status.isBool() && status.asBool(false);
   const bool ads = services::RemoteConfigFirebase::canShowAds();
   if (ads && !consented) {
-    step("consent scene");
     services::UMPLoadingScene::addLoadingScene();  // calls callEntry when it closes
   } else if (ads) {
-    step("consent stored");
     callEntry();
   } else {
     playIntroVideo();
   }
 }
 
-void DoccumentClass::playIntroVideo() {
-  step("intro video");
-  introVideo = rt::ArtLibrary::instance().create(iphoneX ? "SplashX" : "Splash");
+void StartUp::playIntroVideo() {
+  introVideo = rt::ArtLibrary::instance().create(m_shell.iphoneX ? "SplashX" : "Splash");
   skipButton = rt::ArtLibrary::instance().create("SkipSplash");
   if (!introVideo) {
     rt::log("the intro video is missing; start-up goes straight on");
@@ -393,52 +335,56 @@ void DoccumentClass::playIntroVideo() {
   rt::playSound(INTRO_SOUND);
   rt::playSound(INTRO_BG_SOUND);
   introVideo->setName("introVideo");
-  stage().addChild(introVideo);
-  scalingheight(introVideo.get(), 1.01);
+  m_shell.stage().addChild(introVideo);
+  m_shell.scalingheight(introVideo.get(), 1.01);
   introVideo->gotoAndPlay(1);
-  introVideo->setPos(_width / 2, _height / 2);
+  introVideo->setPos(m_shell._width / 2, m_shell._height / 2);
   m_videoScript =
       introVideo->addFrameScript(introVideo->totalFrames(), [this] { callEntry(); }, m_scope.token());
   if (!skipButton) return;
   skipButton->setName("skipButton");
-  stage().addChild(skipButton);
-  scalingheight(skipButton.get(), 0.1);
+  m_shell.stage().addChild(skipButton);
+  m_shell.scalingheight(skipButton.get(), 0.1);
   skipButton->setPos(0, 0);
   // The button keeps its drawn label when the text table is not there yet.
-  if (auto* label = skipButton->findPath("skip/txt"); label && langValArr.size() > 19)
-    initText(label, langValArr[19], 18, "0xFFFFFF");
+  ShellTexts& texts = m_shell.texts();
+  if (auto* label = skipButton->findPath("skip/txt"); label && texts.langValArr.size() > 19)
+    texts.initText(label, texts.langValArr[19], 18, "0xFFFFFF");
   rt::ListenOptions o;
-  o.key = "DoccumentClass.skip";
+  o.key = "StartUp.skip";
   o.token = m_scope.token();
   skipButton->addEventListener(rt::ev::CLICK, [this](rt::Event&) { callEntry(); }, o);
 }
 
-void DoccumentClass::callEntry() {
+void StartUp::callEntry() {
   if (m_entered) {
     rt::log("callEntry: start-up has already gone on; ignored");
     return;
   }
   m_entered = true;
-  step("callEntry");
   // Started through the sound manager, it plays once its file has loaded,
   // so the stop of every sound below does not cut it.
-  SoundManager::getInstance().playSound(CLICK_SOUND3);
+  SoundManager::getInstance().playSound(DoccumentClass::CLICK_SOUND3);
+  removeIntroVideo();
+  m_shell.stopAllSounds();
+  m_shell.startBackgroundMusic();
+  if (runOnBoardingIfDue()) return;
+  showPanelOrTitle();
+}
+
+void StartUp::removeIntroVideo() {
   if (introVideo) {
     introVideo->gotoAndStop(1);
     introVideo->removeFrameScript(m_videoScript);
     takeOff(introVideo);
   }
   if (skipButton) {
-    skipButton->removeEventListener(rt::ev::CLICK, "DoccumentClass.skip");
+    skipButton->removeEventListener(rt::ev::CLICK, "StartUp.skip");
     takeOff(skipButton);
   }
-  stopAllSounds();
-  startBackgroundMusic();
-  if (runOnBoardingIfDue()) return;
-  showPanelOrTitle();
 }
 
-bool DoccumentClass::runOnBoardingIfDue() {
+bool StartUp::runOnBoardingIfDue() {
   const rt::Value& firstTime = rt::records("onBoarding").get("FirstTime");
   const bool due = firstTime.isAbsent() || firstTime.isNull() || (firstTime.isBool() && !firstTime.asBool(false));
   if (!due) return false;
@@ -448,58 +394,25 @@ bool DoccumentClass::runOnBoardingIfDue() {
     return false;
   }
   // The questionnaire runs without the background music.
-  stopAllSounds();
-  _onBoardAs = make(stage());
+  m_shell.stopAllSounds();
+  _onBoardAs = make(m_shell.stage());
   if (!_onBoardAs) {
     rt::log("the onboarding questionnaire could not be made; it counts as done");
     return false;
   }
-  step("onBoarding");
-  _onBoardAs->setHome(customFont, customFontClass, fontLoader.get(), language, false, iphoneX);
+  const ShellTexts& texts = m_shell.texts();
+  _onBoardAs->setHome(texts.customFont, texts.customFontClass, texts.fontLoader.get(), texts.language, false,
+                      m_shell.iphoneX);
   return true;
 }
 
-void DoccumentClass::showPanelOrTitle() {
+void StartUp::showPanelOrTitle() {
   auto& promo = crossPromotion();
   if (promo.splashIsLoadingDone && promo.splashIsLoadingDone() && promo.showSplashPanel) {
-    step("start-up panel");
     promo.showSplashPanel();  // its close leads to callEntry2
     return;
   }
-  callEntry2();
-}
-
-// ---- Background music and frame sounds ------------------------------------------------
-
-void DoccumentClass::startBackgroundMusic() {
-  if (backgrndSoundChannel) return;
-  playBackgroundLoop();
-}
-
-void DoccumentClass::playBackgroundLoop() {
-  if (!bgsound) bgsound = rt::Sound::load(BACKGROUND_MUSIC);
-  backgrndSoundChannel = bgsound->play(0, 1, m_scope.token());
-  backgrndSoundChannel->onComplete([this] { loopBg(); }, m_scope.token());
-}
-
-void DoccumentClass::loopBg() { playBackgroundLoop(); }
-
-void DoccumentClass::stopAllSounds() {
-  rt::SoundMixer::get().stopAll();
-  // A loop still waiting for its file to load would start afterwards: it stops too.
-  if (backgrndSoundChannel) backgrndSoundChannel->stop();
-}
-
-void DoccumentClass::addFRMScript(rt::MovieClip* mc, int num, const std::string& soundpath) {
-  if (!mc) {
-    rt::log("addFRMScript: no clip for " + soundpath);
-    return;
-  }
-  const int frame = num + 1;
-  mc->setFrameScript(frame, [mc, frame, soundpath] {
-    mc->setFrameScript(frame, nullptr);
-    rt::playSound(soundpath, mc->ownScope().token());
-  }, mc->ownScope().token());
+  m_shell.callEntry2();
 }
 
 }  // namespace shell

@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/Events.h"
+#include "platform/MovieClip.h"
+#include "platform/Scope.h"
+
+namespace shell {
+
+class DoccumentClass;
+
+// The title screen: the animated logo whose first tap opens the category
+// screen, the rating button and the title strip of the cross-promotion.
+class TitleScreen {
+ public:
+  explicit TitleScreen(DoccumentClass& shell) : m_shell(shell) {}
+  ~TitleScreen();
+  TitleScreen(const TitleScreen&) = delete;
+  TitleScreen& operator=(const TitleScreen&) = delete;
+
+  // Shows the title screen (a tap, when given, plays the back click).
+  void callEntry2(rt::Event* tap = nullptr);
+  // The onboarding's "maybe later": home frame, then the panel or the title.
+  void fn_callEntry2();
+  void removeRatingBtn();
+  void onButtonClick();
+  // Takes the logo off (the category screen replaces it).
+  void removeLogo();
+
+  rt::ClipPtr logo;
+  rt::ClipPtr m_ratingBtn;
+
+ private:
+  void clearForTitle();
+  void showLogo();
+  void showRatingButton();
+
+  DoccumentClass& m_shell;
+  bool m_logoTapped = false;  // the logo on show has had its tap
+  rt::Scope m_scope;
+};
+
+}  // namespace shell
