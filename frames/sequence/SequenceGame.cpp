@@ -19,7 +19,10 @@
 namespace frames {
 
 SequenceGame::SequenceGame(rt::Stage& stage, SequenceValues values)
-    : m_values(std::move(values)), _stage(stage), m_progress(m_values.recordName) {
+    : m_values(std::move(values)),
+      m_model(modelOf(m_values, boardRulesOf(m_values))),
+      _stage(stage),
+      m_progress(m_values.recordName, m_values.numberOfLevels) {
   numberOfLevels = m_values.numberOfLevels;
   rows = m_values.rows;
   cols = m_values.cols;
@@ -243,7 +246,7 @@ void SequenceGame::forAdsDelay() {
   m_state = LevelState::None;
   dispArr.clear();
   mainRuntimeArray.clear();
-  currbox = nxtBox = nullptr;
+  m_board = BoardState{};
   m_dragKey = m_dragSlot = nullptr;
   if (m_values.emptyArtOnLeave) _mainMc->removeChildren();
   _mainMc->gotoAndStop(1);
@@ -261,6 +264,11 @@ void SequenceGame::removeAllStuff() {
   m_runScope.reset();
   m_levelScope.reset();
   m_gameScope.cancel();  // a level file still on its way builds nothing
+  _mainMc.reset();       // the shell removes the art; the game keeps no hold on it
+}
+
+std::unique_ptr<rt::Scope> SequenceGame::levelChildScope() const {
+  return m_levelScope ? m_levelScope->child() : m_gameScope.child();
 }
 
 }  // namespace frames

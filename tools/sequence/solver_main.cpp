@@ -44,7 +44,6 @@ int main(int argc, char** argv) {
   int maxLength = 10;
   bool checkAnswers = false;
   std::string file;
-  frames::BoardRules over;
   std::vector<std::pair<std::string, std::string>> opts;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -119,6 +118,7 @@ int main(int argc, char** argv) {
     std::cerr << file << ": " << res.description() << "\n";
     return 1;
   }
+  const auto model = frames::modelOf(values, rules);
   frames::LevelRules lr{rules.rows, rules.cols, rules.model == frames::MoveModel::Turning, checkAnswers};
   const auto levels = frames::readSequenceLevels(doc, lr, file);
   int bad = 0;
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
       ++bad;
       continue;
     }
-    const auto program = frames::solveLevel(lv, rules, maxLength);
+    const auto program = frames::solveLevel(lv, *model, maxLength);
     if (!program) {
       std::cout << "no program of at most " << maxLength << " commands\n";
       ++bad;
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
     std::cout << "(" << program->size() << ")";
     if (checkAnswers) {
       const auto answer = frames::answerWords(lv.answer);
-      const bool ok = frames::playsToWin(lv, rules, answer) && static_cast<int>(answer.size()) <= maxLength;
+      const bool ok = frames::playsToWin(lv, *model, answer) && static_cast<int>(answer.size()) <= maxLength;
       std::cout << (ok ? "; answer wins" : "; answer \"" + lv.answer + "\" does not win within the strip");
       bad += !ok;
     }
