@@ -344,6 +344,27 @@ TEST_F(Run, TheFifteenthOpensThePageAfterAndReplayingItThenWinningSixteenOpensSe
   EXPECT_EQ(recordJson("FixtureWalker").find(R"("unlockedLevels":[16,2,0])") != std::string::npos, true);
 }
 
+TEST_F(Run, NextPressesIntoAnOpenPageTakeTheLevelListAlong) {
+  // Page 2 is open already, so winning 15 opens nothing new; the list still
+  // opens on the page of the level last played.
+  store("FixtureWalker", {16, 3, 0});
+  launchWalker();
+  openLevel(14);
+  winWithAnswer();
+  tap(dialogButton("btnnxt"));
+  winWithAnswer();
+  tap(dialogButton("btnnxt"));
+  EXPECT_EQ(events().back(), "Level Started 16");
+  back();
+  EXPECT_EQ(game->progress().curSelction, 1);
+  ASSERT_TRUE(page(2));
+  EXPECT_NEAR(page(2)->getBounds(nullptr).y, 0.17 * 720, 0.5);
+  // A level opened from its button sets the page.
+  openLevel(3);
+  back();
+  EXPECT_EQ(game->progress().curSelction, 0);
+}
+
 TEST_F(Run, WinningTheLastLevelOpensNothingAndBothButtonsPlayItAgain) {
   store("FixtureWalker", {16, 5, 0});
   launchWalker();
