@@ -28,6 +28,19 @@ TEST(Model, EachCommandSaysWhatItDidToTheBoard) {
     std::vector<frames::Cell> changed;
     bool onGoal = false;
   };
+  auto walk = [](const frames::SequenceModel& model, frames::BoardState& state, const std::vector<Step>& steps) {
+    for (const Step& st : steps) {
+      SCOPED_TRACE(*st.word ? st.word : "settle");
+      const frames::Outcome o = *st.word ? model.step(state, st.word) : model.settle(state);
+      EXPECT_EQ(o.kind, st.kind);
+      EXPECT_EQ(state.at, st.at);
+      if (o.kind == K::Moved) {
+        EXPECT_EQ(o.to, st.at);
+      }
+      EXPECT_EQ(o.changed, st.changed);
+      EXPECT_EQ(o.onGoal, st.onGoal);
+    }
+  };
   // A car that crashes off-road while goal items are left, as its values say.
   frames::SequenceValues car = frametest::turnerValues();
   car.cells.open = 10, car.cells.goal = 11, car.cells.taken = 10, car.cells.floors = 1;
@@ -39,7 +52,7 @@ TEST(Model, EachCommandSaysWhatItDidToTheBoard) {
   EXPECT_EQ(turning.frameAt(s, {0, 5}), 11);
   EXPECT_EQ(turning.frameAt(s, {1, 6}), 1);
   EXPECT_EQ(turning.frameAt(s, {3, 0}), 10);
-  const Step drive[] = {
+  walk(turning, s, {
       {"up", K::Moved, {0, 5}, {}, true},  // onto the can: taken at the next step's start
       {"", K::Took, {0, 5}, {{0, 5}}},
       {"", K::Idle, {0, 5}, {}},
@@ -48,18 +61,7 @@ TEST(Model, EachCommandSaysWhatItDidToTheBoard) {
       {"right", K::Turned, {0, 6}, {}},
       {"up", K::Blocked, {0, 6}, {}},  // off-road with the tank full only stops the car
       {"w", K::Unknown, {0, 6}, {}},
-  };
-  for (const Step& st : drive) {
-    SCOPED_TRACE(std::string("turning ") + (*st.word ? st.word : "settle"));
-    const frames::Outcome o = *st.word ? turning.step(s, st.word) : turning.settle(s);
-    EXPECT_EQ(o.kind, st.kind);
-    EXPECT_EQ(s.at, st.at);
-    if (o.kind == K::Moved) {
-      EXPECT_EQ(o.to, st.at);
-    }
-    EXPECT_EQ(o.changed, st.changed);
-    EXPECT_EQ(o.onGoal, st.onGoal);
-  }
+  });
   EXPECT_EQ(s.facing, frames::FacingDown);
   EXPECT_EQ(turning.frameAt(s, {0, 5}), 10);
   EXPECT_TRUE(turning.won(s));
@@ -73,22 +75,14 @@ TEST(Model, EachCommandSaysWhatItDidToTheBoard) {
   const frames::SequenceModel absolute(frames::boardRulesOf(frametest::walkerValues()));
   const auto garden = level("<level><player>1,2</player><stars>1,3</stars><spikes>2,3</spikes></level>", false);
   frames::BoardState g = absolute.start(garden);
-  const Step walk[] = {
+  walk(absolute, g, {
       {"w", K::Idle, {1, 2}, {}},
       {"right", K::Moved, {1, 3}, {}, true},
       {"", K::Idle, {1, 3}, {}},  // standing on a goal item takes nothing in this model
       {"down", K::Blocked, {1, 3}, {}},  // spikes
       {"w", K::Took, {1, 3}, {{1, 3}}},
       {"w", K::Idle, {1, 3}, {}},
-  };
-  for (const Step& st : walk) {
-    SCOPED_TRACE(std::string("absolute ") + (*st.word ? st.word : "settle"));
-    const frames::Outcome o = *st.word ? absolute.step(g, st.word) : absolute.settle(g);
-    EXPECT_EQ(o.kind, st.kind);
-    EXPECT_EQ(g.at, st.at);
-    EXPECT_EQ(o.changed, st.changed);
-    EXPECT_EQ(o.onGoal, st.onGoal);
-  }
+  });
   EXPECT_EQ(absolute.frameAt(g, {1, 3}), 4);
   EXPECT_TRUE(absolute.won(g));
 }
@@ -199,4 +193,32 @@ TEST_F(FixtureLevels, EveryTurnerLevelIsWonWithTheSolversProgram) {
   EXPECT_EQ(game->progress().unlockedLevels, (std::vector<int>{6, 0, 0}));
 }
 
+// A game whose board steps by rules of its own: its model comes with its
+// values, and the run and the solver both play by it.
+class MirroredModel : public frames::SequenceModel {
+ public:
+  using SequenceModel::SequenceModel;
+  frames::Outcome step(frames::BoardState& state, const std::string& word) const override {
+    if (word == "left") return SequenceModel::step(state, "right");
+    if (word == "right") return SequenceModel::step(state, "left");
+    return SequenceModel::step(state, word);
+  }
+};
+
+TEST_F(FixtureLevels, AGamesOwnModelRulesTheRunAndTheSolver) {
+  frames::SequenceValues v = frametest::walkerValues();
+  v.makeModel = [](const frames::BoardRules& r) { return std::make_shared<const MirroredModel>(r); };
+  launch("FixtureWalker", v);
+  // Level 1: the goal item is one cell to the right.
+  const frames::SequenceLevel& lv = game->levels()[0];
+  const auto model = frames::modelOf(game->values(), frames::boardRulesOf(game->values()));
+  EXPECT_EQ(frames::solveLevel(lv, *model, 10), (Program{"left", "w"}));
+  EXPECT_FALSE(frames::playsToWin(lv, *model, {"right", "w"}));
+  openLevel(1);
+  playLevel({"left", "w"});
+  EXPECT_EQ(dialog()->currentFrame(), 2);
+  EXPECT_EQ(game->board().at, (frames::Cell{1, 3}));
+}
+
 }  // namespace
+
