@@ -140,12 +140,7 @@ void SequenceGame::loadXml() {
 
 void SequenceGame::processXML(const pugi::xml_document& doc) {
   if (m_tornDown) return;
-  LevelRules rules;
-  rules.rows = rows;
-  rules.cols = cols;
-  rules.needsDirection = m_values.model == MoveModel::Turning;
-  rules.readsAnswer = m_values.hint;
-  m_levels = readSequenceLevels(doc, rules, m_values.levelFile.path);
+  m_levels = readSequenceLevels(doc, levelRulesOf(m_model->rules(), m_values.hint), m_values.levelFile.path);
   m_levelsRead = true;
   if (static_cast<int>(m_levels.size()) < numberOfLevels)
     rt::log(m_values.levelFile.path + " holds " + std::to_string(m_levels.size()) + " levels of " +

@@ -27,6 +27,10 @@ BoardRules boardRulesOf(const SequenceValues& values) {
   return r;
 }
 
+LevelRules levelRulesOf(const BoardRules& rules, bool readsAnswer) {
+  return {rules.rows, rules.cols, rules.model == MoveModel::Turning, readsAnswer};
+}
+
 std::shared_ptr<const SequenceModel> modelOf(const SequenceValues& values, const BoardRules& rules) {
   if (values.makeModel) return values.makeModel(rules);
   return std::make_shared<const SequenceModel>(rules);

@@ -27,6 +27,10 @@ class SequenceModel;
 // The rules of a game's values: its model, grid, cell frames, crash and the faces of its armed keys.
 [[nodiscard]] BoardRules boardRulesOf(const SequenceValues& values);
 
+// What the level file reader checks a level against under these rules: the
+// grid, a facing in the turning model, and an answer where one is read.
+[[nodiscard]] LevelRules levelRulesOf(const BoardRules& rules, bool readsAnswer);
+
 // The model a game plays by: its values' own, or the frame's on `rules`.
 [[nodiscard]] std::shared_ptr<const SequenceModel> modelOf(const SequenceValues& values, const BoardRules& rules);
 

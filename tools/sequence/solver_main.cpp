@@ -119,8 +119,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto model = frames::modelOf(values, rules);
-  frames::LevelRules lr{rules.rows, rules.cols, rules.model == frames::MoveModel::Turning, checkAnswers};
-  const auto levels = frames::readSequenceLevels(doc, lr, file);
+  const auto levels = frames::readSequenceLevels(doc, frames::levelRulesOf(rules, checkAnswers), file);
   int bad = 0;
   for (size_t i = 0; i < levels.size(); ++i) {
     const frames::SequenceLevel& lv = levels[i];
