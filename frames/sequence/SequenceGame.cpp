@@ -49,7 +49,10 @@ void backToGameSelection(rt::Stage& stage, const std::string& why) {
 }  // namespace
 
 SequenceGame::SequenceGame(rt::Stage& stage, SequenceValues values)
-    : m_values(std::move(values)), _stage(stage), m_progress(m_values.recordName) {
+    : m_values(std::move(values)),
+      m_model(modelOf(m_values, boardRulesOf(m_values))),
+      _stage(stage),
+      m_progress(m_values.recordName, m_values.numberOfLevels) {
   numberOfLevels = m_values.numberOfLevels;
   rows = m_values.rows;
   cols = m_values.cols;
@@ -168,12 +171,7 @@ void SequenceGame::loadXml() {
 
 void SequenceGame::processXML(const pugi::xml_document& doc) {
   if (m_tornDown) return;
-  LevelRules rules;
-  rules.rows = rows;
-  rules.cols = cols;
-  rules.needsDirection = m_values.model == MoveModel::Turning;
-  rules.readsAnswer = m_values.hint;
-  m_levels = readSequenceLevels(doc, rules, m_values.levelFile.path);
+  m_levels = readSequenceLevels(doc, levelRulesOf(m_model->rules(), m_values.hint), m_values.levelFile.path);
   if (m_levels.empty()) return backToGameSelection(_stage, "the level file " + m_values.levelFile.path + " holds no level");
   m_levelsRead = true;
   if (static_cast<int>(m_levels.size()) < numberOfLevels)
@@ -275,7 +273,7 @@ void SequenceGame::forAdsDelay() {
   m_state = LevelState::None;
   dispArr.clear();
   mainRuntimeArray.clear();
-  currbox = nxtBox = nullptr;
+  m_board = BoardState{};
   m_dragKey = m_dragSlot = nullptr;
   if (m_values.emptyArtOnLeave) _mainMc->removeChildren();
   _mainMc->gotoAndStop(1);
@@ -293,6 +291,11 @@ void SequenceGame::removeAllStuff() {
   m_runScope.reset();
   m_levelScope.reset();
   m_gameScope.cancel();  // a level file still on its way builds nothing
+  _mainMc.reset();       // the shell removes the art; the game keeps no hold on it
+}
+
+std::unique_ptr<rt::Scope> SequenceGame::levelChildScope() const {
+  return m_levelScope ? m_levelScope->child() : m_gameScope.child();
 }
 
 }  // namespace frames

@@ -6,6 +6,7 @@
 
 #include "frames/sequence/GameChannel.h"
 #include "frames/sequence/SequenceLevels.h"
+#include "frames/sequence/SequenceModel.h"
 #include "frames/sequence/SequenceProgress.h"
 #include "frames/sequence/SequenceValues.h"
 #include "platform/Loop.h"
@@ -27,7 +28,10 @@ namespace frames {
 // grid with a character, a program strip filled from a command palette, a
 // run of that program step by step, the result dialog, tutorial cards, the
 // hint and the progress record. A game derives from it, hands its values to
-// the constructor and overrides the steps in which it differs.
+// the constructor and overrides the few hooks in which it differs. The board
+// and its rules are the model's (SequenceModel.h); the run animates what the
+// model says each command did, and the frame alone highlights, judges and
+// opens the result dialog.
 //
 // The art clip's frame 1 is the level selection screen and frame 2 the play
 // screen; every part is found by its name. Each level visit has its own
@@ -51,15 +55,22 @@ class SequenceGame : public shell::MiniGame {
   // The tap on the game's own back button.
   void backBtnPress();
 
+  // How much the run enlarges the slot whose command it carries out.
+  static constexpr double kRunHighlightScale = 1.2;
+
   // ---- What the game shows (read by tests and the games).
   [[nodiscard]] const SequenceValues& values() const { return m_values; }
+  [[nodiscard]] const SequenceModel& model() const { return *m_model; }
+  // The model's board of the level being played.
+  [[nodiscard]] const BoardState& board() const { return m_board; }
   [[nodiscard]] const std::vector<SequenceLevel>& levels() const { return m_levels; }
   [[nodiscard]] const SequenceProgress& progress() const { return m_progress; }
   [[nodiscard]] LevelState state() const { return m_state; }
   [[nodiscard]] bool inLevel() const { return m_inLevel; }
   [[nodiscard]] bool leaving() const { return m_leaving; }
   [[nodiscard]] int level() const { return lvl; }
-  [[nodiscard]] int goalsTaken() const { return starsTaken; }
+  // Goal items the screen shows taken (an action's counts at its animation's end).
+  [[nodiscard]] int goalsTaken() const { return m_shownTaken; }
   [[nodiscard]] int hintCount() const { return hint_count; }
   [[nodiscard]] bool notched() const { return iphoneX; }
   [[nodiscard]] double layoutWidth() const { return _width; }
@@ -67,44 +78,102 @@ class SequenceGame : public shell::MiniGame {
   [[nodiscard]] const rt::ClipPtr& mainClip() const { return _mainMc; }
   [[nodiscard]] const rt::ClipPtr& ownBackButton() const { return backBtn; }
   [[nodiscard]] const std::vector<rt::MovieClip*>& strip() const { return dispArr; }
+  // The level list's pages, in order (empty while a level is played).
+  [[nodiscard]] const std::vector<rt::MovieClip*>& levelPages() const { return SelectionArr; }
   [[nodiscard]] shell::ScrollController* levelList() const { return m_scroller.get(); }
+  // A named clip of the art's root, a board cell, the character; nullptr when missing.
+  [[nodiscard]] rt::MovieClip* playPart(const std::string& name) const { return part(_mainMc.get(), name); }
+  [[nodiscard]] rt::MovieClip* cellAt(int row, int col) const;
+  [[nodiscard]] rt::MovieClip* player() const;
+  [[nodiscard]] const SequenceLevel* currentLevel() const;
 
  protected:
-  // ---- Set-up (the game contract's side).
-  virtual void displaySettings();
+  // ---- What a game may change, besides its values.
+  // Level selection: whether a level (index from 0) can be played when its button is open.
+  [[nodiscard]] virtual bool playable(int levelIndex) const;
+  // Level set-up: the board as the model draws it (a game may dress its cells
+  // after calling this), and what a game adds once a level is set up.
+  virtual void setUpBoard();
+  virtual void onLevelSetUp() {}
+  // The face a key writes into a slot ("" when it has none).
+  [[nodiscard]] virtual std::string faceOfKey(const rt::MovieClip& key) const;
+  // Tutorial cards of a level.
+  [[nodiscard]] virtual std::vector<CardDef> cardsOf(int levelIndex) const;
+
+  // The run. At the play press, once the run's program is taken and before
+  // its first step; at its end, before the judgement (a crash included); and
+  // when a run is stopped without a judgement (a new set-up, Back, leaving).
+  virtual void onRunStarted() {}
+  virtual void onRunEnded() {}
+  virtual void onRunStopped(bool leaving) {}
+  // How each outcome of the model shows. Each ends in nextStep(ms), or a
+  // crash in endRun(), which judges the run.
+  virtual void glide(const Outcome& moved);
+  virtual void arrived(const Outcome& moved);
+  virtual void moveBlocked(const Outcome& blocked);
+  virtual void turn(const Outcome& turned);
+  virtual void Jump(const Outcome& action);
+  virtual void actionHit(const std::vector<Cell>& cells);
+  virtual void crash(const Outcome& crashed);
+  // Schedules the next step after `ms` (at once for 0 or less).
+  void nextStep(double ms);
+  // The run is over: un-highlight, judge, show the result.
+  void endRun();
+
+  // Leaving: what a game adds before the selection screen shows.
+  virtual void onLevelLeft() {}
+
+  // ---- Helpers for games.
   // Fits a clip's height to `fraction` of the layout height (or of `ref`),
   // keeping its aspect ratio.
   void scalingheight(rt::DisplayObject* clip, double fraction, double ref = 0) const;
+  // A named child clip of `parent`; nullptr with one log line when missing.
+  rt::MovieClip* part(rt::Container* parent, const std::string& name) const;
+  [[nodiscard]] rt::Token levelToken() const { return m_levelScope ? m_levelScope->token() : m_gameScope.token(); }
+  [[nodiscard]] rt::Token runToken() const { return m_runScope ? m_runScope->token() : levelToken(); }
+  [[nodiscard]] rt::Token gameToken() const { return m_gameScope.token(); }
+  // A scope inside the level visit's (the game's while no level is played):
+  // cancelled with it when the level is left.
+  [[nodiscard]] std::unique_ptr<rt::Scope> levelChildScope() const;
+  void setHintCount(int count) { hint_count = count; }
+
+ private:
+  // ---- Set-up (the game contract's side).
+  // Measures the screen: the layout size and whether it is notched. Runs once, in the constructor.
+  void displaySettings();
   void startMusic();
   void loopSound();
   void loadXml();
   void processXML(const pugi::xml_document& doc);
 
   // ---- Level selection screen.
-  virtual void call_ShiftSelScreen();
+  void call_ShiftSelScreen();
   void armLevelButton(rt::MovieClip* button, int page, int position);
   void onMouseDown(rt::MovieClip* button);
   void onMouseUp(rt::MovieClip* button);
   void popUpFunction();
   void rstPopup();
   void resetLevels();
-  // Whether a level (index from 0) can be played when its button is open.
-  [[nodiscard]] virtual bool playable(int levelIndex) const;
 
-  // ---- Level set-up.
+  // ---- Level set-up, in the order setGame takes the steps.
   // From a level button (page and position from 1), or for `lvl` as it
   // stands; with `keepStrip` the program stays in the strip.
   void setGame(std::optional<std::pair<int, int>> button, bool keepStrip);
-  virtual void layOutPlayScreen();
-  virtual void setUpBoard();
-  virtual void placeCharacter();
-  virtual void setUpHint();
-  virtual void buildStrip();
-  virtual void armKeys();
-  virtual void disarmKeys();
+  bool enterLevel(int page, int position);
+  void closeLevelList();
+  void showPlayScreen();
+  void hideResult();
+  void layOutPlayScreen();
+  void setUpHint();
+  void buildStrip();
+  void layOutShowTutorial();
+  void armKeys();
+  void disarmKeys();
+  void placeCharacter();
+  void startCards();
   void armResetButton();
-  // What a game adds once a level is set up (an intro, an automatic hint).
-  virtual void onLevelSetUp() {}
+  // Shows the model's frame on each of `cells`.
+  void showCells(const std::vector<Cell>& cells);
 
   // ---- Program strip and command palette.
   void fn_down(rt::MovieClip* key);
@@ -117,10 +186,8 @@ class SequenceGame : public shell::MiniGame {
   void resetInput();
   void resetDeleteEffect();
   // The sounds of letting go of a key or a placed key, and of deleting one.
-  virtual void playReleaseClick();
-  virtual void playDeleteSound();
-  // The face a key writes into a slot ("" when it has none).
-  [[nodiscard]] virtual std::string faceOfKey(const rt::MovieClip& key) const;
+  void playReleaseClick();
+  void playDeleteSound();
   [[nodiscard]] static bool isGhost(const rt::MovieClip& slot);
   [[nodiscard]] static bool isEmpty(const rt::MovieClip& slot) { return slot.currentFrame() == 1; }
   [[nodiscard]] bool tapTarget(const rt::MovieClip& slot) const;
@@ -128,8 +195,6 @@ class SequenceGame : public shell::MiniGame {
   [[nodiscard]] std::vector<rt::Point> slotPositions() const;
 
   // ---- Tutorial cards and hint.
-  [[nodiscard]] virtual std::vector<CardDef> cardsOf(int levelIndex) const;
-  void layOutShowTutorial();
   void tutorial_1();
   void showIcon(const CardDef& card);
   void nextTut();
@@ -137,49 +202,30 @@ class SequenceGame : public shell::MiniGame {
   void showHint();
 
   // ---- Run.
-  virtual void onplatBtnPress();
-  // At the play press, once the run's program is taken and before its first step.
-  virtual void onRunStarted() {}
-  virtual void onPlay();
-  // Runs one command by its face; each command ends in nextStep (or the
-  // game's own completion).
-  virtual void runCommand(const std::string& face);
-  // Work at the start of every step and at the end of the run (the turning
-  // model takes a goal item under the character here).
-  virtual void onStepStart();
-  // Schedules the next step after `ms` (at once for 0 or less).
-  void nextStep(double ms);
-  void moveUp();
-  void moveDown();
-  void moveLeft();
-  void moveRight();
-  void moveForward();
-  // One cell by (dRow, dCol); `word` is the command's face.
-  virtual void move(int dRow, int dCol, const std::string& word);
-  virtual void moveSounds(const std::string& word);
-  [[nodiscard]] virtual bool isBlocking(const rt::MovieClip& cell) const;
-  virtual void glide(rt::MovieClip* target, const std::string& word);
-  virtual void arrived(rt::MovieClip* target);
-  virtual void moveBlocked(rt::MovieClip* target, const std::string& word);
-  // A quarter turn: +1 to the right, -1 to the left.
-  virtual void turn(int quarter);
-  virtual void Jump();
-  virtual void actionHit(rt::MovieClip* cell);
-  [[nodiscard]] virtual bool isWon() const;
-  virtual void checkGameOver();
-  virtual void win();
-  virtual void loss();
-  virtual void showWinDialog();
+  void onplatBtnPress();
+  void onPlay();
+  // The start of every step and the end of the run: what the model settles
+  // (the turning model takes a goal item under the character).
+  void settleBoard();
+  void unhighlight();
+  // Runs one command by its face: asks the model, then animates the outcome.
+  void runCommand(const std::string& face);
+  // A move's sounds and the turning character's stepping frame.
+  void startMove(const Outcome& o);
+  void checkGameOver();
+  void win();
+  void loss();
+  void showWinDialog();
+  // The "Play Again" dialog whose button sets the level up again with its program.
+  void offerRetry();
   void openDialog(int frame, const std::string& heading);
   void closeDialog();
   void resetAll(bool keepStrip);
   void fn_replay();
-  virtual void stopRun(bool leaving);
+  void stopRun(bool leaving);
 
   // ---- Leaving and tear-down.
   void forAdsDelay();
-  // What a game adds to leaving a level, before the selection screen shows.
-  virtual void onLevelLeft() {}
 
   // ---- Helpers.
   void report(const std::string& event);
@@ -188,18 +234,11 @@ class SequenceGame : public shell::MiniGame {
   // even when the font service is missing).
   void setText(rt::DisplayObject* field, const std::string& text, double size,
                std::optional<std::string> colour = std::nullopt) const;
-  // A named child clip of `parent`; nullptr with one log line when missing.
-  rt::MovieClip* part(rt::Container* parent, const std::string& name) const;
-  [[nodiscard]] rt::MovieClip* playPart(const std::string& name) const { return part(_mainMc.get(), name); }
-  [[nodiscard]] rt::MovieClip* cellAt(int row, int col) const;
-  [[nodiscard]] rt::MovieClip* player() const;
-  [[nodiscard]] const SequenceLevel* currentLevel() const;
-  [[nodiscard]] rt::Token levelToken() const { return m_levelScope ? m_levelScope->token() : m_gameScope.token(); }
-  [[nodiscard]] rt::Token runToken() const { return m_runScope ? m_runScope->token() : levelToken(); }
-  [[nodiscard]] rt::Token gameToken() const { return m_gameScope.token(); }
 
   // ---- Fields (named as the frame's games have them).
   SequenceValues m_values;
+  std::shared_ptr<const SequenceModel> m_model;
+  BoardState m_board;
   rt::Stage& _stage;
   double _width = 0, _height = 0;
   bool iphoneX = false;
@@ -240,10 +279,7 @@ class SequenceGame : public shell::MiniGame {
   int hint_count = 3;
 
   // Run.
-  rt::MovieClip* currbox = nullptr;
-  rt::MovieClip* nxtBox = nullptr;
-  std::vector<std::string> cbArr;
-  int starsTaken = 0;
+  int m_shownTaken = 0;
   std::vector<rt::MovieClip*> mainRuntimeArray;
   int index = 0, prevPosMain = -1;
   rt::Task tmr;

@@ -4,6 +4,9 @@
 
 namespace frames {
 
+// Level buttons on one page of the level list.
+inline constexpr int kLevelsPerPage = 15;
+
 // What one win changed in the open-button counts.
 struct UnlockOutcome {
   bool stored = false;          // a page's count rose
@@ -23,10 +26,13 @@ UnlockOutcome applyUnlock(std::vector<int>& unlockedLevels, int won, int numberO
 // level page), `curSelction` (the page the level list opens on),
 // `currentselLevel` and `Tutorials` (per level index, its cards have been
 // seen). Created with [1, 0, 0], 0, 1 and [] when it holds no
-// `unlockedLevels`; every write is flushed at once.
+// `unlockedLevels`; every write is flushed at once. A stored number that is
+// not finite or out of its range (open buttons 0 to 16, and at least 1 on
+// the first page; a page or level of the game's) reads as its default, with
+// a log line.
 class SequenceProgress {
  public:
-  explicit SequenceProgress(std::string recordName);
+  explicit SequenceProgress(std::string recordName, int numberOfLevels = 0);
 
   [[nodiscard]] const std::string& recordName() const { return m_name; }
   // Open buttons of a page (from 0); a page beyond the list has none.
@@ -49,6 +55,7 @@ class SequenceProgress {
   void create();
   void storeUnlocked();
   std::string m_name;
+  int m_numberOfLevels = 0;  // 0: the game's size is not known, so no upper bound
 };
 
 }  // namespace frames

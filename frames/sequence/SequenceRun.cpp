@@ -14,26 +14,6 @@ rt::MovieClip* childClip(rt::Container* parent, const std::string& name) {
   return parent ? dynamic_cast<rt::MovieClip*>(parent->getChildByName(name)) : nullptr;
 }
 
-std::vector<std::string> splitName(const std::string& name) {
-  std::vector<std::string> out;
-  size_t from = 0;
-  for (;;) {
-    const size_t at = name.find('_', from);
-    out.push_back(name.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    if (at == std::string::npos) break;
-    from = at + 1;
-  }
-  return out;
-}
-
-int toInt(const std::string& s, int def) {
-  try {
-    return std::stoi(s);
-  } catch (...) {
-    return def;
-  }
-}
-
 }  // namespace
 
 // ---- Level set-up --------------------------------------------------------------
@@ -41,17 +21,7 @@ int toInt(const std::string& s, int def) {
 void SequenceGame::setGame(std::optional<std::pair<int, int>> button, bool keepStrip) {
   if (m_tornDown || !_mainMc) return;
   if (button) {
-    const int chosen = (button->first - 1) * 15 + button->second - 1;
-    if (!playable(chosen)) {
-      rt::log("level " + std::to_string(chosen + 1) + " cannot be played");
-      return;
-    }
-    // A new visit of a level: its own scope until it is left.
-    m_progress.curSelction = button->first - 1;
-    lvl = chosen;
-    m_levelScope = m_gameScope.child();
-    m_inLevel = true;
-    m_leaving = false;
+    if (!enterLevel(button->first, button->second)) return;
     keepStrip = false;
   }
   if (!m_inLevel || m_leaving || !playable(lvl)) return;
@@ -59,7 +29,43 @@ void SequenceGame::setGame(std::optional<std::pair<int, int>> button, bool keepS
   m_runScope = m_levelScope->child();
   m_state = LevelState::Editing;
 
-  // 2. The level list goes; the game's back button is the way out.
+  closeLevelList();
+  report("Level Started");
+  showPlayScreen();
+  hideResult();
+  if (m_values.hint) setUpHint();
+  layOutPlayScreen();
+  if (!keepStrip || dispArr.empty()) {
+    buildStrip();
+    keepStrip = false;
+  }
+  layOutShowTutorial();
+  armKeys();
+  setUpBoard();
+  startCards();
+  // A kept program stays editable.
+  armResetButton();
+  if (keepStrip) addListenr();
+  onLevelSetUp();
+}
+
+bool SequenceGame::enterLevel(int page, int position) {
+  const int chosen = (page - 1) * kLevelsPerPage + position - 1;
+  if (!playable(chosen)) {
+    rt::log("level " + std::to_string(chosen + 1) + " cannot be played");
+    return false;
+  }
+  // A new visit of a level: its own scope until it is left.
+  m_progress.curSelction = page - 1;
+  lvl = chosen;
+  m_levelScope = m_gameScope.child();
+  m_inLevel = true;
+  m_leaving = false;
+  return true;
+}
+
+void SequenceGame::closeLevelList() {
+  // The level list goes; the game's back button is the way out.
   if (m_listContainer) {
     m_scroller.reset();
     if (m_listContainer->parent()) m_listContainer->parent()->removeChild(m_listContainer.get());
@@ -69,16 +75,17 @@ void SequenceGame::setGame(std::optional<std::pair<int, int>> button, bool keepS
   }
   if (backBtn) backBtn->setVisible(true);
   if (homeBtn) homeBtn->setVisible(false);
+}
 
-  // 4-5. The report and the play screen with its level label.
-  report("Level Started");
+void SequenceGame::showPlayScreen() {
   _mainMc->gotoAndStop(2);
   if (auto* grid = playPart("grid"))
     setText(grid->getChildByName("levelTxt"), gameText("Level") + " " + std::to_string(lvl + 1),
             m_values.levelLabelSize, "0xFFFFFF");
+}
 
-  // 6-7.
-  starsTaken = 0;
+void SequenceGame::hideResult() {
+  m_shownTaken = 0;
   auto* cover = playPart("cover");
   auto* dialog = playPart("godialog");
   if (cover) cover->setVisible(false);
@@ -86,29 +93,13 @@ void SequenceGame::setGame(std::optional<std::pair<int, int>> button, bool keepS
   if (m_values.layout.coverBelowDialog && coverInd && cover)
     _mainMc->setChildIndex(cover, std::min(*coverInd, _mainMc->numChildren() - 1));
   resetDeleteEffect();
+}
 
-  // 8-12. Hint, layout, strip, "Show Tutorial", keys.
-  if (m_values.hint) setUpHint();
-  layOutPlayScreen();
-  if (!keepStrip || dispArr.empty()) {
-    buildStrip();
-    keepStrip = false;
-  }
-  layOutShowTutorial();
-  armKeys();
-
-  // 13-15. The board from the level's data.
-  setUpBoard();
-
-  // 16. The tutorial state; the cards when the level has some.
+void SequenceGame::startCards() {
+  // The tutorial state; the cards when the level has some.
   itr = 0;
   showTutPress = !m_progress.tutorialDone(lvl);
   if (!cardsOf(lvl).empty()) tutorial_1();
-
-  // 17. The reset button, and a kept program stays editable.
-  armResetButton();
-  if (keepStrip) addListenr();
-  onLevelSetUp();
 }
 
 void SequenceGame::layOutPlayScreen() {
@@ -130,32 +121,25 @@ void SequenceGame::layOutPlayScreen() {
 }
 
 void SequenceGame::setUpBoard() {
-  const BoardFrames& f = m_values.cells;
+  // The art shows the model's board: every cell on the frame the model gives it.
+  const SequenceLevel* lv = currentLevel();
+  m_board = lv ? m_model->start(*lv) : BoardState{};
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c)
-      if (auto* cell = cellAt(r, c)) cell->gotoAndStop(f.open);
+      if (auto* cell = cellAt(r, c)) cell->gotoAndStop(lv ? m_model->frameAt(m_board, {r, c}) : m_values.cells.open);
   placeCharacter();
-  const SequenceLevel* lv = currentLevel();
-  if (!lv) return;
-  // Later kinds overwrite earlier ones on the same cell.
-  auto draw = [&](const std::vector<Cell>& cells, int frame) {
-    for (const Cell& c : cells)
-      if (auto* cell = cellAt(c.row, c.col)) cell->gotoAndStop(frame);
-  };
-  draw(lv->stars, f.goal);
-  draw(lv->walls, f.walls);
-  draw(lv->floors, f.floors);
-  draw(lv->stairs, f.stairs);
-  draw(lv->spikes, f.spikes);
+}
+
+void SequenceGame::showCells(const std::vector<Cell>& cells) {
+  for (const Cell& c : cells)
+    if (auto* cell = cellAt(c.row, c.col)) cell->gotoAndStop(m_model->frameAt(m_board, c));
 }
 
 void SequenceGame::placeCharacter() {
   const SequenceLevel* lv = currentLevel();
   rt::MovieClip* p = player();
   if (!lv || !p) return;
-  currbox = cellAt(lv->playerpos.row, lv->playerpos.col);
-  nxtBox = nullptr;
-  if (currbox) p->setPos(currbox->x(), currbox->y());
+  if (rt::MovieClip* at = cellAt(m_board.at.row, m_board.at.col)) p->setPos(at->x(), at->y());
   if (m_values.model == MoveModel::Turning) {
     p->gotoAndStop(lv->direction);
     if (auto* anim = childClip(p, m_values.stepChild)) anim->gotoAndStop(1);
@@ -166,6 +150,10 @@ void SequenceGame::placeCharacter() {
 }
 
 // ---- The run -------------------------------------------------------------------
+//
+// Each step asks the board model what its command does and animates the
+// outcome; the animation ends in nextStep (the next command) or, for a
+// crash, in endRun (the judgement).
 
 void SequenceGame::onplatBtnPress() {
   if (m_state != LevelState::Editing || m_leaving) return;  // one run at a time
@@ -194,27 +182,40 @@ void SequenceGame::onplatBtnPress() {
 
 void SequenceGame::onPlay() {
   if (m_state != LevelState::Running) return;
-  onStepStart();
-  cbArr = currbox ? splitName(currbox->name()) : std::vector<std::string>{};
-  if (prevPosMain >= 0 && prevPosMain < static_cast<int>(mainRuntimeArray.size())) {
-    rt::MovieClip* was = mainRuntimeArray[prevPosMain];
-    was->setScaleX(was->scaleX() / 1.2);
-    was->setScaleY(was->scaleY() / 1.2);
-    prevPosMain = -1;
-  }
+  settleBoard();
+  unhighlight();
   while (index < static_cast<int>(mainRuntimeArray.size()) && isGhost(*mainRuntimeArray[index]) &&
          m_values.ghostInRun == GhostInRun::Skipped)
     ++index;
-  if (index < static_cast<int>(mainRuntimeArray.size()) && !isGhost(*mainRuntimeArray[index])) {
-    rt::MovieClip* slot = mainRuntimeArray[index];
-    slot->setScaleX(slot->scaleX() * 1.2);
-    slot->setScaleY(slot->scaleY() * 1.2);
-    prevPosMain = index;
-    ++index;
-    runCommand(slot->currentLabel());
-    return;
-  }
-  // The end of the run: the judgement.
+  if (index >= static_cast<int>(mainRuntimeArray.size()) || isGhost(*mainRuntimeArray[index])) return endRun();
+  rt::MovieClip* slot = mainRuntimeArray[index];
+  slot->setScaleX(slot->scaleX() * kRunHighlightScale);
+  slot->setScaleY(slot->scaleY() * kRunHighlightScale);
+  prevPosMain = index;
+  ++index;
+  runCommand(slot->currentLabel());
+}
+
+void SequenceGame::settleBoard() {
+  const Outcome o = m_model->settle(m_board);
+  if (o.kind != Outcome::Kind::Took) return;
+  showCells(o.changed);
+  ++m_shownTaken;
+}
+
+void SequenceGame::unhighlight() {
+  if (prevPosMain < 0 || prevPosMain >= static_cast<int>(mainRuntimeArray.size())) return;
+  rt::MovieClip* was = mainRuntimeArray[prevPosMain];
+  was->setScaleX(was->scaleX() / kRunHighlightScale);
+  was->setScaleY(was->scaleY() / kRunHighlightScale);
+  prevPosMain = -1;
+}
+
+void SequenceGame::endRun() {
+  if (m_state != LevelState::Running) return;
+  settleBoard();
+  unhighlight();
+  onRunEnded();
   checkGameOver();
   if (m_state == LevelState::Dialog) {
     // After a loss the editor is armed again under the dialog.
@@ -226,27 +227,25 @@ void SequenceGame::onPlay() {
   }
 }
 
-void SequenceGame::onStepStart() {
-  // Turning model: a goal item under the character is taken at the step
-  // after the move that reached it, and before the judgement.
-  if (m_values.model != MoveModel::Turning || !currbox) return;
-  if (currbox->currentFrame() == m_values.cells.goal) {
-    currbox->gotoAndStop(m_values.cells.taken);
-    ++starsTaken;
-  }
-}
-
 void SequenceGame::runCommand(const std::string& face) {
-  if (m_values.model == MoveModel::Turning) {
-    if (face == "up") return moveForward();
-    if (face == "right") return turn(1);
-    if (face == "left") return turn(-1);
-  } else {
-    if (face == "up") return moveUp();
-    if (face == "down") return moveDown();
-    if (face == "left") return moveLeft();
-    if (face == "right") return moveRight();
-    if (face == "w") return Jump();
+  const Outcome o = m_model->step(m_board, face);
+  switch (o.kind) {
+    case Outcome::Kind::Moved:
+      startMove(o);
+      return glide(o);
+    case Outcome::Kind::Blocked:
+      startMove(o);
+      return moveBlocked(o);
+    case Outcome::Kind::Crashed:
+      startMove(o);
+      return crash(o);
+    case Outcome::Kind::Turned:
+      return turn(o);
+    case Outcome::Kind::Took:
+    case Outcome::Kind::Idle:
+      return Jump(o);
+    case Outcome::Kind::Unknown:
+      break;
   }
   rt::log("no command for the face \"" + face + "\"; the run goes on");
   nextStep(0);
@@ -260,97 +259,75 @@ void SequenceGame::nextStep(double ms) {
   tmr = rt::Runtime::get().loop().delay(ms, [this] { onPlay(); }, runToken());
 }
 
-void SequenceGame::moveUp() { move(-1, 0, "up"); }
-void SequenceGame::moveDown() { move(1, 0, "down"); }
-void SequenceGame::moveLeft() { move(0, -1, "left"); }
-void SequenceGame::moveRight() { move(0, 1, "right"); }
-
-void SequenceGame::moveForward() {
-  rt::MovieClip* p = player();
-  const std::string facing = p ? p->currentLabel() : "";
-  if (facing == "up") return moveUp();
-  if (facing == "down") return moveDown();
-  if (facing == "right") return moveRight();
-  if (facing == "left") return moveLeft();
-  rt::log("the character faces \"" + facing + "\"; it stays");
-  nextStep(m_values.afterBlockedMs);
-}
-
-void SequenceGame::moveSounds(const std::string& word) {
-  auto voice = m_values.sounds.voices.find(word);
+void SequenceGame::startMove(const Outcome& o) {
+  auto voice = m_values.sounds.voices.find(o.direction);
   if (voice != m_values.sounds.voices.end()) instructionSndChannel.play(voice->second, levelToken());
-}
-
-void SequenceGame::move(int dRow, int dCol, const std::string& word) {
-  moveSounds(word);
-  const int row = cbArr.size() > 2 ? toInt(cbArr[1], -1000) : -1000;
-  const int col = cbArr.size() > 2 ? toInt(cbArr[2], -1000) : -1000;
-  nxtBox = cellAt(row + dRow, col + dCol);
-  tutSndChannel.play(m_values.sounds.step, levelToken());
+  if (!m_values.sounds.step.empty()) tutSndChannel.play(m_values.sounds.step, levelToken());
   if (m_values.model == MoveModel::Turning)
     if (auto* anim = childClip(player(), m_values.stepChild)) anim->gotoAndStop(2);
-  if (nxtBox && !isBlocking(*nxtBox)) glide(nxtBox, word);
-  else moveBlocked(nxtBox, word);
 }
 
-bool SequenceGame::isBlocking(const rt::MovieClip& cell) const {
-  return m_values.cells.blocking.count(cell.currentFrame()) > 0;
-}
-
-void SequenceGame::glide(rt::MovieClip* target, const std::string& word) {
+void SequenceGame::glide(const Outcome& o) {
   rt::MovieClip* p = player();
-  if (!p) return nextStep(m_values.afterMoveMs);
+  rt::MovieClip* from = cellAt(o.from.row, o.from.col);
+  rt::MovieClip* target = cellAt(o.to.row, o.to.col);
+  if (!p || !target) return nextStep(m_values.afterMoveMs);
   rt::PropList props;
   if (m_values.model == MoveModel::Absolute) {
-    if (word == "right") p->setScaleX(std::abs(p->scaleX()));
-    if (word == "left") p->setScaleX(-std::abs(p->scaleX()));
+    if (o.direction == "right") p->setScaleX(std::abs(p->scaleX()));
+    if (o.direction == "left") p->setScaleX(-std::abs(p->scaleX()));
     p->gotoAndStop(m_values.walkFrame);
-    if (word == "left" || word == "right") {
-      if (currbox) p->setX(currbox->x());
+    if (o.direction == "left" || o.direction == "right") {
+      if (from) p->setX(from->x());
       props = {{"x", target->x()}};
     } else {
-      if (currbox) p->setY(currbox->y());
+      if (from) p->setY(from->y());
       props = {{"y", target->y()}};
     }
   } else {
     props = {{"x", target->x()}, {"y", target->y()}};
   }
-  currbox = target;
-  rt::TweenOptions o;
-  o.ease = m_values.moveEase;
-  o.token = runToken();
-  o.onComplete = [this, target] { arrived(target); };
-  moveTween = rt::tweenTo(p, moveSpeed * 1000, std::move(props), std::move(o));
+  rt::TweenOptions opts;
+  opts.ease = m_values.moveEase;
+  opts.token = runToken();
+  opts.onComplete = [this, o] { arrived(o); };
+  moveTween = rt::tweenTo(p, moveSpeed * 1000, std::move(props), std::move(opts));
 }
 
-void SequenceGame::arrived(rt::MovieClip* target) {
-  if (target->currentFrame() == m_values.cells.goal)
-    instructionSndChannel.playOver(m_values.sounds.arrival, levelToken());
+void SequenceGame::arrived(const Outcome& o) {
+  if (o.onGoal) instructionSndChannel.playOver(m_values.sounds.arrival, levelToken());
   nextStep(m_values.afterMoveMs);
 }
 
-void SequenceGame::moveBlocked(rt::MovieClip*, const std::string&) { nextStep(m_values.afterBlockedMs); }
+void SequenceGame::moveBlocked(const Outcome&) { nextStep(m_values.afterBlockedMs); }
 
-void SequenceGame::turn(int quarter) {
+void SequenceGame::crash(const Outcome&) { endRun(); }
+
+void SequenceGame::turn(const Outcome& o) {
   if (rt::MovieClip* p = player()) {
-    const int f = ((p->currentFrame() - 1 + quarter) % 4 + 4) % 4 + 1;
-    p->gotoAndStop(f);
-    if (auto* anim = childClip(p, m_values.stepChild)) anim->gotoAndStop(1);
+    p->gotoAndStop(o.facing + 1);
+    if (auto* anim = childClip(p, m_values.stepChild)) anim->gotoAndStop(m_values.stepFrameAfterTurn);
   }
   nextStep(m_values.afterTurnMs);
 }
 
-void SequenceGame::Jump() {
+void SequenceGame::Jump(const Outcome& o) {
   instructionSndChannel.play(m_values.sounds.action, levelToken());
-  rt::MovieClip* cell = currbox;
   rt::MovieClip* p = player();
-  if (!cell || !p || cell->currentFrame() != m_values.cells.goal) return nextStep(0);
+  if (o.kind != Outcome::Kind::Took || !p) {
+    if (o.kind == Outcome::Kind::Took) {
+      showCells(o.changed);
+      ++m_shownTaken;
+    }
+    return nextStep(0);
+  }
+  const std::vector<Cell> cells = o.changed;
   p->gotoAndStop(m_values.actionFrame);
   auto* blast = childClip(p, m_values.actionAnim);
   if (!blast) {
     rt::log("the character has no " + m_values.actionAnim + "; the action ends at once");
-    actionHit(cell);
-    ++starsTaken;
+    actionHit(cells);
+    ++m_shownTaken;
     return nextStep(0);
   }
   const int last = blast->totalFrames();
@@ -359,10 +336,10 @@ void SequenceGame::Jump() {
     rt::log(m_values.actionAnim + " has " + std::to_string(last) + " frames; its hit frame " +
             std::to_string(m_values.actionHitFrame) + " needs more");
   auto hit = std::make_shared<bool>(false);
-  auto reach = [this, cell, hit] {
+  auto reach = [this, cells, hit] {
     if (*hit) return;
     *hit = true;
-    actionHit(cell);
+    actionHit(cells);
   };
   if (hitFrame < last)
     blast->setFrameScript(hitFrame, [blast, hitFrame, reach] {
@@ -374,16 +351,19 @@ void SequenceGame::Jump() {
     blast->setFrameScript(hitFrame, nullptr);
     reach();  // an animation no longer than its hit frame reaches the cell here
     blast->gotoAndStop(1);
-    ++starsTaken;
+    ++m_shownTaken;
     onPlay();  // the next step at once
   }, runToken());
   blast->gotoAndPlay(1);
 }
 
-void SequenceGame::actionHit(rt::MovieClip* cell) {
+void SequenceGame::actionHit(const std::vector<Cell>& cells) {
   tutSndChannel.play(m_values.sounds.hit, levelToken());
-  cell->gotoAndStop(m_values.cells.taken);
-  if (auto* effect = childClip(cell, m_values.cellEffect)) {
+  showCells(cells);
+  for (const Cell& c : cells) {
+    rt::MovieClip* cell = cellAt(c.row, c.col);
+    auto* effect = cell ? childClip(cell, m_values.cellEffect) : nullptr;
+    if (!effect) continue;
     const int last = effect->totalFrames();
     effect->setFrameScript(last, [effect, last] {
       effect->setFrameScript(last, nullptr);
@@ -395,20 +375,14 @@ void SequenceGame::actionHit(rt::MovieClip* cell) {
 
 // ---- Judgement and the result dialog ---------------------------------------------
 
-bool SequenceGame::isWon() const {
-  const SequenceLevel* lv = currentLevel();
-  if (!lv) return false;
-  if (starsTaken != static_cast<int>(lv->stars.size())) return false;
-  return lv->stairs.empty() || currbox == cellAt(lv->stairs.front().row, lv->stairs.front().col);
-}
-
 void SequenceGame::checkGameOver() {
-  if (isWon()) win();
+  if (m_model->won(m_board)) win();
   else loss();
 }
 
 void SequenceGame::win() {
   m_state = LevelState::Victory;  // the editor stays locked until the next set-up
+  if (m_values.layout.backHidesAtWin && backBtn) backBtn->setVisible(false);
   report(m_values.completedReport);
   auto* v = playPart("victoryAnimation");
   tutSndChannel.play(m_values.sounds.finish, levelToken());
@@ -428,11 +402,16 @@ void SequenceGame::win() {
 
 void SequenceGame::showWinDialog() {
   m_wonLevel = lvl;
+  if (m_values.lastWinPlaysAgain && lvl + 1 >= numberOfLevels) {
+    // The final level: nothing to unlock; the same level again with the same program.
+    offerRetry();
+    return;
+  }
   ++lvl;
   openDialog(2, "Level Cleared");
   // The unlock, on the page of the level won.
   if (lvl < numberOfLevels) {
-    const int pages = m_pageCount > 0 ? m_pageCount : (numberOfLevels + 14) / 15;
+    const int pages = m_pageCount > 0 ? m_pageCount : (numberOfLevels + kLevelsPerPage - 1) / kLevelsPerPage;
     m_progress.unlock(lvl, numberOfLevels, pages);
   } else {
     lvl = m_wonLevel;
@@ -445,12 +424,16 @@ void SequenceGame::showWinDialog() {
     replay->addEventListener(rt::ev::CLICK, [this](rt::Event&) { fn_replay(); }, {"replaybtn", false, tok});
 }
 
-void SequenceGame::loss() {
-  if (m_values.hint) --hint_count;
+void SequenceGame::offerRetry() {
   openDialog(1, "Play Again");
   auto* dialog = playPart("godialog");
   if (auto* retry = dialog ? part(dialog, "btnnxt") : nullptr)
     retry->addEventListener(rt::ev::CLICK, [this](rt::Event&) { resetAll(true); }, {"btnnxt", false, m_dialogScope->token()});
+}
+
+void SequenceGame::loss() {
+  if (m_values.hint) --hint_count;
+  offerRetry();
   report("Level Failed");
 }
 
@@ -495,6 +478,9 @@ void SequenceGame::resetAll(bool keepStrip) {
   if (m_leaving || m_state != LevelState::Dialog) return;
   closeDialog();
   if (!keepStrip && !playable(lvl)) lvl = m_wonLevel;  // a next level that cannot be played: the same again
+  // The level list opens on the page of the level last played, also after
+  // Next presses into a page that was open already.
+  if (!keepStrip) m_progress.curSelction = lvl / kLevelsPerPage;
   setGame(std::nullopt, keepStrip);
 }
 
@@ -521,6 +507,7 @@ void SequenceGame::stopRun(bool leaving) {
     }
     if (m_levelScope) m_levelScope->cancel();
   }
+  onRunStopped(leaving);
 }
 
 }  // namespace frames

@@ -29,7 +29,7 @@ bool SequenceGame::playable(int levelIndex) const {
 void SequenceGame::call_ShiftSelScreen() {
   if (!_mainMc || m_tornDown) return;
   const double W = _width, H = _height;
-  // 1-2. Frame 1; the shell's home button is the way out.
+  // Frame 1; the shell's home button is the way out.
   _mainMc->gotoAndStop(1);
   if (backBtn) backBtn->setVisible(false);
   if (homeBtn) homeBtn->setVisible(true);
@@ -39,14 +39,14 @@ void SequenceGame::call_ShiftSelScreen() {
   m_listContainer.reset();
   m_listContent.reset();
 
-  // 3. The background of the category.
+  // The background of the category.
   if (auto* bg = part(_mainMc.get(), "bg")) {
     scalingheight(bg, 1.01);
     bg->setPos(W / 2, H / 2);
     if (!gametyp.empty()) bg->gotoAndStop(gametyp);
   }
 
-  // 4-5. The pages in number order, their buttons open or locked.
+  // The pages in number order, their buttons open or locked.
   for (int n = 0; n <= _mainMc->numChildren(); ++n) {
     auto* page = childClip(_mainMc.get(), "selectionScreen" + std::to_string(n));
     if (!page) continue;
@@ -56,14 +56,14 @@ void SequenceGame::call_ShiftSelScreen() {
   }
   for (size_t i = 0; i < SelectionArr.size(); ++i) {
     rt::MovieClip* page = SelectionArr[i];
-    for (int j = 1; j <= 15; ++j)
+    for (int j = 1; j <= kLevelsPerPage; ++j)
       if (auto* button = childClip(page, "lvl" + std::to_string(j))) armLevelButton(button, static_cast<int>(i) + 1, j);
     page->setX(W / 2);
   }
   if (SelectionArr.empty()) rt::log("the art has no level pages (selectionScreen1..)");
   m_pageCount = static_cast<int>(SelectionArr.size());
 
-  // 6-8. The list: the pages stacked in a content clip inside a transparent
+  // The list: the pages stacked in a content clip inside a transparent
   // container that catches the drags, then the spacer under the last page.
   m_listContent = std::make_shared<rt::Container>();
   m_listContent->setName("levelList");
@@ -87,7 +87,7 @@ void SequenceGame::call_ShiftSelScreen() {
     m_listContent->addChild(_mainMc->childPtr(fake));
   }
 
-  // 9. Scroll at once so that the page of the level last started stands at the top.
+  // Scroll at once so that the page of the level last started stands at the top.
   m_scroller = std::make_unique<shell::ScrollController>(m_listContainer.get(), m_listContent.get(), false,
                                                          m_values.layout.verticalScroll, rt::Rect{0, 0, W, H});
   if (!SelectionArr.empty()) {
@@ -96,7 +96,7 @@ void SequenceGame::call_ShiftSelScreen() {
     m_scroller->scrollTo(0, page->y() - page->height() / 2);
   }
 
-  // 10. Where the title starts: at button 1's left edge, or right of the home button.
+  // Where the title starts: at button 1's left edge, or right of the home button.
   double x0 = 0;
   if (!SelectionArr.empty())
     if (auto* b1 = childClip(SelectionArr.front(), "lvl1")) {
@@ -105,7 +105,7 @@ void SequenceGame::call_ShiftSelScreen() {
     }
   const double xh = homeBtn ? homeBtn->x() + homeBtn->width() : 0;
 
-  // 11. The header over the list, blind to presses.
+  // The header over the list, blind to presses.
   if (auto* header = part(_mainMc.get(), "gmeHeader")) {
     scalingheight(header, 0.22);
     header->setPos(W / 2, 0);
@@ -113,7 +113,7 @@ void SequenceGame::call_ShiftSelScreen() {
     header->setMouseChildren(false);
     toFront(header);
   }
-  // 12. The title block: the category badge and the game's name.
+  // The title block: the category badge and the game's name.
   if (auto* title = part(_mainMc.get(), "GameTitle")) {
     scalingheight(title, 0.13);
     title->setY(10);
@@ -127,7 +127,7 @@ void SequenceGame::call_ShiftSelScreen() {
     setText(title->getChildByName("Nametxt"), gameText(m_values.gameName), 45, "0x545454");
     toFront(title);
   }
-  // 13. The Reset button at the top right.
+  // The Reset button at the top right.
   if (auto* reset = part(_mainMc.get(), "resetGame")) {
     scalingheight(reset, 0.05);
     reset->setPos(iphoneX ? W - 0.05 * W : W - 0.01 * W, 0.03 * H);
@@ -138,7 +138,7 @@ void SequenceGame::call_ShiftSelScreen() {
 }
 
 void SequenceGame::armLevelButton(rt::MovieClip* button, int page, int position) {
-  const int number = position + 15 * (page - 1);
+  const int number = position + kLevelsPerPage * (page - 1);
   button->addEventListener(rt::ev::MOUSE_DOWN, [this, button](rt::Event&) { onMouseDown(button); },
                            {"onMouseDown", false, gameToken()});
   setText(button->getChildByName("txt"), std::to_string(number), 60, "0x545454");

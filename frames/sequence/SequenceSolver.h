@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frames/sequence/SequenceLevels.h"
-#include "frames/sequence/SequenceValues.h"
+#include "frames/sequence/SequenceModel.h"
 
 namespace frames {
 
@@ -54,24 +54,12 @@ std::optional<Program> searchPrograms(const State& start, const std::vector<std:
   return std::nullopt;
 }
 
-// The board rules of the frame's two models, as a game's values give them.
-struct BoardRules {
-  MoveModel model = MoveModel::Turning;
-  int rows = 4, cols = 4;
-  BoardFrames cells;
-  std::vector<std::string> words;  // the commands the palette offers
-  // Turning model: a forward move onto these frames, while goal items are
-  // left, ends the run lost (a crash) instead of leaving the character put.
-  std::set<int> crashFrames;
-  bool endOnStairs = true;  // on a level with stairs the run must end on them
-};
-
-// The rules of a game's values: its model, grid, cell frames and the faces of its armed keys.
-[[nodiscard]] BoardRules boardRulesOf(const SequenceValues& values);
-
-// Plays `program` on the level as the frame's run does; true when it wins.
-[[nodiscard]] bool playsToWin(const SequenceLevel& level, const BoardRules& rules, const Program& program);
+// Plays `program` on the level in the model, as the run plays it; true when it wins.
+[[nodiscard]] bool playsToWin(const SequenceLevel& level, const SequenceModel& model, const Program& program);
 // A shortest winning program of at most `maxLength` commands, or nothing.
+[[nodiscard]] std::optional<Program> solveLevel(const SequenceLevel& level, const SequenceModel& model, int maxLength);
+// The same in the frame's own model on `rules`.
+[[nodiscard]] bool playsToWin(const SequenceLevel& level, const BoardRules& rules, const Program& program);
 [[nodiscard]] std::optional<Program> solveLevel(const SequenceLevel& level, const BoardRules& rules, int maxLength);
 
 }  // namespace frames

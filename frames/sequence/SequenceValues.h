@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +11,9 @@
 #include "platform/Tween.h"
 
 namespace frames {
+
+class SequenceModel;
+struct BoardRules;
 
 // The two ways a sequence game's character moves. Turning: it has a facing,
 // "up" steps forward and "left"/"right" turn a quarter. Absolute: "up",
@@ -65,6 +70,7 @@ struct SequenceLayout {
   bool xpattiOnEveryScreen = false; // the backing band is laid out on every screen, else only when notched
   double resetBelowSlate = 0.05;    // the reset button's y below the strip panel's centre
   bool coverBelowDialog = true;     // the cover moves directly under the result dialog while it shows
+  bool backHidesAtWin = false;      // the back button goes at a win, before the victory animation
   bool verticalScroll = true;       // the level list scrolls up and down
   double listTop = 0.17;            // the level list's top edge
 };
@@ -92,7 +98,12 @@ struct SequenceValues {
   double afterMoveMs = 200, afterBlockedMs = 400, afterTurnMs = 400;
   BoardFrames cells;
   bool endOnStairs = true;  // on a level with stairs the run must end on them
+  bool lastWinPlaysAgain = false;  // winning the last level offers it again with the same program
+  // The game's board model, for a game whose board steps differently; empty
+  // for the frame's own (SequenceModel.h).
+  std::function<std::shared_ptr<const SequenceModel>(const BoardRules&)> makeModel;
   std::string stepChild = "anim";  // turning model: the character's child, 1 standing / 2 stepping
+  int stepFrameAfterTurn = 1;      // the step child's frame after a turn
   int standFrame = 1, walkFrame = 2;             // absolute model: the character's frames
   int actionFrame = 6;                           // the character doing the action
   std::string actionAnim = "pinblast";           // its child that plays the action

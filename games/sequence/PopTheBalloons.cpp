@@ -48,7 +48,7 @@ void PopTheBalloons::setUpBoard() {
   if (!lv) return;
   for (const frames::Cell& c : lv->stars) {
     rt::MovieClip* cell = cellAt(c.row, c.col);
-    if (!cell || cell->currentFrame() != m_values.cells.goal) continue;
+    if (!cell || model().frameAt(board(), c) != values().cells.goal) continue;  // drawn over by another kind
     if (auto* balloon = dynamic_cast<rt::MovieClip*>(cell->getChildByName("balloon")))
       balloon->gotoAndStop(rt::Runtime::get().random().range(1, kBalloonLooks));
   }

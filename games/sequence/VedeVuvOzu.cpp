@@ -14,17 +14,7 @@ const frames::SequenceValuesRegistrar values("VedeVuvOzu", &VedeVuvOzu::carValue
 
 const std::string kEngine = "CommonSounds/car engine loop.mp3";
 const std::string kCrash = "CommonSounds/car crash(1).mp3";
-const std::string kCollect = "CommonSounds/collectible.mp3";
 constexpr double kCrashSoundDelayMs = 400;
-
-int cellNumber(const std::vector<std::string>& parts, size_t at) {
-  if (parts.size() <= at) return -1000;
-  try {
-    return std::stoi(parts[at]);
-  } catch (...) {
-    return -1000;
-  }
-}
 
 }  // namespace
 
@@ -52,10 +42,13 @@ frames::SequenceValues VedeVuvOzu::carValues() {
   v.cells.crash = {kOffRoad};  // while cans are left; with a full tank it only stops the car
   v.endOnStairs = false;       // no cell is one the car must end on
   v.stepChild = "carCopy";  // 1 standing, 2 driving, 3 crashed
-  // Moves and turns make no sound of their own; the fuel can, the engine
-  // and the crash play on channels of their own.
+  v.stepFrameAfterTurn = 2;  // still driving after a turn
+  // Moves and turns make no sound of their own; a fuel can chimes when the
+  // car reaches it; the engine and the crash play on channels of their own.
   v.sounds.step.clear();
-  v.sounds.arrival.clear();
+  v.sounds.arrival = "CommonSounds/collectible.mp3";
+  v.layout.backHidesAtWin = true;  // before the victory animation
+  v.lastWinPlaysAgain = true;      // winning level 30 offers it again with the same program
   // The layout takes these from the gardening game's side of the frame.
   v.layout.slateRaiseNotched = 0.04;
   v.layout.xpattiOnEveryScreen = true;
@@ -75,16 +68,18 @@ VedeVuvOzu::~VedeVuvOzu() { m_engineScope.reset(); }
 
 rt::MovieClip* VedeVuvOzu::carCopy() const {
   rt::MovieClip* p = player();
-  return p ? dynamic_cast<rt::MovieClip*>(p->getChildByName(m_values.stepChild)) : nullptr;
+  return p ? dynamic_cast<rt::MovieClip*>(p->getChildByName(values().stepChild)) : nullptr;
 }
 
 // ---- The engine ------------------------------------------------------------------
 
 void VedeVuvOzu::onRunStarted() { startEngine(); }
 
+void VedeVuvOzu::onRunEnded() { stopEngine(); }  // at the judgement, a crash's included
+
 void VedeVuvOzu::startEngine() {
   stopEngine();
-  m_engineScope = m_levelScope ? m_levelScope->child() : m_gameScope.child();
+  m_engineScope = levelChildScope();
   carSound = rt::Sound::load(kEngine);
   carLoopSound();
 }
@@ -101,37 +96,9 @@ void VedeVuvOzu::stopEngine() {
   m_engineScope.reset();  // no restart comes
 }
 
-// ---- Moves, turns and the crash ----------------------------------------------------
+// ---- The crash -------------------------------------------------------------------------
 
-void VedeVuvOzu::move(int dRow, int dCol, const std::string& word) {
-  const int row = cellNumber(cbArr, 1), col = cellNumber(cbArr, 2);
-  nxtBox = cellAt(row + dRow, col + dCol);
-  if (auto* car = carCopy()) car->gotoAndStop(2);
-  if (nxtBox && !isBlocking(*nxtBox)) glide(nxtBox, word);
-  else crashAnime(nxtBox);
-}
-
-void VedeVuvOzu::arrived(rt::MovieClip* target) {
-  if (target->currentFrame() == m_values.cells.goal) {
-    if (!collectSnd) collectSnd = rt::Sound::load(kCollect);
-    collectSndChannel = collectSnd->play(0, 1, levelToken());
-  }
-  nextStep(m_values.afterMoveMs);
-}
-
-void VedeVuvOzu::turn(int quarter) {
-  frames::SequenceGame::turn(quarter);
-  if (auto* car = carCopy()) car->gotoAndStop(2);  // still driving after a turn
-}
-
-void VedeVuvOzu::crashAnime(rt::MovieClip* target) {
-  const frames::SequenceLevel* lv = currentLevel();
-  const bool cansLeft = lv && starsTaken < static_cast<int>(lv->stars.size());
-  if (!target || !cansLeft) {
-    // The edge of the board, or off-road with the tank full: the car stays.
-    nextStep(m_values.afterBlockedMs);
-    return;
-  }
+void VedeVuvOzu::crash(const frames::Outcome&) {
   rt::MovieClip* car = carCopy();
   auto* inner = car ? (car->gotoAndStop(3), dynamic_cast<rt::MovieClip*>(car->getChildByName("inner"))) : nullptr;
   m_crashing = true;
@@ -139,14 +106,7 @@ void VedeVuvOzu::crashAnime(rt::MovieClip* target) {
   tmr2 = rt::Runtime::get().loop().delay(kCrashSoundDelayMs, [this] { sndCrashPlay(); }, runToken());
   auto judge = [this] {
     m_crashing = false;
-    if (prevPosMain >= 0 && prevPosMain < static_cast<int>(mainRuntimeArray.size())) {
-      rt::MovieClip* was = mainRuntimeArray[prevPosMain];
-      was->setScaleX(was->scaleX() / 1.2);
-      was->setScaleY(was->scaleY() / 1.2);
-      prevPosMain = -1;
-    }
-    checkGameOver();
-    addListenr();
+    endRun();
   };
   if (!inner) {
     rt::log("the car has no crash animation `inner`; the crash is judged at once");
@@ -180,51 +140,11 @@ void VedeVuvOzu::stopCrash() {
   m_crashing = false;
 }
 
-// ---- Judgement -------------------------------------------------------------------------
-
-bool VedeVuvOzu::isWon() const {
-  // Every can taken; no cell is one the car must end on.
-  const frames::SequenceLevel* lv = currentLevel();
-  return lv && starsTaken == static_cast<int>(lv->stars.size());
-}
-
-void VedeVuvOzu::win() {
-  // The back button goes and the engine stops before the victory animation.
-  if (backBtn) backBtn->setVisible(false);
-  stopEngine();
-  frames::SequenceGame::win();
-}
-
-void VedeVuvOzu::showWinDialog() {
-  if (lvl + 1 < numberOfLevels) {
-    frames::SequenceGame::showWinDialog();
-    return;
-  }
-  // The final level: nothing to unlock; the dialog offers the same level
-  // again with the same program, as after a loss.
-  m_wonLevel = lvl;
-  openDialog(1, "Play Again");
-  auto* dialog = playPart("godialog");
-  if (auto* again = dialog ? part(dialog, "btnnxt") : nullptr)
-    again->addEventListener(rt::ev::CLICK, [this](rt::Event&) { resetAll(true); }, {"btnnxt", false, m_dialogScope->token()});
-}
-
-void VedeVuvOzu::loss() {
-  stopEngine();
-  frames::SequenceGame::loss();
-}
-
 // ---- Leaving ----------------------------------------------------------------------------
 
-void VedeVuvOzu::stopRun(bool leaving) {
-  frames::SequenceGame::stopRun(leaving);
+void VedeVuvOzu::onRunStopped(bool leaving) {
   stopCrash();  // never judged, and no crash sound after this
   if (!leaving) return;
-  if (auto* slate = playPart("slate"))
-    if (auto* effect = dynamic_cast<rt::MovieClip*>(slate->getChildByName("deleteEffect"))) {
-      effect->setFrameScript(effect->totalFrames(), nullptr);
-      effect->gotoAndStop(1);
-    }
   stopEngine();
   if (crashSndChannel) crashSndChannel->stop();
 }
@@ -232,7 +152,6 @@ void VedeVuvOzu::stopRun(bool leaving) {
 void VedeVuvOzu::removeAllStuff() {
   stopEngine();
   frames::SequenceGame::removeAllStuff();
-  _mainMc.reset();  // the shell removes the art; the game keeps no hold on it
 }
 
 }  // namespace games

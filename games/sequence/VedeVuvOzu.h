@@ -36,27 +36,23 @@ class VedeVuvOzu : public frames::SequenceGame {
 
  protected:
   void onRunStarted() override;
-  void move(int dRow, int dCol, const std::string& word) override;
-  void arrived(rt::MovieClip* target) override;
-  void turn(int quarter) override;
-  [[nodiscard]] bool isWon() const override;
-  void win() override;
-  void showWinDialog() override;
-  void loss() override;
-  void stopRun(bool leaving) override;
+  void onRunEnded() override;
+  void onRunStopped(bool leaving) override;
+  // Off-road while cans are left: the car's crash animation, its sound 400
+  // ms in, and the judgement at the animation's end.
+  void crash(const frames::Outcome& crashed) override;
 
+ private:
   // A fresh engine sound at each play press, played again each time it ends.
   void startEngine();
   void carLoopSound();
   void stopEngine();
-  // A forward move whose target is missing or off-road: the crash, or the car stays.
-  void crashAnime(rt::MovieClip* target);
   void sndCrashPlay();
   void stopCrash();
   [[nodiscard]] rt::MovieClip* carCopy() const;
 
-  std::shared_ptr<rt::Sound> carSound, crashSnd, collectSnd;
-  std::shared_ptr<rt::SoundChannel> m_engineChannel, crashSndChannel, collectSndChannel;
+  std::shared_ptr<rt::Sound> carSound, crashSnd;
+  std::shared_ptr<rt::SoundChannel> m_engineChannel, crashSndChannel;
   std::unique_ptr<rt::Scope> m_engineScope;  // the engine's plays and their restarts
   std::weak_ptr<rt::DisplayObject> innerVal;  // the crash animation of the latest crash
   rt::Task tmr2;                              // the crash sound, 400 ms into a crash

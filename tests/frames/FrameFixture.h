@@ -70,31 +70,11 @@ inline frames::SequenceValues turnerValues() {
   return v;
 }
 
-// A game on the frame that lets the tests see its parts.
+// A game on the frame whose hint count a test may set.
 class FixtureGame : public frames::SequenceGame {
  public:
   FixtureGame(rt::Stage& stage, frames::SequenceValues v) : SequenceGame(stage, std::move(v)) {}
-  rt::MovieClip* cell(int r, int c) const { return cellAt(r, c); }
-  rt::MovieClip* character() const { return player(); }
-  rt::MovieClip* playScreenPart(const std::string& name) const {
-    return _mainMc ? dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName(name)) : nullptr;
-  }
-  rt::MovieClip* slatePart(const std::string& name) const {
-    auto* slate = playScreenPart("slate");
-    return slate ? dynamic_cast<rt::MovieClip*>(slate->getChildByName(name)) : nullptr;
-  }
-  rt::MovieClip* key(const std::string& name) const {
-    auto* panel = slatePart("inputPanel");
-    return panel ? dynamic_cast<rt::MovieClip*>(panel->getChildByName(name)) : nullptr;
-  }
-  rt::MovieClip* page(int n) const {
-    return n >= 1 && n <= static_cast<int>(SelectionArr.size()) ? SelectionArr[n - 1] : nullptr;
-  }
-  rt::MovieClip* levelButton(int number) const {
-    return cgtest::levelButtonOn(page(cgtest::pageOfLevel(number)), number);
-  }
-  int pageOfList() const { return m_progress.curSelction; }
-  void setHintCount(int n) { hint_count = n; }
+  using SequenceGame::setHintCount;
 };
 
 // Log lines, kept off stderr while they are collected.
@@ -131,26 +111,6 @@ class FrameTest : public cgtest::SequenceGameHarness<FixtureGame> {
   double waitUntil(const std::function<bool()>& done, double limit = 20000) {
     return SequenceGameHarness::waitUntil(done, limit);
   }
-
-  // The key that writes a face.
-  [[nodiscard]] rt::MovieClip* keyOf(const std::string& face) const {
-    for (const auto& [name, f] : game->values().keyFaces)
-      if (f == face) return game->key(name);
-    return nullptr;
-  }
-  // Taps each command's key in turn, so the program fills the strip from its start.
-  void tapProgram(const frames::Program& program) {
-    for (const std::string& w : program) tap(keyOf(w));
-  }
-  // The play button acts on its press.
-  void pressPlay() { tap(game->key("PlayBtn")); }
-  rt::MovieClip* dialog() const { return game->playScreenPart("godialog"); }
-  rt::MovieClip* dialogButton(const std::string& name) const {
-    return dialog() ? dynamic_cast<rt::MovieClip*>(dialog()->getChildByName(name)) : nullptr;
-  }
-  // Opens a level from the selection screen by tapping its button (the list
-  // is scrolled so that the button's page is at its top first).
-  void openLevel(int number) { openLevelOn(number, game->page(cgtest::pageOfLevel(number)), game->levelButton(number)); }
   // Plays a level through: taps the program in, runs it, waits for the result.
   void playLevel(const frames::Program& program) {
     tapProgram(program);

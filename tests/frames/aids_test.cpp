@@ -7,10 +7,10 @@ using frametest::FrameTest;
 
 class Cards : public FrameTest {
  protected:
-  rt::MovieClip* overlay() const { return game->playScreenPart("covertut"); }
+  rt::MovieClip* overlay() const { return part("covertut"); }
   int picture() const { return dynamic_cast<rt::MovieClip*>(overlay()->getChildByName("animTUT"))->currentFrame(); }
   std::string cardText() const { return dynamic_cast<rt::TextField*>(overlay()->getChildByName("txt"))->text(); }
-  rt::MovieClip* showTutorial() const { return game->playScreenPart("shwTut"); }
+  rt::MovieClip* showTutorial() const { return part("shwTut"); }
 };
 
 TEST_F(Cards, ShownOnceOnePerPressThenOfferedByShowTutorial) {
@@ -33,7 +33,7 @@ TEST_F(Cards, ShownOnceOnePerPressThenOfferedByShowTutorial) {
   EXPECT_NE(recordJson("FixtureTurner").find(R"("Tutorials":[true])"), std::string::npos);
   EXPECT_FALSE(showTutorial()->visible());
   // A retry or reset of the level offers "Show Tutorial" at the top right instead.
-  tap(game->playScreenPart("btnReset"));
+  tap(part("btnReset"));
   EXPECT_FALSE(overlay()->visible());
   ASSERT_TRUE(showTutorial()->visible());
   EXPECT_NEAR(showTutorial()->height(), 0.05 * 720, 1e-6);
@@ -41,7 +41,7 @@ TEST_F(Cards, ShownOnceOnePerPressThenOfferedByShowTutorial) {
   // Any key release hides it, a tap and a drag alike.
   tap(keyOf("up"));
   EXPECT_FALSE(showTutorial()->visible());
-  tap(game->playScreenPart("btnReset"));
+  tap(part("btnReset"));
   ASSERT_TRUE(showTutorial()->visible());
   tap(showTutorial());  // replays all three from the first
   EXPECT_FALSE(showTutorial()->visible());
@@ -83,14 +83,14 @@ TEST_F(Cards, ALevelWithoutCardsShowsNeitherCardsNorTheButton) {
 
 class Hint : public FrameTest {
  protected:
-  rt::MovieClip* hint() const { return game->playScreenPart("hint"); }
+  rt::MovieClip* hint() const { return part("hint"); }
   void lose() {
     tapProgram({"up"});
     pressPlay();
     ASSERT_TRUE(waitForDialog());
     ASSERT_EQ(dialog()->currentFrame(), 1);
     tap(dialogButton("btnnxt"));
-    tap(game->playScreenPart("btnReset"));
+    tap(part("btnReset"));
   }
 };
 
@@ -111,7 +111,7 @@ TEST_F(Hint, ShowsAfterThreeLossesAndWritesTheAnswerAsGhosts) {
   EXPECT_EQ(game->hintCount(), 3);
   EXPECT_EQ(faces(), (std::vector<std::string>{"h_right", "h_w", "", "", "", "", "", "", "", ""}));
   EXPECT_EQ(events().back(), "Hint Pressed 1");
-  auto* hand = game->playScreenPart("tapHand");
+  auto* hand = part("tapHand");
   EXPECT_TRUE(hand->visible());
   EXPECT_NEAR(hand->height(), 0.2 * 720, 1e-6);
   // Taps replace the ghosts from the start of the strip; a run ends at the first ghost.
@@ -143,7 +143,7 @@ TEST_F(Hint, BackSetsTheCountBackAndLossesCountAcrossLevels) {
   lose();
   lose();
   // A win leaves the count; the next level's first loss shows the hint.
-  tap(game->playScreenPart("btnReset"));
+  tap(part("btnReset"));
   tapProgram({"right", "w"});
   pressPlay();
   ASSERT_TRUE(waitForDialog());
@@ -163,7 +163,7 @@ TEST_F(Hint, AGhostRunIsSkippedWhereTheGameSaysSo) {
   launch("FixtureWalker", v);
   openLevel(1);
   game->setHintCount(0);
-  tap(game->playScreenPart("btnReset"));
+  tap(part("btnReset"));
   tap(hint());
   tap(keyOf("right"));
   pressPlay();  // "right", then the ghost "w" is passed over

@@ -10,7 +10,7 @@ class EndToEnd : public frametest::FrameTest {};
 TEST_F(EndToEnd, PlayWinLoseRetryAndReset) {
   launchWalker();
   // Level 1: start 1,2 with a goal item on 1,3. "right" by a tap, "w" dragged onto slot 2.
-  tap(game->levelButton(1));
+  tap(levelButton(1));
   ASSERT_TRUE(game->inLevel());
   EXPECT_FALSE(home->visible());
   EXPECT_TRUE(game->ownBackButton()->visible());
@@ -21,7 +21,7 @@ TEST_F(EndToEnd, PlayWinLoseRetryAndReset) {
   pressPlay();
   ASSERT_TRUE(waitForDialog());
   ASSERT_EQ(dialog()->currentFrame(), 2);
-  EXPECT_EQ(game->cell(1, 3)->currentFrame(), 4);  // the goal item is done
+  EXPECT_EQ(cell(1, 3)->currentFrame(), 4);  // the goal item is done
   EXPECT_NE(recordJson("FixtureWalker").find(R"("unlockedLevels":[2,0,0])"), std::string::npos);
 
   // Level 2 by Next: a wrong program loses, the retry keeps it to be mended.
@@ -47,24 +47,24 @@ TEST_F(EndToEnd, PlayWinLoseRetryAndReset) {
   // Back on the selection screen levels 1 to 3 are open, and stay so at the next launch.
   tap(dialogButton("replaybtn"));
   tap(game->ownBackButton().get());
-  EXPECT_EQ(game->levelButton(3)->currentFrame(), 1);
-  EXPECT_EQ(game->levelButton(4)->currentFrame(), 2);
+  EXPECT_EQ(levelButton(3)->currentFrame(), 1);
+  EXPECT_EQ(levelButton(4)->currentFrame(), 2);
   game->removeAllStuff();
   runtime.stage().removeChild(art.get());
   launchWalker();
-  EXPECT_EQ(game->levelButton(3)->currentFrame(), 1);
+  EXPECT_EQ(levelButton(3)->currentFrame(), 1);
 
   // Reset: asked, confirmed, cleared; the shell is told to take the child back.
-  tap(game->playScreenPart("resetGame"));
-  tap(game->playScreenPart("resetPopup")->getChildByName("Okbtn"));
-  tap(game->playScreenPart("resetPopup")->getChildByName("OK"));
+  tap(part("resetGame"));
+  tap(part("resetPopup")->getChildByName("Okbtn"));
+  tap(part("resetPopup")->getChildByName("OK"));
   EXPECT_EQ(resetEvents, 1);
   EXPECT_EQ(recordJson("FixtureWalker"), "{}");
   game->removeAllStuff();
   runtime.stage().removeChild(art.get());
   launchWalker();
-  EXPECT_EQ(game->levelButton(1)->currentFrame(), 1);
-  EXPECT_EQ(game->levelButton(2)->currentFrame(), 2);
+  EXPECT_EQ(levelButton(1)->currentFrame(), 1);
+  EXPECT_EQ(levelButton(2)->currentFrame(), 2);
   EXPECT_EQ(events(), (std::vector<std::string>{"Level Started 1", "Level Copmpleted 1", "Level Started 2",
                                                 "Level Failed 2", "Level Started 2", "Level Copmpleted 2",
                                                 "Level Started 2", "Back Button Pressed 2"}));

@@ -2,6 +2,8 @@
 // rule, the category table, the unlock rule and the progress record.
 #include <pugixml.hpp>
 
+#include <limits>
+
 #include "FrameFixture.h"
 #include "frames/sequence/CategoryTable.h"
 #include "frames/sequence/SequenceLevels.h"
@@ -202,6 +204,68 @@ TEST_F(ProgressRecord, AValueOfTheWrongTypeReadsAsItsDefault) {
   EXPECT_EQ(p.unlockedLevels, (std::vector<int>{1, 0, 0}));
   EXPECT_TRUE(p.Tutorials.empty());
   EXPECT_GE(logs.count("unlockedLevels"), 1);
+}
+
+TEST_F(ProgressRecord, NumbersOutOfRangeOrNotFiniteReadAsTheirDefaults) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    rt::Value::List unlocked;
+    double page, level;
+    std::vector<int> wantUnlocked;
+    int wantPage, wantLevel;
+  };
+  const Case cases[] = {
+      // Level 1 never locks for good; a broken page count reads as none open.
+      {{1e300, -5, nan}, 0, 1, {1, 0, 0}, 0, 1},
+      {{0, 17, 2.5}, 1, 30, {1, 0, 2}, 1, 30},
+      {{16, inf, -inf}, nan, inf, {16, 0, 0}, 0, 1},
+      // Beyond the game's 2 pages and 30 levels, or before the first.
+      {{16, 16}, 2, 31, {16, 16}, 0, 1},
+      {{16, 1}, -1, 0, {16, 1}, 0, 1},
+      {{16, 1}, 1e300, -1e300, {16, 1}, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(rt::toJson(rt::Value(c.unlocked)) + " " + std::to_string(c.page) + " " + std::to_string(c.level));
+    rt::Record& r = rt::records("CarGame");
+    r.set("unlockedLevels", c.unlocked);
+    r.set("curSelction", c.page);
+    r.set("currentselLevel", c.level);
+    r.flush();
+    const int before = logs.count("CarGame");
+    frames::SequenceProgress p("CarGame", 30);
+    EXPECT_EQ(p.unlockedLevels, c.wantUnlocked);
+    EXPECT_EQ(p.curSelction, c.wantPage);
+    EXPECT_EQ(p.currentselLevel, c.wantLevel);
+    EXPECT_GT(logs.count("CarGame"), before) << "each default is logged";
+  }
+  // Sound numbers are read as stored, and nothing is logged for them.
+  rt::Record& r = rt::records("CarGame");
+  r.set("unlockedLevels", rt::Value::List{16, 7});
+  r.set("curSelction", 1);
+  r.set("currentselLevel", 22);
+  r.flush();
+  const int before = logs.count("CarGame");
+  frames::SequenceProgress p("CarGame", 30);
+  EXPECT_EQ(p.unlockedLevels, (std::vector<int>{16, 7}));
+  EXPECT_EQ(p.curSelction, 1);
+  EXPECT_EQ(p.currentselLevel, 22);
+  EXPECT_EQ(logs.count("CarGame"), before);
+}
+
+TEST_F(ProgressRecord, ABrokenRecordStillOpensLevelOneInTheGame) {
+  rt::Record& r = rt::records("FixtureWalker");
+  r.set("unlockedLevels", rt::Value::List{1e300, -5, std::numeric_limits<double>::quiet_NaN()});
+  r.set("curSelction", std::numeric_limits<double>::quiet_NaN());
+  r.set("currentselLevel", 1);
+  r.set("Tutorials", rt::Value::List{});
+  r.flush();
+  launchWalker();
+  ASSERT_TRUE(levelButton(1));
+  EXPECT_EQ(levelButton(1)->currentFrame(), 1);
+  EXPECT_EQ(levelButton(2)->currentFrame(), 2);
+  openLevel(1);
+  EXPECT_TRUE(game->inLevel());
 }
 
 }  // namespace

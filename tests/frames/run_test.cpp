@@ -84,10 +84,10 @@ TEST_F(Run, AnActionOnAGoalItemGoesOnTheMomentItsAnimationEnds) {
   tapProgram({"right", "w"});
   pressPlay();
   // Frame 26 of the action is where it reaches the cell: the done cell.
-  const double toHit = waitUntil([&] { return game->cell(1, 3)->currentFrame() == 4; });
+  const double toHit = waitUntil([&] { return cell(1, 3)->currentFrame() == 4; });
   ASSERT_GE(toHit, 0);
-  EXPECT_EQ(game->character()->currentFrame(), 6);
-  auto* blast = dynamic_cast<rt::MovieClip*>(game->character()->getChildByName("pinblast"));
+  EXPECT_EQ(character()->currentFrame(), 6);
+  auto* blast = dynamic_cast<rt::MovieClip*>(character()->getChildByName("pinblast"));
   ASSERT_TRUE(blast);
   EXPECT_EQ(blast->currentFrame(), 26);
   EXPECT_EQ(game->goalsTaken(), 0);
@@ -99,7 +99,7 @@ TEST_F(Run, AnActionOnAGoalItemGoesOnTheMomentItsAnimationEnds) {
   EXPECT_EQ(reports.back().event, "Level Copmpleted");
   EXPECT_EQ(reports.back().at, rt::now());
   EXPECT_EQ(blast->currentFrame(), 1);
-  EXPECT_EQ(game->character()->currentFrame(), 6);  // it keeps its action frame
+  EXPECT_EQ(character()->currentFrame(), 6);  // it keeps its action frame
 }
 
 TEST_F(Run, GapsInTheStripAreSkipped) {
@@ -117,7 +117,7 @@ TEST_F(Run, GapsInTheStripAreSkipped) {
 TEST_F(Run, TheAbsoluteModelMirrorsAndCountsAGoalOnce) {
   launchWalker();
   openLevel(1);
-  rt::MovieClip* bip = game->character();
+  rt::MovieClip* bip = character();
   tapProgram({"left", "up"});
   pressPlay();
   ASSERT_TRUE(waitForDialog());
@@ -126,7 +126,7 @@ TEST_F(Run, TheAbsoluteModelMirrorsAndCountsAGoalOnce) {
   tap(dialogButton("btnnxt"));
   EXPECT_GT(bip->scaleX(), 0);  // unmirrored at set-up
   EXPECT_EQ(bip->currentFrame(), 1);
-  tap(game->playScreenPart("btnReset"));
+  tap(part("btnReset"));
   tapProgram({"right", "w", "w"});
   pressPlay();
   ASSERT_TRUE(waitForDialog());
@@ -138,13 +138,13 @@ TEST_F(Run, TheTurningModelTakesAGoalOnTheLastCellAndTurnsAtTheEdge) {
   store("FixtureTurner", {6, 0, 0});
   launchTurner();
   openLevel(1);  // start 0,3 facing left, a goal item on 0,1
-  rt::MovieClip* bip = game->character();
+  rt::MovieClip* bip = character();
   EXPECT_EQ(bip->currentLabel(), "left");
   tapProgram({"up", "up"});
   pressPlay();
   ASSERT_TRUE(waitForDialog());
   EXPECT_EQ(dialog()->currentFrame(), 2);  // taken before the judgement
-  EXPECT_EQ(game->cell(0, 1)->currentFrame(), 1);
+  EXPECT_EQ(cell(0, 1)->currentFrame(), 1);
   tap(dialogButton("replaybtn"));
   tapProgram({"up"});
   pressPlay();
@@ -152,7 +152,7 @@ TEST_F(Run, TheTurningModelTakesAGoalOnTheLastCellAndTurnsAtTheEdge) {
   EXPECT_EQ(dialog()->currentFrame(), 1);
   tap(dialogButton("btnnxt"));
   // At the top edge a right turn from "left" gives "up", and four turns give it back.
-  tap(game->playScreenPart("btnReset"));
+  tap(part("btnReset"));
   tapProgram({"right"});
   pressPlay();
   ASSERT_TRUE(waitForDialog());
@@ -189,8 +189,8 @@ TEST_F(Run, AWinUnlocksAndNextAndReplayStartWithAnEmptyStrip) {
   EXPECT_EQ(game->progress().unlockedLevels, (std::vector<int>{3, 0, 0}));
   // Back on the selection screen, level 3 is open.
   back();
-  EXPECT_EQ(game->levelButton(3)->currentFrame(), 1);
-  EXPECT_EQ(game->levelButton(4)->currentFrame(), 2);
+  EXPECT_EQ(levelButton(3)->currentFrame(), 1);
+  EXPECT_EQ(levelButton(4)->currentFrame(), 2);
 }
 
 TEST_F(Run, ALossOffersARetryThatKeepsTheProgram) {
@@ -203,14 +203,14 @@ TEST_F(Run, ALossOffersARetryThatKeepsTheProgram) {
   EXPECT_EQ(dynamic_cast<rt::TextField*>(dialog()->getChildByName("txt"))->text(), "Play Again");
   EXPECT_EQ(events().back(), "Level Failed 1");
   EXPECT_EQ(game->hintCount(), 2);
-  EXPECT_TRUE(game->playScreenPart("cover")->visible());
+  EXPECT_TRUE(part("cover")->visible());
   EXPECT_EQ(dialogButton("replaybtn"), nullptr);
   tap(dialogButton("btnnxt"));
   EXPECT_EQ(events().back(), "Level Started 1");
   EXPECT_EQ(faces()[0], "right");
   EXPECT_EQ(faces()[1], "up");
   // The kept program is editable, the board is back at its start.
-  EXPECT_EQ(game->cell(1, 3)->currentFrame(), 2);
+  EXPECT_EQ(cell(1, 3)->currentFrame(), 2);
   dragBy(game->strip()[1], 0, -170);
   EXPECT_EQ(faces()[1], "");
   tap(keyOf("w"));
@@ -231,7 +231,7 @@ TEST_F(Run, PlayDoesNothingDuringARunOrAVictory) {
   ASSERT_GE(waitUntil([&] { return game->state() == State::Victory; }), 0);
   const size_t n = reports.size();
   pressPlay();
-  tap(game->playScreenPart("btnReset"));
+  tap(part("btnReset"));
   settle(300);
   EXPECT_EQ(reports.size(), n);
   EXPECT_EQ(game->state(), State::Victory);
@@ -263,7 +263,7 @@ TEST_F(Run, BackWithAdvertsWaitsWithTheLevelsInputDead) {
   tapProgram({"up", "up"});
   pressPlay();
   settle(250);
-  rt::MovieClip* bip = game->character();
+  rt::MovieClip* bip = character();
   const double y = bip->y();
   back();
   EXPECT_EQ(events().back(), "Back Button Pressed 1");
@@ -274,7 +274,7 @@ TEST_F(Run, BackWithAdvertsWaitsWithTheLevelsInputDead) {
   // Nothing starts during the pause.
   pressPlay();
   tap(keyOf("w"));
-  tap(game->playScreenPart("btnReset"));
+  tap(part("btnReset"));
   settle(700);
   EXPECT_TRUE(game->inLevel());
   EXPECT_EQ(game->mainClip()->currentFrame(), 2);
@@ -284,7 +284,7 @@ TEST_F(Run, BackWithAdvertsWaitsWithTheLevelsInputDead) {
   EXPECT_TRUE(home->visible());
   settle(3000);
   EXPECT_EQ(events(), (std::vector<std::string>{"Level Started 1", "Back Button Pressed 1"}));
-  EXPECT_FALSE(game->playScreenPart("godialog"));
+  EXPECT_FALSE(part("godialog"));
 }
 
 TEST_F(Run, AVictoryThatEndsInTheAdvertPauseKeepsItsUnlock) {
@@ -300,7 +300,7 @@ TEST_F(Run, AVictoryThatEndsInTheAdvertPauseKeepsItsUnlock) {
   EXPECT_EQ(game->progress().unlockedLevels, (std::vector<int>{2, 0, 0}));
   settle(1500);
   EXPECT_FALSE(game->inLevel());
-  EXPECT_EQ(game->levelButton(2)->currentFrame(), 1);
+  EXPECT_EQ(levelButton(2)->currentFrame(), 1);
 
   // Back at the start of a victory: leaving stops it, with no dialog and no unlock.
   openLevel(2);
@@ -323,11 +323,11 @@ TEST_F(Run, TheFifteenthOpensThePageAfterAndReplayingItThenWinningSixteenOpensSe
   EXPECT_EQ(game->progress().unlockedLevels, (std::vector<int>{16, 1, 0}));
   tap(dialogButton("btnnxt"));  // the dialog hides the back button
   back();
-  EXPECT_EQ(game->pageOfList(), 1);  // the list opens on page 2
-  ASSERT_TRUE(game->page(2));
-  EXPECT_NEAR(game->page(2)->getBounds(nullptr).y, 0.17 * 720, 0.5);
-  EXPECT_EQ(game->levelButton(16)->currentFrame(), 1);
-  EXPECT_EQ(game->levelButton(17)->currentFrame(), 2);
+  EXPECT_EQ(game->progress().curSelction, 1);  // the list opens on page 2
+  ASSERT_TRUE(page(2));
+  EXPECT_NEAR(page(2)->getBounds(nullptr).y, 0.17 * 720, 0.5);
+  EXPECT_EQ(levelButton(16)->currentFrame(), 1);
+  EXPECT_EQ(levelButton(17)->currentFrame(), 2);
   // Replay 15 from its button, win it again (nothing changes), Next, win 16.
   openLevel(15);
   winWithAnswer();
@@ -339,9 +339,30 @@ TEST_F(Run, TheFifteenthOpensThePageAfterAndReplayingItThenWinningSixteenOpensSe
   EXPECT_EQ(game->progress().unlockedLevels, (std::vector<int>{16, 2, 0}));
   tap(dialogButton("btnnxt"));
   back();
-  ASSERT_TRUE(game->levelButton(17));
-  EXPECT_EQ(game->levelButton(17)->currentFrame(), 1);
+  ASSERT_TRUE(levelButton(17));
+  EXPECT_EQ(levelButton(17)->currentFrame(), 1);
   EXPECT_EQ(recordJson("FixtureWalker").find(R"("unlockedLevels":[16,2,0])") != std::string::npos, true);
+}
+
+TEST_F(Run, NextPressesIntoAnOpenPageTakeTheLevelListAlong) {
+  // Page 2 is open already, so winning 15 opens nothing new; the list still
+  // opens on the page of the level last played.
+  store("FixtureWalker", {16, 3, 0});
+  launchWalker();
+  openLevel(14);
+  winWithAnswer();
+  tap(dialogButton("btnnxt"));
+  winWithAnswer();
+  tap(dialogButton("btnnxt"));
+  EXPECT_EQ(events().back(), "Level Started 16");
+  back();
+  EXPECT_EQ(game->progress().curSelction, 1);
+  ASSERT_TRUE(page(2));
+  EXPECT_NEAR(page(2)->getBounds(nullptr).y, 0.17 * 720, 0.5);
+  // A level opened from its button sets the page.
+  openLevel(3);
+  back();
+  EXPECT_EQ(game->progress().curSelction, 0);
 }
 
 TEST_F(Run, WinningTheLastLevelOpensNothingAndBothButtonsPlayItAgain) {

@@ -12,11 +12,11 @@ class Selection : public FrameTest {
  protected:
   [[nodiscard]] std::vector<int> frames(int firstNumber, int lastNumber) const {
     std::vector<int> out;
-    for (int n = firstNumber; n <= lastNumber; ++n) out.push_back(game->levelButton(n)->currentFrame());
+    for (int n = firstNumber; n <= lastNumber; ++n) out.push_back(levelButton(n)->currentFrame());
     return out;
   }
   [[nodiscard]] std::string label(int number) const {
-    return dynamic_cast<rt::TextField*>(game->levelButton(number)->getChildByName("txt"))->text();
+    return dynamic_cast<rt::TextField*>(levelButton(number)->getChildByName("txt"))->text();
   }
   static void store(const std::string& record, rt::Value::List unlocked) {
     rt::Record& r = rt::records(record);
@@ -32,14 +32,14 @@ TEST_F(Selection, AFreshRecordOpensOnlyLevelOne) {
   launchWalker();
   EXPECT_EQ(recordJson("FixtureWalker"),
             R"({"Tutorials":[],"curSelction":0,"currentselLevel":1,"unlockedLevels":[1,0,0]})");
-  ASSERT_TRUE(game->page(3));
+  ASSERT_TRUE(page(3));
   EXPECT_EQ(frames(1, 15), (std::vector<int>{1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}));
   EXPECT_EQ(frames(16, 45), std::vector<int>(30, 2));
   EXPECT_EQ(label(1), "1");
   EXPECT_EQ(label(17), "17");
   EXPECT_EQ(label(45), "45");
   // The list opens with page 1 at the top, 0.17 of the height down.
-  EXPECT_NEAR(game->page(1)->getBounds(nullptr).y, 0.17 * 720, 0.5);
+  EXPECT_NEAR(page(1)->getBounds(nullptr).y, 0.17 * 720, 0.5);
   // The home button shows; the game's back button waits hidden.
   EXPECT_TRUE(home->visible());
   EXPECT_FALSE(game->ownBackButton()->visible());
@@ -50,26 +50,26 @@ TEST_F(Selection, AFreshRecordOpensOnlyLevelOne) {
 TEST_F(Selection, PagesAreStackedAndTheListScrollsUpAndDown) {
   store("FixtureWalker", {16, 16, 0});
   launchWalker();
-  const double h = game->page(1)->height();
+  const double h = page(1)->height();
   EXPECT_NEAR(h, 0.8 * 720, 1e-6);
-  EXPECT_NEAR(game->page(2)->y() - game->page(1)->y(), 0.9 * h, 1e-9);
+  EXPECT_NEAR(page(2)->y() - page(1)->y(), 0.9 * h, 1e-9);
   EXPECT_EQ(frames(1, 20), std::vector<int>(20, 1));
   // Level 20 is the fixture's last: the buttons after it never open.
   EXPECT_EQ(frames(21, 30), std::vector<int>(10, 2));
-  EXPECT_NEAR(game->page(1)->getBounds(nullptr).y, 0.17 * 720, 0.5);  // page 1 at the top at every launch
+  EXPECT_NEAR(page(1)->getBounds(nullptr).y, 0.17 * 720, 0.5);  // page 1 at the top at every launch
   // The list scrolls up and down only, and a drag moves it.
-  const double before = game->page(1)->getBounds(nullptr).y;
-  const rt::Point p = centre(game->levelButton(8));
+  const double before = page(1)->getBounds(nullptr).y;
+  const rt::Point p = centre(levelButton(8));
   runtime.stage().pointerDown(p.x, p.y);
   for (int i = 1; i <= 10; ++i) runtime.stage().pointerMove(p.x, p.y - 20 * i);
   runtime.stage().pointerUp(p.x, p.y - 200);
   EXPECT_FALSE(game->inLevel());  // a drag is not a tap
-  EXPECT_NEAR(game->page(1)->getBounds(nullptr).y, before - 200, 1);
+  EXPECT_NEAR(page(1)->getBounds(nullptr).y, before - 200, 1);
 }
 
 TEST_F(Selection, ALockedButtonShrinksClicksAndExplains) {
   launchWalker();
-  rt::MovieClip* b = game->levelButton(3);
+  rt::MovieClip* b = levelButton(3);
   press(b);
   EXPECT_EQ(b->scaleX(), 0.8);
   EXPECT_EQ(b->scaleY(), 0.8);
@@ -79,7 +79,7 @@ TEST_F(Selection, ALockedButtonShrinksClicksAndExplains) {
   EXPECT_TRUE(clicked);
   const rt::Point c = centre(b);
   runtime.stage().pointerUp(c.x, c.y);
-  auto* dialog = game->playScreenPart("dialog");
+  auto* dialog = part("dialog");
   ASSERT_TRUE(dialog->visible());
   EXPECT_EQ(dynamic_cast<rt::TextField*>(dialog->findPath("popUP/txt"))->text(),
             "Clear previous levels to unlock this level");
@@ -87,7 +87,7 @@ TEST_F(Selection, ALockedButtonShrinksClicksAndExplains) {
   EXPECT_EQ(b->scaleX(), 1);
   tap(dialog);
   EXPECT_FALSE(dialog->visible());
-  tap(game->levelButton(4));
+  tap(levelButton(4));
   EXPECT_TRUE(dialog->visible());
   tap(dialog);
   EXPECT_FALSE(dialog->visible());
@@ -96,7 +96,7 @@ TEST_F(Selection, ALockedButtonShrinksClicksAndExplains) {
 
 TEST_F(Selection, APressThatSlidesOffAButtonStartsNothing) {
   launchWalker();
-  rt::MovieClip* b = game->levelButton(1);
+  rt::MovieClip* b = levelButton(1);
   press(b);
   runtime.stage().pointerMove(1200, 700);
   runtime.stage().pointerUp(1200, 700);
@@ -108,14 +108,14 @@ TEST_F(Selection, APressThatSlidesOffAButtonStartsNothing) {
 TEST_F(Selection, ResetProgressAsksThenConfirmsThenClears) {
   store("FixtureWalker", {6, 0, 0});
   launchWalker();
-  auto* popup = game->playScreenPart("resetPopup");
-  tap(game->playScreenPart("resetGame"));
+  auto* popup = part("resetPopup");
+  tap(part("resetGame"));
   ASSERT_TRUE(popup->visible());
   EXPECT_EQ(dynamic_cast<rt::TextField*>(popup->findPath("popUP/txt1"))->text(), "Do you want to reset all the levels ?");
   tap(popup->getChildByName("cancelbtn"));
   EXPECT_FALSE(popup->visible());
   EXPECT_EQ(game->progress().unlockedLevels, (std::vector<int>{6, 0, 0}));
-  tap(game->playScreenPart("resetGame"));
+  tap(part("resetGame"));
   tap(popup->getChildByName("Okbtn"));
   EXPECT_EQ(popup->currentFrame(), 2);
   EXPECT_EQ(dynamic_cast<rt::TextField*>(popup->findPath("popUP/txt2"))->text(), "All levels of this game have been reset.");
@@ -134,8 +134,8 @@ TEST_F(Selection, ResetProgressAsksThenConfirmsThenClears) {
 
 TEST_F(Selection, TheTitleStartsAtButtonOneOrRightOfTheHomeButton) {
   launchWalker();
-  auto* title = game->playScreenPart("GameTitle");
-  rt::MovieClip* b1 = game->levelButton(1);
+  auto* title = part("GameTitle");
+  rt::MovieClip* b1 = levelButton(1);
   const double x0 = b1->parent()->localToGlobal({b1->x() - b1->width() / 2, 0}).x;
   EXPECT_NEAR(title->x(), x0, 1e-6);
   EXPECT_NEAR(title->y(), 10, 1e-9);
@@ -150,14 +150,14 @@ TEST_F(Selection, TheTitleStartsAtButtonOneOrRightOfTheHomeButton) {
   runtime.stage().removeChild(art.get());
   homeX = x0;
   launchWalker();
-  EXPECT_NEAR(game->playScreenPart("GameTitle")->x(), x0 + home->width() + 10, 1e-6);
+  EXPECT_NEAR(part("GameTitle")->x(), x0 + home->width() + 10, 1e-6);
 }
 
 TEST_F(Selection, TheGameWithoutATitleColourKeepsTheArtsColour) {
   frames::SequenceValues v = frametest::walkerValues();
   v.colourTitle = false;
   launch("FixtureWalker", v);
-  auto* badgeText = dynamic_cast<rt::TextField*>(game->playScreenPart("GameTitle")->findPath("GameType/txt"));
+  auto* badgeText = dynamic_cast<rt::TextField*>(part("GameTitle")->findPath("GameType/txt"));
   EXPECT_EQ(badgeText->text(), "Sequences");
   EXPECT_EQ(badgeText->format().color, 0x5A4FCFu);
 }
@@ -176,8 +176,8 @@ TEST_F(Selection, NotchedScreensMoveTheBackAndResetButtons) {
     EXPECT_NEAR(game->ownBackButton()->x(), c.backX, 1e-9) << c.w;
     EXPECT_NEAR(game->ownBackButton()->y(), c.backY, 1e-9) << c.w;
     EXPECT_NEAR(game->ownBackButton()->height(), 0.12 * c.h, 1e-6) << c.w;
-    EXPECT_NEAR(game->playScreenPart("resetGame")->x(), c.resetX, 1e-6) << c.w;
-    EXPECT_NEAR(game->playScreenPart("resetGame")->y(), 0.03 * c.h, 1e-6) << c.w;
+    EXPECT_NEAR(part("resetGame")->x(), c.resetX, 1e-6) << c.w;
+    EXPECT_NEAR(part("resetGame")->y(), 0.03 * c.h, 1e-6) << c.w;
     game->removeAllStuff();
     runtime.stage().removeChild(art.get());
     runtime.stage().removeChild(home.get());
@@ -239,9 +239,9 @@ TEST_F(Selection, AnInvalidLevelStaysLockedAndAMissingFileLeavesTheHomeButton) {
   launch("FixtureWalker", v);
   EXPECT_EQ(frames(1, 4), (std::vector<int>{1, 2, 1, 2}));
   EXPECT_EQ(logs.count("level 2 stays locked"), 1);
-  tap(game->levelButton(2));
+  tap(levelButton(2));
   EXPECT_FALSE(game->inLevel());
-  EXPECT_TRUE(game->playScreenPart("dialog")->visible());
+  EXPECT_TRUE(part("dialog")->visible());
   fs::remove(file);
 
   game->removeAllStuff();

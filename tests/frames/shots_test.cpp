@@ -34,14 +34,14 @@ TEST_F(Shots, SelectionAndPlayScreens) {
   launchWalker();
   settle(100);
   shot("selection.png");
-  tap(game->levelButton(7));  // locked
+  tap(levelButton(7));  // locked
   settle(50);
   shot("locked_dialog.png");
-  tap(game->playScreenPart("dialog"));
-  tap(game->playScreenPart("resetGame"));
+  tap(part("dialog"));
+  tap(part("resetGame"));
   settle(50);
   shot("reset_dialog.png");
-  tap(game->playScreenPart("resetPopup")->getChildByName("cancelbtn"));
+  tap(part("resetPopup")->getChildByName("cancelbtn"));
   openLevel(4);
   settle(100);
   shot("play.png");
@@ -62,9 +62,9 @@ TEST_F(Shots, TutorialVictoryAndTurningScreens) {
   openLevel(1);
   settle(100);
   shot("tutorial_card.png");
-  tap(game->playScreenPart("covertut"));
-  tap(game->playScreenPart("covertut"));
-  tap(game->playScreenPart("covertut"));
+  tap(part("covertut"));
+  tap(part("covertut"));
+  tap(part("covertut"));
   tapProgram({"up", "up"});
   pressPlay();
   ASSERT_GE(waitUntil([&] { return game->state() == frames::SequenceGame::LevelState::Victory; }), 0);
@@ -82,10 +82,10 @@ TEST_F(Shots, ANotchedScreenInSpanish) {
   launchWalker();
   settle(100);
   shot("selection_wide_es.png");
-  tap(game->levelButton(2));
+  tap(levelButton(2));
   settle(50);
   shot("locked_dialog_wide_es.png");
-  tap(game->playScreenPart("dialog"));
+  tap(part("dialog"));
   openLevel(1);
   tapProgram({"right", "w"});
   settle(100);

@@ -17,6 +17,76 @@ frames::SequenceLevel level(const std::string& xml, bool turning) {
   return levels.front();
 }
 
+// The outcomes the run animates: a command word at a time, with what it
+// changed on the board.
+TEST(Model, EachCommandSaysWhatItDidToTheBoard) {
+  using K = frames::Outcome::Kind;
+  struct Step {
+    const char* word;  // "" for the start of a step (settle)
+    K kind;
+    frames::Cell at;   // the character's cell after it
+    std::vector<frames::Cell> changed;
+    bool onGoal = false;
+  };
+  auto walk = [](const frames::SequenceModel& model, frames::BoardState& state, const std::vector<Step>& steps) {
+    for (const Step& st : steps) {
+      SCOPED_TRACE(*st.word ? st.word : "settle");
+      const frames::Outcome o = *st.word ? model.step(state, st.word) : model.settle(state);
+      EXPECT_EQ(o.kind, st.kind);
+      EXPECT_EQ(state.at, st.at);
+      if (o.kind == K::Moved) {
+        EXPECT_EQ(o.to, st.at);
+      }
+      EXPECT_EQ(o.changed, st.changed);
+      EXPECT_EQ(o.onGoal, st.onGoal);
+    }
+  };
+  // A car that crashes off-road while goal items are left, as its values say.
+  frames::SequenceValues car = frametest::turnerValues();
+  car.cells.open = 10, car.cells.goal = 11, car.cells.taken = 10, car.cells.floors = 1;
+  car.cells.blocking = {1};
+  car.cells.crash = {1};
+  const frames::SequenceModel turning(frames::boardRulesOf(car));
+  const auto road = level("<level><player>0,4</player><dir>right</dir><stars>0,5</stars><floors>1,6</floors></level>", true);
+  frames::BoardState s = turning.start(road);
+  EXPECT_EQ(turning.frameAt(s, {0, 5}), 11);
+  EXPECT_EQ(turning.frameAt(s, {1, 6}), 1);
+  EXPECT_EQ(turning.frameAt(s, {3, 0}), 10);
+  walk(turning, s, {
+      {"up", K::Moved, {0, 5}, {}, true},  // onto the can: taken at the next step's start
+      {"", K::Took, {0, 5}, {{0, 5}}},
+      {"", K::Idle, {0, 5}, {}},
+      {"up", K::Moved, {0, 6}, {}},
+      {"up", K::Blocked, {0, 6}, {}},  // the edge
+      {"right", K::Turned, {0, 6}, {}},
+      {"up", K::Blocked, {0, 6}, {}},  // off-road with the tank full only stops the car
+      {"w", K::Unknown, {0, 6}, {}},
+  });
+  EXPECT_EQ(s.facing, frames::FacingDown);
+  EXPECT_EQ(turning.frameAt(s, {0, 5}), 10);
+  EXPECT_TRUE(turning.won(s));
+  // With the can still ahead, off-road crashes and the run is lost.
+  const auto offRoad = level("<level><player>0,0</player><dir>right</dir><stars>0,2</stars><floors>0,1</floors></level>", true);
+  frames::BoardState c = turning.start(offRoad);
+  EXPECT_EQ(turning.step(c, "up").kind, K::Crashed);
+  EXPECT_TRUE(c.lost);
+  EXPECT_FALSE(turning.won(c));
+
+  const frames::SequenceModel absolute(frames::boardRulesOf(frametest::walkerValues()));
+  const auto garden = level("<level><player>1,2</player><stars>1,3</stars><spikes>2,3</spikes></level>", false);
+  frames::BoardState g = absolute.start(garden);
+  walk(absolute, g, {
+      {"w", K::Idle, {1, 2}, {}},
+      {"right", K::Moved, {1, 3}, {}, true},
+      {"", K::Idle, {1, 3}, {}},  // standing on a goal item takes nothing in this model
+      {"down", K::Blocked, {1, 3}, {}},  // spikes
+      {"w", K::Took, {1, 3}, {{1, 3}}},
+      {"w", K::Idle, {1, 3}, {}},
+  });
+  EXPECT_EQ(absolute.frameAt(g, {1, 3}), 4);
+  EXPECT_TRUE(absolute.won(g));
+}
+
 TEST(Solver, FindsShortestProgramsInTheTurningModel) {
   const auto rules = frames::boardRulesOf(frametest::turnerValues());
   EXPECT_EQ(rules.words, (std::vector<std::string>{"up", "left", "right"}));
@@ -123,4 +193,32 @@ TEST_F(FixtureLevels, EveryTurnerLevelIsWonWithTheSolversProgram) {
   EXPECT_EQ(game->progress().unlockedLevels, (std::vector<int>{6, 0, 0}));
 }
 
+// A game whose board steps by rules of its own: its model comes with its
+// values, and the run and the solver both play by it.
+class MirroredModel : public frames::SequenceModel {
+ public:
+  using SequenceModel::SequenceModel;
+  frames::Outcome step(frames::BoardState& state, const std::string& word) const override {
+    if (word == "left") return SequenceModel::step(state, "right");
+    if (word == "right") return SequenceModel::step(state, "left");
+    return SequenceModel::step(state, word);
+  }
+};
+
+TEST_F(FixtureLevels, AGamesOwnModelRulesTheRunAndTheSolver) {
+  frames::SequenceValues v = frametest::walkerValues();
+  v.makeModel = [](const frames::BoardRules& r) { return std::make_shared<const MirroredModel>(r); };
+  launch("FixtureWalker", v);
+  // Level 1: the goal item is one cell to the right.
+  const frames::SequenceLevel& lv = game->levels()[0];
+  const auto model = frames::modelOf(game->values(), frames::boardRulesOf(game->values()));
+  EXPECT_EQ(frames::solveLevel(lv, *model, 10), (Program{"left", "w"}));
+  EXPECT_FALSE(frames::playsToWin(lv, *model, {"right", "w"}));
+  openLevel(1);
+  playLevel({"left", "w"});
+  EXPECT_EQ(dialog()->currentFrame(), 2);
+  EXPECT_EQ(game->board().at, (frames::Cell{1, 3}));
+}
+
 }  // namespace
+

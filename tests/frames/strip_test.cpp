@@ -64,7 +64,7 @@ TEST_F(Strip, TapsFillTheFirstEmptySlotAndAFullStripTakesNoMore) {
   EXPECT_EQ(faces().back(), "right");
   EXPECT_TRUE(playing("CommonSounds/rightleftbutton_v2.mp3"));
   // Every key is back in the palette.
-  EXPECT_EQ(game->key("waterBtn")->x(), 28);
+  EXPECT_EQ(key("waterBtn")->x(), 28);
 }
 
 TEST_F(Strip, ADropGoesToTheNearestSlotAndOverwritesIt) {
@@ -76,12 +76,12 @@ TEST_F(Strip, ADropGoesToTheNearestSlotAndOverwritesIt) {
   dragTo(keyOf("left"), {slotAt(7).x + 20, slotAt(7).y - 15});
   EXPECT_EQ(faces(), strip({"up", "right", "", "", "", "", "left"}));
   // Moved far but away from the strip: nothing changes, and the key goes home.
-  const rt::Point keyHome{game->key("down1")->x(), game->key("down1")->y()};
+  const rt::Point keyHome{key("down1")->x(), key("down1")->y()};
   dragBy(keyOf("down"), 0, 200);
   dragBy(keyOf("down"), 160, 0);  // along the palette, not onto the strip
   EXPECT_EQ(faces(), strip({"up", "right", "", "", "", "", "left"}));
-  EXPECT_EQ(game->key("down1")->x(), keyHome.x);
-  EXPECT_EQ(game->key("down1")->y(), keyHome.y);
+  EXPECT_EQ(key("down1")->x(), keyHome.x);
+  EXPECT_EQ(key("down1")->y(), keyHome.y);
 }
 
 TEST_F(Strip, AMovedKeyOverwritesTheNearestOtherSlotWithoutSwapping) {
@@ -110,11 +110,11 @@ TEST_F(Strip, APlacedKeyDraggedOffTheStripIsDeletedWhereverItGoesSideways) {
   tapProgram({"up", "right", "left"});
   dragBy(game->strip()[1], 10, -170);  // up, off the strip panel's drop area
   EXPECT_EQ(faces(), strip({"up", "", "left"}));
-  auto* effect = game->slatePart("deleteEffect");
+  auto* effect = slatePart("deleteEffect");
   ASSERT_TRUE(effect);
   EXPECT_TRUE(effect->visible());
   EXPECT_TRUE(effect->isPlaying());
-  EXPECT_NEAR(effect->x(), game->strip()[1]->x() + 10 / game->playScreenPart("slate")->scaleX(), 1e-6);
+  EXPECT_NEAR(effect->x(), game->strip()[1]->x() + 10 / part("slate")->scaleX(), 1e-6);
   EXPECT_TRUE(playing("CommonSounds/removingbutton.mp3"));
   settle(1000);  // the effect's end parks it
   EXPECT_FALSE(effect->visible());
@@ -129,15 +129,15 @@ TEST_F(Strip, APlacedKeyDraggedOffTheStripIsDeletedWhereverItGoesSideways) {
 TEST_F(Strip, TheResetButtonEmptiesTheStripAndStartsTheLevelAgain) {
   tapProgram({"up", "right"});
   const int started = count("Level Started 1");
-  tap(game->playScreenPart("btnReset"));
+  tap(part("btnReset"));
   EXPECT_EQ(faces(), strip({}));
   EXPECT_EQ(count("Level Started 1"), started + 1);
-  EXPECT_EQ(game->playScreenPart("btnReset")->alpha(), 1);
+  EXPECT_EQ(part("btnReset")->alpha(), 1);
   // During a run it does nothing, and after the run until the next set-up.
   tapProgram({"right"});
   pressPlay();
-  EXPECT_EQ(game->playScreenPart("btnReset")->alpha(), 0.5);
-  tap(game->playScreenPart("btnReset"));
+  EXPECT_EQ(part("btnReset")->alpha(), 0.5);
+  tap(part("btnReset"));
   EXPECT_EQ(count("Level Started 1"), started + 1);
   EXPECT_EQ(faces(), strip({"right"}));
 }
@@ -149,11 +149,11 @@ TEST_F(UnarmedKeys, DoNotReact) {
   v.armedKeys = {"up1", "left1", "right1"};
   launch("FixtureWalker", v);
   openLevel(1);
-  tap(game->key("down1"));
-  tap(game->key("waterBtn"));
-  dragTo(game->key("waterBtn"), centre(game->strip()[2]));
+  tap(key("down1"));
+  tap(key("waterBtn"));
+  dragTo(key("waterBtn"), centre(game->strip()[2]));
   EXPECT_EQ(faces(), strip({}));
-  tap(game->key("left1"));
+  tap(key("left1"));
   EXPECT_EQ(faces(), strip({"left"}));
 }
 

@@ -39,38 +39,11 @@ namespace poptest {
 namespace fs = std::filesystem;
 inline const std::string kData = std::string(CG_TEST_SOURCE_DIR) + "/data";
 
-// The game with its parts in view of the tests.
-class Balloons : public games::PopTheBalloons {
- public:
-  using PopTheBalloons::PopTheBalloons;
-  [[nodiscard]] rt::MovieClip* cell(int r, int c) const { return cellAt(r, c); }
-  [[nodiscard]] rt::MovieClip* character() const { return player(); }
-  [[nodiscard]] rt::MovieClip* screenPart(const std::string& name) const {
-    return _mainMc ? dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName(name)) : nullptr;
-  }
-  [[nodiscard]] rt::MovieClip* slatePart(const std::string& name) const {
-    auto* slate = screenPart("slate");
-    return slate ? dynamic_cast<rt::MovieClip*>(slate->getChildByName(name)) : nullptr;
-  }
-  [[nodiscard]] rt::MovieClip* key(const std::string& name) const {
-    auto* panel = slatePart("inputPanel");
-    return panel ? dynamic_cast<rt::MovieClip*>(panel->getChildByName(name)) : nullptr;
-  }
-  [[nodiscard]] rt::MovieClip* page(int n) const {
-    return n >= 1 && n <= static_cast<int>(SelectionArr.size()) ? SelectionArr[n - 1] : nullptr;
-  }
-  [[nodiscard]] rt::MovieClip* levelButton(int number) const {
-    return cgtest::levelButtonOn(page(cgtest::pageOfLevel(number)), number);
-  }
-  [[nodiscard]] rt::MovieClip* current() const { return currbox; }
-  [[nodiscard]] int page() const { return m_progress.curSelction; }
-};
-
 // Log lines, kept off stderr while they are collected.
 using Logs = cgtest::LogCapture;
 using cgtest::Report;
 
-class PopTest : public cgtest::SequenceGameHarness<Balloons> {
+class PopTest : public cgtest::SequenceGameHarness<games::PopTheBalloons> {
  protected:
   PopTest() : SequenceGameHarness("pop-tmp") {}
 
@@ -105,38 +78,10 @@ class PopTest : public cgtest::SequenceGameHarness<Balloons> {
     ASSERT_TRUE(rt::ArtLibrary::instance().loadNow(shell::DoccumentClass::SHELL_ART, &error)) << error;
     ASSERT_TRUE(rt::ArtLibrary::instance().loadNow("GameSwf/PopTheBalloons.art", &error)) << error;
     useFonts();
-    game = std::make_shared<Balloons>(runtime.stage());
+    game = std::make_shared<games::PopTheBalloons>(runtime.stage());
     placeGame("PopTheBalloons", loadTexts(lang));
   }
 
-  [[nodiscard]] rt::MovieClip* keyOf(const std::string& face) const {
-    for (const auto& [name, f] : game->values().keyFaces)
-      if (f == face) return game->key(name);
-    return nullptr;
-  }
-  void tapProgram(const frames::Program& program) {
-    for (const std::string& w : program) tap(keyOf(w));
-  }
-  void pressPlay() { tap(game->key("PlayBtn")); }
-  [[nodiscard]] bool overlayShown() const {
-    auto* o = game->screenPart("covertut");
-    return o && o->visible();
-  }
-  // Passes every tutorial card that shows, one press each.
-  void passCards() {
-    for (int i = 0; i < 5 && overlayShown(); ++i) tap(game->screenPart("covertut"));
-  }
-  [[nodiscard]] rt::MovieClip* dialog() const { return game->screenPart("godialog"); }
-  [[nodiscard]] rt::MovieClip* dialogButton(const std::string& name) const {
-    return dialog() ? dynamic_cast<rt::MovieClip*>(dialog()->getChildByName(name)) : nullptr;
-  }
-  [[nodiscard]] std::string dialogText() const {
-    auto* t = dialog() ? dynamic_cast<rt::TextField*>(dialog()->getChildByName("txt")) : nullptr;
-    return t ? t->text() : "";
-  }
-  // Opens a level from the selection screen by tapping its button, with its
-  // page scrolled to the top of the list first.
-  void openLevel(int number) { openLevelOn(number, game->page(cgtest::pageOfLevel(number)), game->levelButton(number)); }
   [[nodiscard]] static std::vector<int> unlocked() {
     std::vector<int> out;
     for (const rt::Value& v : rt::records("PopTheBalloons").getList("unlockedLevels"))

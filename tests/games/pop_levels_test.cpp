@@ -132,7 +132,7 @@ TEST_F(PopTest, EveryLevelIsWonThroughTheGame) {
   for (int n = 1; n <= 45; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     openLevel(n);
-    passCards();
+    skipCards();
     const size_t slots = game->strip().size();
     ASSERT_EQ(slots, 10u);
     const frames::SequenceLevel& lv = levels[n - 1];

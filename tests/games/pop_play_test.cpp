@@ -41,18 +41,18 @@ TEST_F(PopTest, FirstLaunchCreatesTheRecordAndOpensOnlyLevelOne) {
   EXPECT_FALSE(rec.unsaved());
 
   for (int n = 1; n <= 45; ++n) {
-    auto* button = game->levelButton(n);
+    auto* button = levelButton(n);
     ASSERT_TRUE(button) << n;
     EXPECT_EQ(button->currentFrame(), n == 1 ? 1 : 2) << "level " << n;
     EXPECT_EQ(textOf(button, "txt")->text(), std::to_string(n));
   }
-  EXPECT_EQ(game->page(), 0);
+  EXPECT_EQ(game->progress().curSelction, 0);
   EXPECT_TRUE(home->visible());
   EXPECT_FALSE(game->ownBackButton()->visible());
   EXPECT_GE(waitUntil([] { return isPlaying("BgSounds/balloonbgloop.mp3"); }, 20), 0);
 
   // The title: the game's name, and the category title in the art's own colour.
-  auto* title = game->screenPart("GameTitle");
+  auto* title = part("GameTitle");
   EXPECT_EQ(textOf(title, "Nametxt")->text(), "Pop The Balloons");
   auto* badgeText = textOf(title, "GameType/txt");
   EXPECT_EQ(badgeText->text(), "Sequences");
@@ -60,9 +60,9 @@ TEST_F(PopTest, FirstLaunchCreatesTheRecordAndOpensOnlyLevelOne) {
   EXPECT_EQ(badgeText->format().color, textOf(fresh->getChildByName("GameTitle"), "GameType/txt")->format().color);
 
   // A locked button opens the dialog and starts nothing; a tap closes it.
-  tap(game->levelButton(2));
+  tap(levelButton(2));
   EXPECT_FALSE(game->inLevel());
-  auto* locked = game->screenPart("dialog");
+  auto* locked = part("dialog");
   EXPECT_TRUE(locked->visible());
   EXPECT_EQ(textOf(locked, "popUP/txt")->text(), "Clear previous levels to unlock this level");
   tap(locked);
@@ -81,11 +81,11 @@ TEST_F(PopTest, FirstLaunchCreatesTheRecordAndOpensOnlyLevelOne) {
 
 TEST_F(PopTest, SpanishTextsOfTheGame) {
   launch("es");
-  EXPECT_EQ(textOf(game->screenPart("GameTitle"), "Nametxt")->text(), "Revienta los globos");
+  EXPECT_EQ(textOf(part("GameTitle"), "Nametxt")->text(), "Revienta los globos");
   openLevel(1);
-  EXPECT_EQ(textOf(game->screenPart("covertut"), "txt")->text(), "¡Usa el alfiler para reventar el globo!");
-  EXPECT_EQ(textOf(game->screenPart("grid"), "levelTxt")->text(), "Nivel 1");
-  passCards();
+  EXPECT_EQ(textOf(part("covertut"), "txt")->text(), "¡Usa el alfiler para reventar el globo!");
+  EXPECT_EQ(textOf(part("grid"), "levelTxt")->text(), "Nivel 1");
+  skipCards();
   pressPlay();
   EXPECT_EQ(dialogText(), "Jugar otra vez");
   EXPECT_EQ(logs.count("is missing"), 0);
@@ -98,7 +98,7 @@ TEST_F(PopTest, LevelOneCardThenRightAndPinWins) {
   launch();
   openLevel(1);
   EXPECT_EQ(events(), (std::vector<std::string>{"Level Started 1"}));
-  auto* overlay = game->screenPart("covertut");
+  auto* overlay = part("covertut");
   ASSERT_TRUE(overlayShown());
   EXPECT_EQ(dynamic_cast<rt::MovieClip*>(overlay->getChildByName("animTUT"))->currentFrame(), 3);
   EXPECT_EQ(textOf(overlay, "txt")->text(), "Let's use the pin to pop the balloon!");
@@ -106,13 +106,13 @@ TEST_F(PopTest, LevelOneCardThenRightAndPinWins) {
   EXPECT_FALSE(overlayShown());
   EXPECT_TRUE(rt::records("PopTheBalloons").getList("Tutorials").at(0).asBool(false));
 
-  auto* balloonCell = game->cell(1, 3);
-  auto* kid = game->character();
+  auto* balloonCell = cell(1, 3);
+  auto* kid = character();
   EXPECT_EQ(balloonCell->currentFrame(), 2);
   const int look = dynamic_cast<rt::MovieClip*>(balloonCell->getChildByName("balloon"))->currentFrame();
   EXPECT_GE(look, 1);
   EXPECT_LE(look, 7);
-  EXPECT_EQ(kid->x(), game->cell(1, 2)->x());
+  EXPECT_EQ(kid->x(), cell(1, 2)->x());
   EXPECT_EQ(kid->currentFrame(), 1);
 
   tapProgram({"right", "w"});
@@ -121,7 +121,7 @@ TEST_F(PopTest, LevelOneCardThenRightAndPinWins) {
   pressPlay();
   EXPECT_EQ(game->state(), State::Running);
   EXPECT_EQ(kid->currentFrame(), 2);
-  EXPECT_NEAR(game->screenPart("btnReset")->alpha(), 0.5, 1e-9);
+  EXPECT_NEAR(part("btnReset")->alpha(), 0.5, 1e-9);
   settle(5);  // the sounds start once their files have loaded
   EXPECT_TRUE(isPlaying("CommonSounds/right_v3.mp3"));
   EXPECT_TRUE(isPlaying("CommonSounds/movingstepbystep.mp3"));
@@ -160,16 +160,16 @@ TEST_F(PopTest, LevelOneCardThenRightAndPinWins) {
   EXPECT_EQ(events().back(), "Level Started 1");
   EXPECT_FALSE(overlayShown());
   EXPECT_EQ(faces(), std::vector<std::string>(10, ""));
-  auto* showTut = game->screenPart("shwTut");
+  auto* showTut = part("shwTut");
   EXPECT_TRUE(showTut->visible());
-  tap(game->key("up1"));
+  tap(key("up1"));
   EXPECT_FALSE(showTut->visible());
 }
 
 TEST_F(PopTest, WalkingOntoABalloonDoesNotPopItAndTwoPinsPopItOnce) {
   launch();
   openLevel(1);
-  passCards();
+  skipCards();
   tapProgram({"right"});
   pressPlay();
   ASSERT_TRUE(waitForDialog());
@@ -182,7 +182,7 @@ TEST_F(PopTest, WalkingOntoABalloonDoesNotPopItAndTwoPinsPopItOnce) {
   tap(dialogButton("btnnxt"));
   EXPECT_EQ(events().back(), "Level Started 1");
   EXPECT_EQ(faces()[0], "right");
-  EXPECT_EQ(game->cell(1, 3)->currentFrame(), 2);
+  EXPECT_EQ(cell(1, 3)->currentFrame(), 2);
   tapProgram({"w", "w"});
   pressPlay();
   ASSERT_TRUE(waitForDialog());
@@ -194,11 +194,11 @@ TEST_F(PopTest, WalkingOntoABalloonDoesNotPopItAndTwoPinsPopItOnce) {
 TEST_F(PopTest, BalloonLooksAreDrawnAgainAtEveryStart) {
   launch();
   openLevel(1);
-  passCards();
+  skipCards();
   std::set<int> looks;
   for (int i = 0; i < 20; ++i) {
-    looks.insert(dynamic_cast<rt::MovieClip*>(game->cell(1, 3)->getChildByName("balloon"))->currentFrame());
-    tap(game->screenPart("btnReset"));
+    looks.insert(dynamic_cast<rt::MovieClip*>(cell(1, 3)->getChildByName("balloon"))->currentFrame());
+    tap(part("btnReset"));
   }
   EXPECT_GE(looks.size(), 4u);
   EXPECT_GE(*looks.begin(), 1);
@@ -212,7 +212,7 @@ TEST_F(PopTest, WallStopsTheKidOnLevelThirtyOne) {
   openAllLevels();
   launch();
   openLevel(31);
-  auto* overlay = game->screenPart("covertut");
+  auto* overlay = part("covertut");
   ASSERT_TRUE(overlayShown());
   EXPECT_EQ(textOf(overlay, "txt")->text(), "Uh oh! A wall is blocking the way!");
   EXPECT_EQ(dynamic_cast<rt::MovieClip*>(overlay->getChildByName("animTUT"))->currentFrame(), 1);
@@ -233,18 +233,18 @@ TEST_F(PopTest, WallStopsTheKidOnLevelThirtyOne) {
   if (wall.col == start.col && wall.row == start.row - 1) toward = "up";
   if (wall.col == start.col && wall.row == start.row + 1) toward = "down";
   ASSERT_FALSE(toward.empty()) << "level 31 starts beside its wall";
-  EXPECT_EQ(game->cell(wall.row, wall.col)->currentFrame(), 6);
+  EXPECT_EQ(cell(wall.row, wall.col)->currentFrame(), 6);
 
   tapProgram({toward, toward});
   const double t0 = rt::now();
   pressPlay();
-  auto* kid = game->character();
+  auto* kid = character();
   const double x0 = kid->x(), y0 = kid->y();
   ASSERT_TRUE(waitForDialog());
   EXPECT_NEAR(rt::now() - t0, 800, 45);  // two blocked moves, 400 ms each
   EXPECT_EQ(kid->x(), x0);
   EXPECT_EQ(kid->y(), y0);
-  EXPECT_EQ(game->current()->name(), frames::cellName(start));
+  EXPECT_EQ(current()->name(), frames::cellName(start));
   EXPECT_EQ(dialog()->currentFrame(), 1);
 }
 
@@ -265,7 +265,7 @@ TEST_F(PopTest, FinishMatMustBeWhereTheRunEnds) {
   ASSERT_FALSE(frames::playsToWin(game->levels()[n - 1], rules, *popsAll));
 
   openLevel(n);
-  passCards();
+  skipCards();
   tapProgram(*popsAll);
   pressPlay();
   ASSERT_TRUE(waitForDialog(60000, 5));
@@ -282,7 +282,7 @@ TEST_F(PopTest, HintAfterThreeFailuresAcrossLevels) {
   openAllLevels();
   launch();
   // The play screen's parts are made afresh at each visit.
-  auto hint = [&] { return game->screenPart("hint"); };
+  auto hint = [&] { return part("hint"); };
   auto fail = [&] {
     pressPlay();  // an empty strip: judged at once, lost
     ASSERT_EQ(game->state(), State::Dialog);
@@ -312,7 +312,7 @@ TEST_F(PopTest, HintAfterThreeFailuresAcrossLevels) {
   ASSERT_FALSE(game->inLevel());
   EXPECT_EQ(game->hintCount(), 3);
   openLevel(1);
-  passCards();
+  skipCards();
   for (int i = 0; i < 3; ++i) {
     EXPECT_FALSE(hint()->visible());
     fail();
@@ -329,8 +329,8 @@ TEST_F(PopTest, HintAfterThreeFailuresAcrossLevels) {
   EXPECT_EQ(faces()[1], "h_w");
   pressPlay();
   ASSERT_TRUE(waitForDialog());
-  EXPECT_EQ(game->current()->name(), "g_1_3");
-  EXPECT_EQ(game->cell(1, 3)->currentFrame(), 2);  // no pin behind the ghost
+  EXPECT_EQ(current()->name(), "g_1_3");
+  EXPECT_EQ(cell(1, 3)->currentFrame(), 2);  // no pin behind the ghost
   EXPECT_EQ(dialog()->currentFrame(), 1);
   // The retry keeps the ghost; tapping the pin key replaces it and wins.
   tap(dialogButton("btnnxt"));
@@ -350,11 +350,11 @@ TEST_F(PopTest, BackDuringAMoveStopsTheRun) {
     reports.clear();
     launch();
     openLevel(1);
-    passCards();
+    skipCards();
     tapProgram({"right", "w"});
     pressPlay();
     settle(250);
-    auto* kid = game->character();
+    auto* kid = character();
     const double x = kid->x();
     const double t0 = rt::now();
     tap(game->ownBackButton().get());
@@ -366,7 +366,7 @@ TEST_F(PopTest, BackDuringAMoveStopsTheRun) {
       settle(1000);
       EXPECT_TRUE(game->inLevel());
       EXPECT_EQ(kid->x(), x);
-      EXPECT_EQ(game->cell(1, 3)->currentFrame(), 2);
+      EXPECT_EQ(cell(1, 3)->currentFrame(), 2);
       EXPECT_GE(waitUntil([&] { return !game->inLevel(); }, 3000), 0);
       EXPECT_NEAR(rt::now() - t0, 1500, 2);
     } else {
@@ -408,7 +408,7 @@ TEST_F(PopTest, UnlockAtThePageEndsAndTheLastLevel) {
   openLevel(15);
   winThisLevel();
   EXPECT_EQ(unlocked(), (std::vector<int>{16, 1, 0}));
-  EXPECT_EQ(game->page(), 1);
+  EXPECT_EQ(game->progress().curSelction, 1);
   tap(dialogButton("btnnxt"));
   EXPECT_EQ(events().back(), "Level Started 16");
   winThisLevel();
@@ -416,8 +416,8 @@ TEST_F(PopTest, UnlockAtThePageEndsAndTheLastLevel) {
   tap(dialogButton("btnnxt"));
   EXPECT_EQ(events().back(), "Level Started 17");
   tap(game->ownBackButton().get());
-  for (int n = 1; n <= 17; ++n) EXPECT_EQ(game->levelButton(n)->currentFrame(), 1) << n;
-  EXPECT_EQ(game->levelButton(18)->currentFrame(), 2);
+  for (int n = 1; n <= 17; ++n) EXPECT_EQ(levelButton(n)->currentFrame(), 1) << n;
+  EXPECT_EQ(levelButton(18)->currentFrame(), 2);
   game->removeAllStuff();
   TearDown();
   SetUp();
@@ -440,7 +440,7 @@ TEST_F(PopTest, UnlockAtThePageEndsAndTheLastLevel) {
 TEST_F(PopTest, BackDuringTheVictory) {
   launch();
   openLevel(1);
-  passCards();
+  skipCards();
   tapProgram({"right", "w"});
   pressPlay();
   ASSERT_GE(waitUntil([&] { return game->state() == State::Victory; }), 0);
@@ -460,13 +460,13 @@ TEST_F(PopTest, BackDuringTheVictory) {
 TEST_F(PopTest, PlacedKeysAreDeletedOrMoved) {
   launch();
   openLevel(1);
-  passCards();
+  skipCards();
   tapProgram({"right", "w", "up"});
   auto strip = game->strip();
   const double slotGap = strip[1]->x() - strip[0]->x();
   dragBy(strip[1], 0, -200);  // off the strip, over the board
   EXPECT_EQ(faces(), (std::vector<std::string>{"right", "", "up", "", "", "", "", "", "", ""}));
-  auto* puff = game->slatePart("deleteEffect");
+  auto* puff = slatePart("deleteEffect");
   EXPECT_TRUE(puff->visible());
   EXPECT_GE(waitUntil([] { return isPlaying("CommonSounds/removingbutton.mp3"); }, 20), 0);
   EXPECT_GE(waitUntil([&] { return !puff->visible(); }, 2000), 0);
@@ -496,7 +496,7 @@ TEST_F(PopTest, NotchedScreensMoveTheBackAndResetButtons) {
     EXPECT_EQ(back->x(), c.notched ? 30 : 10);
     EXPECT_EQ(back->y(), c.notched ? 20 : 10);
     EXPECT_NEAR(back->height(), 0.12 * c.h, 0.5);
-    const auto* reset = game->screenPart("resetGame");
+    const auto* reset = part("resetGame");
     EXPECT_NEAR(reset->x(), c.w - (c.notched ? 0.05 : 0.01) * c.w, 1e-6);
     EXPECT_NEAR(reset->y(), 0.03 * c.h, 1e-6);
     game->removeAllStuff();
@@ -508,15 +508,15 @@ TEST_F(PopTest, NotchedScreensMoveTheBackAndResetButtons) {
 TEST_F(PopTest, ResetProgressDialog) {
   openAllLevels();
   launch();
-  auto* popup = game->screenPart("resetPopup");
-  tap(game->screenPart("resetGame"));
+  auto* popup = part("resetPopup");
+  tap(part("resetGame"));
   ASSERT_TRUE(popup->visible());
   EXPECT_EQ(textOf(popup, "popUP/txt1")->text(), "Do you want to reset all the levels ?");
   tap(popup->getChildByName("cancelbtn"));
   EXPECT_FALSE(popup->visible());
   EXPECT_EQ(unlocked(), (std::vector<int>{16, 16, 16}));
 
-  tap(game->screenPart("resetGame"));
+  tap(part("resetGame"));
   tap(popup->getChildByName("Okbtn"));
   EXPECT_EQ(textOf(popup, "popUP/txt2")->text(), "All levels of this game have been reset.");
   EXPECT_EQ(unlocked(), (std::vector<int>{16, 16, 16}));  // nothing cleared yet
@@ -531,7 +531,7 @@ TEST_F(PopTest, ResetProgressDialog) {
   home->parent()->removeChild(home.get());
   launch();
   EXPECT_EQ(unlocked(), (std::vector<int>{1, 0, 0}));
-  EXPECT_EQ(game->levelButton(2)->currentFrame(), 2);
+  EXPECT_EQ(levelButton(2)->currentFrame(), 2);
 }
 
 }  // namespace

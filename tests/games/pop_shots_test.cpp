@@ -48,7 +48,7 @@ TEST_F(PopShotTest, SelectionScreenAndTutorialCard) {
   settle(200);
   EXPECT_TRUE(std::filesystem::exists(shoot("selection.png")));
   // An open and a locked button look different.
-  EXPECT_NE(colourAt(game->levelButton(1), 0.2, 0.7), colourAt(game->levelButton(9), 0.2, 0.7));
+  EXPECT_NE(colourAt(levelButton(1), 0.2, 0.7), colourAt(levelButton(9), 0.2, 0.7));
   // The backdrop reaches every edge of the screen.
   for (auto [x, y] : {std::pair{3, 716}, {1276, 716}, {3, 200}, {1276, 200}})
     EXPECT_NE(renderer->pixelAt(x, y), 0xFFFFFFu) << x << "," << y;
@@ -70,14 +70,14 @@ TEST_F(PopShotTest, LevelMidRunAndWinDialog) {
   settle(100);
   EXPECT_TRUE(std::filesystem::exists(shoot("level21_ready.png")));
   // The balloons stand on their cells, and the sky reaches the top of the screen.
-  for (const frames::Cell& c : lv.stars) EXPECT_EQ(game->cell(c.row, c.col)->currentFrame(), 2);
+  for (const frames::Cell& c : lv.stars) EXPECT_EQ(cell(c.row, c.col)->currentFrame(), 2);
   EXPECT_EQ(renderer->pixelAt(200, 2), 0xB8E1FFu);
 
   // Into the run: the first balloon popped, the kid at work on the second.
   pressPlay();
   ASSERT_GE(waitUntil([&] { return game->goalsTaken() == 1; }), 0);
   ASSERT_GE(waitUntil([&] {
-    auto* blast = dynamic_cast<rt::MovieClip*>(game->character()->getChildByName("pinblast"));
+    auto* blast = dynamic_cast<rt::MovieClip*>(character()->getChildByName("pinblast"));
     return blast && blast->currentFrame() >= 27;
   }), 0);
   EXPECT_TRUE(std::filesystem::exists(shoot("level21_midrun.png")));
@@ -105,7 +105,7 @@ TEST_F(PopShotTest, WallLevelAndHintGhostsOnAWideScreen) {
     ASSERT_TRUE(waitForDialog());
     tap(dialogButton("btnnxt"));
   }
-  tap(game->screenPart("hint"));
+  tap(part("hint"));
   settle(100);
   EXPECT_TRUE(std::filesystem::exists(shoot("level37_hint_wide.png")));
 }

@@ -70,54 +70,6 @@ class SequenceGameTest : public cgtest::SequenceGameHarness<frames::SequenceGame
     if (HasFatalFailure()) return;
     ASSERT_FALSE(game->levels().empty()) << "the level file of " << name << " did not arrive";
   }
-
-  // ---- Parts of the art, found by name as the game finds them.
-  [[nodiscard]] rt::MovieClip* clipAt(const std::string& path) const {
-    return game && game->mainClip() ? dynamic_cast<rt::MovieClip*>(game->mainClip()->findPath(path)) : nullptr;
-  }
-  [[nodiscard]] rt::MovieClip* part(const std::string& name) const { return clipAt(name); }
-  [[nodiscard]] rt::MovieClip* cell(int r, int c) const {
-    return clipAt("grid/g_" + std::to_string(r) + "_" + std::to_string(c));
-  }
-  [[nodiscard]] rt::MovieClip* character() const { return clipAt("grid/player"); }
-  [[nodiscard]] rt::MovieClip* key(const std::string& name) const { return clipAt("slate/inputPanel/" + name); }
-  [[nodiscard]] rt::MovieClip* keyOf(const std::string& face) const {
-    for (const auto& [name, f] : game->values().keyFaces)
-      if (f == face) return key(name);
-    return nullptr;
-  }
-  [[nodiscard]] rt::MovieClip* page(int n) const {
-    return clipAt("levelListContainer/levelList/selectionScreen" + std::to_string(n));
-  }
-  [[nodiscard]] rt::MovieClip* levelButton(int number) const {
-    return cgtest::levelButtonOn(page(cgtest::pageOfLevel(number)), number);
-  }
-  [[nodiscard]] rt::MovieClip* dialog() const { return part("godialog"); }
-  [[nodiscard]] rt::MovieClip* dialogButton(const std::string& name) const {
-    return dialog() ? dynamic_cast<rt::MovieClip*>(dialog()->getChildByName(name)) : nullptr;
-  }
-  [[nodiscard]] std::string dialogText() const {
-    auto* tf = dialog() ? dynamic_cast<rt::TextField*>(dialog()->getChildByName("txt")) : nullptr;
-    return tf ? tf->text() : "";
-  }
-
-  // ---- The child's part.
-  // Taps each command's key in turn, so the program fills the strip from its start.
-  void tapProgram(const frames::Program& program) {
-    for (const std::string& w : program) tap(keyOf(w));
-  }
-  void pressPlay() { tap(key("PlayBtn")); }
-  // Taps through the tutorial cards while the overlay shows.
-  void skipCards() {
-    for (int i = 0; i < 10; ++i) {
-      auto* overlay = part("covertut");
-      if (!overlay || !overlay->visible()) return;
-      tap(overlay);
-    }
-  }
-  // Opens a level from the selection screen by tapping its button (the list
-  // scrolled first so that the button's page is at its top).
-  void openLevel(int number) { openLevelOn(number, page(cgtest::pageOfLevel(number)), levelButton(number)); }
 };
 
 }  // namespace seqgames

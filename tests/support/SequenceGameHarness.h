@@ -4,8 +4,9 @@
 // of this test alone in its own temp folder, the game texts, the game set
 // home with its art and a home button as the shell does it, the game's
 // "FluryEvent" reports, and the pointer helpers that play it as a child
-// would. Each fixture derives from it with its game class and adds what
-// only it needs (how the game is made, how its parts are found).
+// would: the parts of the art found by name, the keys, the strip, the
+// result dialog. Each fixture derives from it with its game class and adds
+// only how its game is made and what only it needs.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -27,6 +28,7 @@
 #include "platform/Runtime.h"
 #include "platform/Sound.h"
 #include "shell/Global.h"
+#include "platform/TextField.h"
 #include "shell/loadFont.h"
 #include "support/LogCapture.h"
 
@@ -40,10 +42,11 @@ struct Report {
   double at;
 };
 
-// The level button `number` on its selection page (15 buttons a page).
-[[nodiscard]] inline int pageOfLevel(int number) { return (number - 1) / 15 + 1; }
+// The level button `number` on its selection page.
+[[nodiscard]] inline int pageOfLevel(int number) { return (number - 1) / frames::kLevelsPerPage + 1; }
 [[nodiscard]] inline rt::MovieClip* levelButtonOn(const rt::MovieClip* page, int number) {
-  return page ? dynamic_cast<rt::MovieClip*>(page->getChildByName("lvl" + std::to_string((number - 1) % 15 + 1)))
+  return page ? dynamic_cast<rt::MovieClip*>(
+                    page->getChildByName("lvl" + std::to_string((number - 1) % frames::kLevelsPerPage + 1)))
               : nullptr;
 }
 
@@ -195,6 +198,56 @@ class SequenceGameHarness : public ::testing::Test {
     tap(button);
     ASSERT_TRUE(game->inLevel()) << "level " << number << " did not open";
   }
+
+  // ---- Parts of the art, found by name as the game finds them (without its log lines).
+  [[nodiscard]] rt::MovieClip* clipAt(const std::string& path) const {
+    return game && game->mainClip() ? dynamic_cast<rt::MovieClip*>(game->mainClip()->findPath(path)) : nullptr;
+  }
+  [[nodiscard]] rt::MovieClip* part(const std::string& name) const { return clipAt(name); }
+  [[nodiscard]] rt::MovieClip* slatePart(const std::string& name) const { return clipAt("slate/" + name); }
+  [[nodiscard]] rt::MovieClip* cell(int r, int c) const { return game ? game->cellAt(r, c) : nullptr; }
+  [[nodiscard]] rt::MovieClip* character() const { return game ? game->player() : nullptr; }
+  // The cell the model has the character on.
+  [[nodiscard]] rt::MovieClip* current() const { return cell(game->board().at.row, game->board().at.col); }
+  [[nodiscard]] rt::MovieClip* key(const std::string& name) const { return slatePart("inputPanel/" + name); }
+  // The key that writes a face.
+  [[nodiscard]] rt::MovieClip* keyOf(const std::string& face) const {
+    for (const auto& [name, f] : game->values().keyFaces)
+      if (f == face) return key(name);
+    return nullptr;
+  }
+  [[nodiscard]] rt::MovieClip* page(int n) const {
+    const auto& pages = game->levelPages();
+    return n >= 1 && n <= static_cast<int>(pages.size()) ? pages[n - 1] : nullptr;
+  }
+  [[nodiscard]] rt::MovieClip* levelButton(int number) const { return levelButtonOn(page(pageOfLevel(number)), number); }
+  [[nodiscard]] rt::MovieClip* dialog() const { return part("godialog"); }
+  [[nodiscard]] rt::MovieClip* dialogButton(const std::string& name) const {
+    return dialog() ? dynamic_cast<rt::MovieClip*>(dialog()->getChildByName(name)) : nullptr;
+  }
+  [[nodiscard]] std::string dialogText() const {
+    auto* tf = dialog() ? dynamic_cast<rt::TextField*>(dialog()->getChildByName("txt")) : nullptr;
+    return tf ? tf->text() : "";
+  }
+
+  // ---- The child's part.
+  // Taps each command's key in turn, so the program fills the strip from its start.
+  void tapProgram(const std::vector<std::string>& program) {
+    for (const std::string& w : program) tap(keyOf(w));
+  }
+  // The play button acts on its press.
+  void pressPlay() { tap(key("PlayBtn")); }
+  [[nodiscard]] bool overlayShown() const {
+    auto* o = part("covertut");
+    return o && o->visible();
+  }
+  // Taps through the tutorial cards while the overlay shows.
+  void skipCards() {
+    for (int i = 0; i < 10 && overlayShown(); ++i) tap(part("covertut"));
+  }
+  // Opens a level from the selection screen by tapping its button (the list
+  // scrolled first so that the button's page is at its top).
+  void openLevel(int number) { openLevelOn(number, page(pageOfLevel(number)), levelButton(number)); }
 
   // The faces of the strip, "" for an empty slot.
   [[nodiscard]] std::vector<std::string> faces() const {

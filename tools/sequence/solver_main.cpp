@@ -44,7 +44,6 @@ int main(int argc, char** argv) {
   int maxLength = 10;
   bool checkAnswers = false;
   std::string file;
-  frames::BoardRules over;
   std::vector<std::pair<std::string, std::string>> opts;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -119,8 +118,8 @@ int main(int argc, char** argv) {
     std::cerr << file << ": " << res.description() << "\n";
     return 1;
   }
-  frames::LevelRules lr{rules.rows, rules.cols, rules.model == frames::MoveModel::Turning, checkAnswers};
-  const auto levels = frames::readSequenceLevels(doc, lr, file);
+  const auto model = frames::modelOf(values, rules);
+  const auto levels = frames::readSequenceLevels(doc, frames::levelRulesOf(rules, checkAnswers), file);
   int bad = 0;
   for (size_t i = 0; i < levels.size(); ++i) {
     const frames::SequenceLevel& lv = levels[i];
@@ -130,7 +129,7 @@ int main(int argc, char** argv) {
       ++bad;
       continue;
     }
-    const auto program = frames::solveLevel(lv, rules, maxLength);
+    const auto program = frames::solveLevel(lv, *model, maxLength);
     if (!program) {
       std::cout << "no program of at most " << maxLength << " commands\n";
       ++bad;
@@ -140,7 +139,7 @@ int main(int argc, char** argv) {
     std::cout << "(" << program->size() << ")";
     if (checkAnswers) {
       const auto answer = frames::answerWords(lv.answer);
-      const bool ok = frames::playsToWin(lv, rules, answer) && static_cast<int>(answer.size()) <= maxLength;
+      const bool ok = frames::playsToWin(lv, *model, answer) && static_cast<int>(answer.size()) <= maxLength;
       std::cout << (ok ? "; answer wins" : "; answer \"" + lv.answer + "\" does not win within the strip");
       bad += !ok;
     }
