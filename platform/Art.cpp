@@ -82,6 +82,7 @@ constexpr long kMaxRepeat = 10000;          // items of one <repeat>
 constexpr long kMaxChildrenPerPackage = 50000;   // children a package's repeats and groups may make
 constexpr int kMaxGroupDepth = 64;          // <group> inside <group>
 constexpr int kMaxClassNesting = 64;        // clips inside clips when an instance is made
+constexpr double kMaxMagnitude = 1e6;       // any number: far past any screen, still safe to round to int
 
 int lineOf(const std::string& text, ptrdiff_t offset) {
   if (offset < 0) return 0;
@@ -106,6 +107,8 @@ struct Reader {
     const double v = std::strtod(s.c_str(), &end);
     if (s.empty() || *end != '\0' || !std::isfinite(v))
       fail(n, std::string("attribute ") + attr + " is not a number: \"" + s + "\"");
+    if (std::abs(v) > kMaxMagnitude)
+      fail(n, std::string("attribute ") + attr + " is out of range (at most 1000000 either way): \"" + s + "\"");
     return v;
   }
   // A whole number in lo..hi (a fraction is cut towards zero).
@@ -168,7 +171,8 @@ struct Reader {
     std::string pair;
     while (in >> pair) {
       double px = 0, py = 0;
-      if (std::sscanf(pair.c_str(), "%lf,%lf", &px, &py) != 2 || !std::isfinite(px) || !std::isfinite(py))
+      if (std::sscanf(pair.c_str(), "%lf,%lf", &px, &py) != 2 || !std::isfinite(px) || !std::isfinite(py) ||
+          std::abs(px) > kMaxMagnitude || std::abs(py) > kMaxMagnitude)
         fail(n, "points must be \"x,y x,y ...\"");
       pts.push_back({px, py});
     }

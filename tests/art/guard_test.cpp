@@ -106,6 +106,8 @@ TEST_F(ArtGuardTest, CountsAndFrameNumbersOutOfRangeFailThePackage) {
       {"a stop frame out of range", R"(<stop frame="-1e12"/>)"},
       {"a frame sound out of range", R"(<sound frame="1e12" src="a.mp3"/>)"},
       {"a position that is not finite", R"(<rect w="1" h="1" x="inf"/>)"},
+      {"a size no int can hold once drawn", R"(<ellipse w="1e300" h="1e300"/>)"},
+      {"a text size past any screen", R"(<text size="1e12">Hola</text>)"},
       {"a polygon point that is not finite", R"(<polygon points="0,0 nan,1"/>)"},
   };
   for (const Case& c : cases) {

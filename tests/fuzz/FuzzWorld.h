@@ -1,0 +1,53 @@
+#pragma once
+// What every fuzz target runs in: a virtual-clock runtime on a small stage,
+// the silent sound backend, the packaged data folder (so includes of the
+// real templates resolve) and a quiet log. Made once per process.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "platform/Art.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/Runtime.h"
+#include "platform/Sound.h"
+
+namespace fuzz {
+
+struct World {
+  World() {
+    rt::setLogToStderr(false);
+    rt::setDataRoot(CG_FUZZ_DATA_DIR);
+    rt::setStorageRoot(scratch.string());
+    rt::SoundMixer::get().useBackend(rt::SoundMixer::Backend::Silent);
+  }
+  // A folder of this process for files the targets write.
+  std::filesystem::path scratch = [] {
+    auto p = std::filesystem::temp_directory_path() / ("cg-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(p);
+    return p;
+  }();
+  rt::Runtime runtime{rt::Loop::Mode::Virtual, 320, 180};
+};
+
+inline World& world() {
+  static World w;
+  return w;
+}
+
+inline std::string text(const std::uint8_t* data, std::size_t size) {
+  return {reinterpret_cast<const char*>(data), size};
+}
+
+// Writes the input as the file `name` of the scratch folder, which becomes
+// the data folder (for readers that take a data-relative name).
+inline void writeAsData(const std::string& name, const std::uint8_t* data, std::size_t size) {
+  rt::setDataRoot(world().scratch.string());
+  std::ofstream(world().scratch / name, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+}  // namespace fuzz
