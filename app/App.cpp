@@ -183,7 +183,14 @@ bool App::start(std::string& error) {
   } else {
     dev.setScreenSize(m_options.width, m_options.height);
   }
-  rt::SoundMixer::get().useBackend(m_options.headless ? rt::SoundMixer::Backend::Silent : rt::SoundMixer::Backend::Sdl);
+  if (m_options.headless) {
+    rt::SoundMixer::get().useBackend(rt::SoundMixer::Backend::Silent);
+  } else {
+    // The window shows its first frame before anything slower happens; the
+    // audio device opens meanwhile on a thread (the first sound waits for it).
+    m_renderer->draw();
+    rt::SoundMixer::get().useBackendInBackground(rt::SoundMixer::Backend::Sdl);
+  }
   rt::ArtLibrary::instance().setSoundStarter([](const std::string& path, rt::Token t) { rt::playSound(path, t); });
 
   Driver::Hooks h;

@@ -119,11 +119,34 @@ struct Renderer::Impl {
   std::unordered_map<const TextField*, Text> texts;
   std::uint64_t frameNo = 0;
 
-  // Consecutive draws with the same texture and clip go out as one call.
+  // A frame is first collected as one draw per object (its texture, clip
+  // and triangles in stage pixels), then sent out: triangles wholly outside
+  // their clip are dropped, opaque fills go without blending, consecutive
+  // draws with the same state go as one call, and a leading run of draws
+  // that is the same as the last frame's comes from a cached picture.
+  struct Op {
+    SDL_Texture* tex = nullptr;
+    PixelRect clip;
+    std::uint32_t first = 0, count = 0;  // vertex range in `verts`
+    std::uint64_t hash = 0;              // of the draws up to and including this one
+    double area = 0;                     // pixels it may cover, within its clip
+  };
+  std::vector<SDL_Vertex> verts;
+  std::vector<Op> ops;
+  std::vector<std::uint64_t> lastHashes;  // the last frame's op hashes
+  // The cached leading draws: the picture after ops [0, cacheOps) over the background.
+  TexturePtr cache;
+  std::size_t cacheOps = 0;
+  std::uint64_t cacheHash = 0, cacheEpoch = 0;
+  bool cacheValid = false;
+  // Consecutive draws with the same texture, clip and blending go out as one call.
   std::vector<SDL_Vertex> batch;
   SDL_Texture* batchTex = nullptr;
-  PixelRect full, clipApplied;
+  SDL_BlendMode batchBlend = SDL_BLENDMODE_BLEND, drawBlend = SDL_BLENDMODE_BLEND;
+  PixelRect full, clipApplied, batchClip;
   double outputScale = 1;
+  bool cacheAllowed = false;  // the output is the stage, pixel for pixel
+  std::vector<CapturedDraw>* captureTo = nullptr;
 
   // Window readback of the current picture, kept while nothing changes.
   SurfacePtr readback;
@@ -134,6 +157,7 @@ struct Renderer::Impl {
   ~Impl() {
     if (measurer && &textMeasurer() == measurer.get()) setTextMeasurer(nullptr);
     dropTextures();
+    dropCache();
     readback.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
@@ -146,6 +170,13 @@ struct Renderer::Impl {
     texts.clear();
     batch.clear();
     batchTex = nullptr;
+    dropCache();
+  }
+
+  void dropCache() {
+    cache.reset();
+    cacheValid = false;
+    lastHashes.clear();
   }
 
   [[nodiscard]] int wantedW() const { return std::max(1, static_cast<int>(std::lround(stage->stageWidth()))); }
@@ -210,6 +241,7 @@ struct Renderer::Impl {
       stageW = wantedW();
       stageH = wantedH();
       SDL_RenderSetLogicalSize(renderer, stageW, stageH);
+      dropCache();
     } else {
       // Textures belong to the renderer that is about to go.
       dropTextures();
@@ -223,20 +255,30 @@ struct Renderer::Impl {
     syncStageSize();
     if (!ok) return;
     full = {0, 0, stageW, stageH};
-    clipApplied = full;
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, (background >> 16) & 0xff, (background >> 8) & 0xff, background & 0xff, 255);
-    SDL_RenderClear(renderer);
     outputScale = 1;
+    cacheAllowed = true;
     if (window) {
       float sx = 1, sy = 1;
       SDL_RenderGetScale(renderer, &sx, &sy);
       outputScale = std::max(0.25f, std::min(sx, sy));
+      int ow = 0, oh = 0;
+      SDL_GetRendererOutputSize(renderer, &ow, &oh);
+      cacheAllowed = ow == stageW && oh == stageH && SDL_RenderTargetSupported(renderer);
     }
+    dropDeadTexts();
+    verts.clear();
+    ops.clear();
     walk(*stage, Matrix{}, 1.0, full);
-    flush();
+    emit();
     ++frameNo;
     if (frameNo % 120 == 0) sweep();
+    stats.textTextures = texts.size();
+  }
+
+  // A field's textures go with the field, at the next frame drawn (a closed
+  // game's texts would otherwise stay until the next sweep).
+  void dropDeadTexts() {
+    std::erase_if(texts, [](const auto& entry) { return entry.second.hadOwner && entry.second.owner.expired(); });
   }
 
   void walk(const DisplayObject& o, const Matrix& parent, double parentAlpha, PixelRect clip) {
@@ -276,54 +318,40 @@ struct Renderer::Impl {
     }
   }
 
-  void flush() {
-    if (!batch.empty()) {
-      SDL_RenderGeometry(renderer, batchTex, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
-      ++stats.geometryCalls;
-      batch.clear();
-    }
-    batchTex = nullptr;
-  }
+  // ---- collecting ----
 
-  void useState(SDL_Texture* tex, const PixelRect& clip) {
-    if (clip != clipApplied) {
-      flush();
-      clipApplied = clip;
-      if (clip == full) {
-        SDL_RenderSetClipRect(renderer, nullptr);
-      } else {
-        const SDL_Rect r{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
-        SDL_RenderSetClipRect(renderer, &r);
-      }
-    }
-    if (tex != batchTex) {
-      flush();
-      batchTex = tex;
-    }
+  void addOp(SDL_Texture* tex, const PixelRect& clip, std::uint32_t first) {
+    const auto count = static_cast<std::uint32_t>(verts.size()) - first;
+    if (count == 0) return;
+    Op op;
+    op.tex = tex;
+    op.clip = clip;
+    op.first = first;
+    op.count = count;
+    ops.push_back(op);
   }
 
   // Shapes: the cached local triangles, moved to the stage and faded.
   void drawTriangles(const std::vector<Vertex>& tris, const Matrix& m, double alpha, const PixelRect& clip) {
     if (tris.empty()) return;
-    useState(nullptr, clip);
     const float a = static_cast<float>(m.a), b = static_cast<float>(m.b), c = static_cast<float>(m.c),
                 d = static_cast<float>(m.d), tx = static_cast<float>(m.tx), ty = static_cast<float>(m.ty);
     const int alpha255 = static_cast<int>(std::lround(alpha * 255));
-    const size_t base = batch.size();
-    batch.resize(base + tris.size());
-    SDL_Vertex* out = batch.data() + base;
+    const auto base = static_cast<std::uint32_t>(verts.size());
+    verts.resize(base + tris.size());
+    SDL_Vertex* out = verts.data() + base;
     for (const Vertex& v : tris) {
       out->position = SDL_FPoint{a * v.x + c * v.y + tx, b * v.x + d * v.y + ty};
       out->color = SDL_Color{v.r, v.g, v.b, alpha255 >= 255 ? v.a : scaleAlpha(v.a, alpha255)};
       out->tex_coord = SDL_FPoint{0, 0};
       ++out;
     }
+    addOp(nullptr, clip, base);
   }
 
   // A texture over a local rectangle: two triangles, so rotation and
   // mirroring come from the corners.
   void drawQuad(SDL_Texture* tex, const Rect& r, const Matrix& m, double alpha, const PixelRect& clip) {
-    useState(tex, clip);
     const auto alpha8 = static_cast<std::uint8_t>(std::lround(alpha * 255));
     auto corner = [&](double x, double y, float u, float v) {
       const Point p = m.apply(x, y);
@@ -332,7 +360,213 @@ struct Renderer::Impl {
     };
     const SDL_Vertex v0 = corner(r.x, r.y, 0, 0), v1 = corner(r.right(), r.y, 1, 0),
                      v2 = corner(r.right(), r.bottom(), 1, 1), v3 = corner(r.x, r.bottom(), 0, 1);
-    batch.insert(batch.end(), {v0, v1, v2, v0, v2, v3});
+    const auto base = static_cast<std::uint32_t>(verts.size());
+    verts.insert(verts.end(), {v0, v1, v2, v0, v2, v3});
+    addOp(tex, clip, base);
+  }
+
+  // ---- sending out ----
+
+  static std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+  }
+
+  // Drops triangles wholly outside each draw's clip, and works out each
+  // draw's area and the running hash of the frame so far.
+  void cullAndHash() {
+    std::uint64_t h = mix(0, background);
+    std::uint32_t write = 0;
+    for (Op& op : ops) {
+      const auto cx0 = static_cast<float>(op.clip.x0), cy0 = static_cast<float>(op.clip.y0),
+                 cx1 = static_cast<float>(op.clip.x1), cy1 = static_cast<float>(op.clip.y1);
+      const std::uint32_t first = write;
+      double area = 0;
+      for (std::uint32_t i = op.first; i + 3 <= op.first + op.count; i += 3) {
+        const SDL_Vertex* t = verts.data() + i;
+        const float x0 = std::min({t[0].position.x, t[1].position.x, t[2].position.x});
+        const float x1 = std::max({t[0].position.x, t[1].position.x, t[2].position.x});
+        const float y0 = std::min({t[0].position.y, t[1].position.y, t[2].position.y});
+        const float y1 = std::max({t[0].position.y, t[1].position.y, t[2].position.y});
+        if (x1 <= cx0 || x0 >= cx1 || y1 <= cy0 || y0 >= cy1) continue;
+        const double w = std::min(x1, cx1) - std::max(x0, cx0), hgt = std::min(y1, cy1) - std::max(y0, cy0);
+        area += w * hgt;
+        if (write != i) std::copy(t, t + 3, verts.data() + write);
+        write += 3;
+      }
+      op.first = first;
+      op.count = write - first;
+      op.area = area;
+      h = mix(h, reinterpret_cast<std::uintptr_t>(op.tex));
+      h = mix(h, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(op.clip.x0)) << 32) ^
+                     static_cast<std::uint32_t>(op.clip.y0));
+      h = mix(h, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(op.clip.x1)) << 32) ^
+                     static_cast<std::uint32_t>(op.clip.y1));
+      h = mix(h, std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(verts.data() + first),
+                                                                 static_cast<size_t>(op.count) * sizeof(SDL_Vertex))));
+      op.hash = h;
+    }
+    verts.resize(write);
+  }
+
+  // Textures made since the cache was drawn may sit where freed ones were.
+  [[nodiscard]] std::uint64_t textureEpoch() const { return stats.imageLoads * 1000003ull + stats.textRenders; }
+
+  void emit() {
+    if (captureTo) capture();
+    cullAndHash();
+    // How many leading draws are the same as last frame's.
+    std::size_t same = 0;
+    while (same < ops.size() && same < lastHashes.size() && ops[same].hash == lastHashes[same]) ++same;
+    lastHashes.resize(ops.size());
+    for (std::size_t i = 0; i < ops.size(); ++i) lastHashes[i] = ops[i].hash;
+
+    const double screen = static_cast<double>(stageW) * stageH;
+    auto areaOf = [&](std::size_t from, std::size_t to) {
+      double a = 0;
+      for (std::size_t i = from; i < to; ++i) a += ops[i].area;
+      return a;
+    };
+    const std::uint64_t epoch = textureEpoch();
+    bool useCache = false;
+    if (cacheAllowed) {
+      const bool stillValid = cacheValid && cacheEpoch == epoch && cacheOps <= ops.size() && cacheOps > 0 &&
+                              ops[cacheOps - 1].hash == cacheHash;
+      if (stillValid && !(same > cacheOps && areaOf(cacheOps, same) >= screen / 2)) {
+        useCache = true;
+      } else if (same > 0 && areaOf(0, same) >= screen) {
+        useCache = buildCache(same, epoch);
+      } else if (!stillValid) {
+        cacheValid = false;
+      }
+    }
+    clipApplied = {-1, -1, -1, -1};
+    std::size_t from = 0;
+    if (useCache) {
+      setClip(full);
+      SDL_SetTextureBlendMode(cache.get(), SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(renderer, cache.get(), nullptr, nullptr);
+      from = cacheOps;
+    } else {
+      clear();
+    }
+    sendOps(from, ops.size());
+  }
+
+  void clear() {
+    setClip(full);
+    SDL_SetRenderDrawColor(renderer, (background >> 16) & 0xff, (background >> 8) & 0xff, background & 0xff, 255);
+    SDL_RenderClear(renderer);
+  }
+
+  // Draws ops [0, count) over the background into the cache texture.
+  bool buildCache(std::size_t count, std::uint64_t epoch) {
+    cacheValid = false;
+    if (!cache) {
+      cache.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, stageW, stageH));
+      if (!cache) {
+        cacheAllowed = false;
+        return false;
+      }
+      SDL_SetTextureScaleMode(cache.get(), SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(renderer, cache.get()) != 0) {
+      cache.reset();
+      return false;
+    }
+    clipApplied = {-1, -1, -1, -1};
+    clear();
+    sendOps(0, count);
+    SDL_SetRenderTarget(renderer, nullptr);
+    cacheOps = count;
+    cacheHash = ops[count - 1].hash;
+    cacheEpoch = epoch;
+    cacheValid = true;
+    return true;
+  }
+
+  void setClip(const PixelRect& clip) {
+    if (clip == clipApplied) return;
+    clipApplied = clip;
+    if (clip == full) {
+      SDL_RenderSetClipRect(renderer, nullptr);
+    } else {
+      const SDL_Rect r{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+      SDL_RenderSetClipRect(renderer, &r);
+    }
+  }
+
+  void flush() {
+    if (!batch.empty()) {
+      setClip(batchClip);
+      if (!batchTex && batchBlend != drawBlend) {
+        SDL_SetRenderDrawBlendMode(renderer, batchBlend);
+        drawBlend = batchBlend;
+      }
+      SDL_RenderGeometry(renderer, batchTex, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+      ++stats.geometryCalls;
+      batch.clear();
+    }
+  }
+
+  void queue(SDL_Texture* tex, const PixelRect& clip, SDL_BlendMode blend, const SDL_Vertex* v, std::size_t n) {
+    if (n == 0) return;
+    if (tex != batchTex || !(clip == batchClip) || blend != batchBlend) {
+      flush();
+      batchTex = tex;
+      batchClip = clip;
+      batchBlend = blend;
+    }
+    batch.insert(batch.end(), v, v + n);
+  }
+
+  // Untextured triangles whose three corners are fully opaque draw the same
+  // without blending, which spares reading what lies under them.
+  void sendOps(std::size_t from, std::size_t to) {
+    batch.clear();
+    batchTex = nullptr;
+    batchClip = full;
+    batchBlend = SDL_BLENDMODE_BLEND;
+    for (std::size_t k = from; k < to; ++k) {
+      const Op& op = ops[k];
+      const SDL_Vertex* v = verts.data() + op.first;
+      if (op.tex) {
+        queue(op.tex, op.clip, SDL_BLENDMODE_BLEND, v, op.count);
+        continue;
+      }
+      for (std::uint32_t i = 0; i + 3 <= op.count;) {
+        const bool opaque = v[i].color.a == 255 && v[i + 1].color.a == 255 && v[i + 2].color.a == 255;
+        std::uint32_t j = i + 3;
+        while (j + 3 <= op.count &&
+               (v[j].color.a == 255 && v[j + 1].color.a == 255 && v[j + 2].color.a == 255) == opaque)
+          j += 3;
+        queue(nullptr, op.clip, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, v + i, j - i);
+        i = j;
+      }
+    }
+    flush();
+    batchTex = nullptr;
+  }
+
+  // The frame as it would go out with every triangle blended and nothing
+  // cached: what a plain SDL program drawing the same picture sends.
+  void capture() {
+    captureTo->clear();
+    for (const Op& op : ops) {
+      if (!captureTo->empty() && captureTo->back().texture == op.tex && captureTo->back().clip.x == op.clip.x0 &&
+          captureTo->back().clip.y == op.clip.y0 && captureTo->back().clip.w == op.clip.x1 - op.clip.x0 &&
+          captureTo->back().clip.h == op.clip.y1 - op.clip.y0) {
+        captureTo->back().vertices.insert(captureTo->back().vertices.end(), verts.begin() + op.first,
+                                          verts.begin() + op.first + op.count);
+        continue;
+      }
+      CapturedDraw d;
+      d.texture = op.tex;
+      d.clip = SDL_Rect{op.clip.x0, op.clip.y0, op.clip.x1 - op.clip.x0, op.clip.y1 - op.clip.y0};
+      d.vertices.assign(verts.begin() + op.first, verts.begin() + op.first + op.count);
+      captureTo->push_back(std::move(d));
+    }
+    captureTo = nullptr;
   }
 
   Image* image(const std::string& path) {
@@ -438,11 +672,10 @@ struct Renderer::Impl {
     ++stats.textRenders;
   }
 
-  // Forgets text textures of fields that died or have not been drawn for a while.
+  // Forgets text textures of fields that have not been drawn for a while.
   void sweep() {
     for (auto it = texts.begin(); it != texts.end();) {
-      const bool dead = it->second.hadOwner && it->second.owner.expired();
-      if (dead || frameNo - it->second.lastUsed > 600) {
+      if (frameNo - it->second.lastUsed > 600) {
         it = texts.erase(it);
       } else {
         ++it;
@@ -532,6 +765,7 @@ bool Renderer::drawIfChanged() {
 }
 
 void Renderer::draw() { m->drawFrame(); }
+void Renderer::captureNextFrame(std::vector<CapturedDraw>* out) { m->captureTo = out; }
 void Renderer::invalidate() { m->dirty = true; }
 
 SDL_Surface* Renderer::capture() {

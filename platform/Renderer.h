@@ -6,6 +6,11 @@
 #include "platform/Geometry.h"
 #include "platform/Stage.h"
 
+#include <SDL_rect.h>
+#include <SDL_render.h>
+
+#include <vector>
+
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -33,6 +38,15 @@ class Renderer {
     std::uint64_t textRenders = 0;   // text fields turned into textures
     std::uint64_t imageLoads = 0;    // image files decoded
     std::uint64_t geometryCalls = 0; // SDL_RenderGeometry batches
+    std::uint64_t textTextures = 0;  // text textures held after the last frame
+  };
+
+  // One SDL_RenderGeometry call of a frame as a plain program would make
+  // it: every triangle blended, the clip set, nothing left out.
+  struct CapturedDraw {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect clip{};
+    std::vector<SDL_Vertex> vertices;
   };
 
   explicit Renderer(std::shared_ptr<Stage> stage);
@@ -57,6 +71,8 @@ class Renderer {
   void draw();
   // The next drawIfChanged draws even when nothing changed (window exposed).
   void invalidate();
+  // The next frame drawn also lists its draws into `out` (for the benchmark).
+  void captureNextFrame(std::vector<CapturedDraw>* out);
 
   // Writes the current picture (stage size) as PNG; false and a log line on failure.
   bool savePng(const std::string& path);

@@ -198,16 +198,27 @@ SoundMixer::SoundMixer() = default;
 
 SoundMixer::~SoundMixer() { shutdown(); }
 
-bool SoundMixer::openBackend(Backend b) {
+std::shared_ptr<SoundBackend> SoundMixer::makeBackend(Backend b, bool fallback) {
   auto finished = [](std::uint64_t id) { SoundMixer::get().finished(id); };
-  m_backend = b == Backend::Sdl ? makeSdlSoundBackend(finished) : makeSilentSoundBackend(finished);
+  // Chosen silence (headless runs, tests) closes quickly; silence in place
+  // of a missing device stays open for the app's life and should seldom wake.
+  return b == Backend::Sdl ? makeSdlSoundBackend(finished) : makeSilentSoundBackend(finished, !fallback);
+}
+
+bool SoundMixer::openBackend(Backend b, bool fallback) {
+  m_backend = makeBackend(b, fallback);
   m_kind = b;
   m_open = true;  // a backend that failed to open stays: its loads fail with a reason
   std::string error;
-  if (m_backend->open(error)) return true;
+  const bool ok = m_backend->open(error);
+  return opened(b, ok, error);
+}
+
+bool SoundMixer::opened(Backend b, bool ok, const std::string& error) {
+  if (ok) return true;
   if (b == Backend::Sdl) {
     log("sound: no audio device (" + error + "); sounds play silently");
-    openBackend(Backend::Silent);
+    openBackend(Backend::Silent, true);
     return false;
   }
   log("sound: the decoder does not open (" + error + "); no sound can load");
@@ -215,16 +226,37 @@ bool SoundMixer::openBackend(Backend b) {
 }
 
 void SoundMixer::ensureOpen() {
+  awaitOpening();
   if (!m_open) openBackend(m_kind);
 }
 
 bool SoundMixer::useBackend(Backend b) {
+  awaitOpening();
   if (m_open && m_kind == b) return true;
   shutdown();
   return openBackend(b);
 }
 
+void SoundMixer::useBackendInBackground(Backend b) {
+  awaitOpening();
+  if (m_open && m_kind == b) return;
+  shutdown();
+  m_backend = makeBackend(b);
+  m_kind = b;
+  m_open = true;
+  m_openingOk = false;
+  m_openingError.clear();
+  m_opening = std::thread([this, backend = m_backend] { m_openingOk = backend->open(m_openingError); });
+}
+
+void SoundMixer::awaitOpening() {
+  if (!m_opening.joinable()) return;
+  m_opening.join();
+  opened(m_kind, m_openingOk, m_openingError);
+}
+
 void SoundMixer::shutdown() {
+  awaitOpening();
   haltAll();
   if (m_backend) m_backend->close();
   m_backend.reset();
@@ -245,6 +277,7 @@ std::shared_ptr<SoundFile> SoundMixer::fileFor(const std::string& fullPath) {
 }
 
 void SoundMixer::haltAll() {
+  awaitOpening();
   auto plays = std::move(m_playing);
   m_playing.clear();
   for (auto& [id, ch] : plays) {
@@ -288,6 +321,7 @@ void SoundMixer::start(const std::shared_ptr<SoundChannel>& ch, const SoundFile&
   ch->m_startedAt = Runtime::get().now();
   ch->m_output = ch->m_volume * m_volume;
   m_playing[ch->m_id] = ch;
+  awaitOpening();
   if (m_backend) m_backend->start(ch->m_id, file, ch->m_startMs, ch->m_times, ch->m_output, ch->m_owner);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Events.h"
@@ -138,6 +139,12 @@ class SoundMixer {
   // before loading sounds. When no audio device opens for Sdl, a log line
   // says so and the silent backend is used; returns whether `b` is in use.
   bool useBackend(Backend b);
+  // Like useBackend, but the device opens on a thread of its own, so the
+  // caller goes on at once (opening audio can take a tenth of a second, more
+  // on a machine without a sound device). The first load, play or stop
+  // waits for the opening to end; a device that does not open falls back to
+  // the silent backend then, with the same log line.
+  void useBackendInBackground(Backend b);
   [[nodiscard]] Backend backend() const { return m_kind; }
   // Closes the audio device (call before SDL_Quit); the next load reopens it.
   void shutdown();
@@ -161,7 +168,12 @@ class SoundMixer {
   friend class SoundChannel;
   SoundMixer();
 
-  bool openBackend(Backend b);
+  static std::shared_ptr<SoundBackend> makeBackend(Backend b, bool fallback = false);
+  bool openBackend(Backend b, bool fallback = false);
+  // The backend `b` just opened, or did not: falls back to silence if it was the device.
+  bool opened(Backend b, bool ok, const std::string& error);
+  // Waits for a background opening, if one runs.
+  void awaitOpening();
   void ensureOpen();
   // The cache entry of a full path, and the backend to decode it with.
   std::shared_ptr<SoundFile> fileFor(const std::string& fullPath);
@@ -185,6 +197,9 @@ class SoundMixer {
   bool m_haveStage = false;
   std::mutex m_cacheMutex;
   std::map<std::string, std::shared_ptr<SoundFile>> m_cache;
+  std::thread m_opening;
+  bool m_openingOk = false;   // written by m_opening, read after joining it
+  std::string m_openingError;
 };
 
 // Fire and forget: loads `path` (cached) and plays it once as soon as it is

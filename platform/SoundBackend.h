@@ -49,14 +49,18 @@ class SoundBackend {
   virtual void reset() = 0;
 };
 
-std::shared_ptr<SoundBackend> makeSilentSoundBackend(SoundBackend::Finished finished);
+// `quickClose`: a short decoder buffer, so closing (a headless run's exit)
+// does not wait long; otherwise a long one, so an idle app seldom wakes.
+std::shared_ptr<SoundBackend> makeSilentSoundBackend(SoundBackend::Finished finished, bool quickClose);
 std::shared_ptr<SoundBackend> makeSdlSoundBackend(SoundBackend::Finished finished);
 
 // SDL2_mixer, opened once for the process (on the "dummy" driver for the
 // silent backend, which uses it only to decode). Decoding may run on any
 // thread, one decode at a time; opening and closing wait for it.
 namespace mixdev {
-bool open(bool dummyDriver, int frequency, int channels, std::string& error);
+// The dummy driver's thread wakes every buffer or two, and closing waits for
+// it to wake: `bufferSamples` trades wake-ups while open against the wait.
+bool open(bool dummyDriver, int frequency, int channels, int bufferSamples, std::string& error);
 void close();
 // The length in ms of decodable bytes, or a negative number with the reason.
 double duration(const std::vector<unsigned char>& bytes, std::string& error);

@@ -44,7 +44,7 @@ SDL_RWops* readFrom(const std::vector<unsigned char>& bytes) {
 }
 }  // namespace
 
-bool open(bool dummyDriver, int frequency, int channels, std::string& error) {
+bool open(bool dummyDriver, int frequency, int channels, int bufferSamples, std::string& error) {
   std::lock_guard lock(g_device);
   closeLocked();
   // The silent backend must never reach a real device; the playing one takes
@@ -59,7 +59,7 @@ bool open(bool dummyDriver, int frequency, int channels, std::string& error) {
   }
   if ((Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG) & MIX_INIT_MP3) == 0)
     log(std::string("sound: MP3 decoding is not available: ") + Mix_GetError());
-  if (Mix_OpenAudioDevice(frequency, AUDIO_S16SYS, channels, 1024, nullptr, 0) != 0) {
+  if (Mix_OpenAudioDevice(frequency, AUDIO_S16SYS, channels, bufferSamples, nullptr, 0) != 0) {
     error = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
@@ -142,7 +142,7 @@ class SdlBackend final : public SoundBackend {
   [[nodiscard]] SoundMixer::Backend kind() const override { return SoundMixer::Backend::Sdl; }
 
   bool open(std::string& error) override {
-    if (!mixdev::open(false, 44100, 2, error)) return false;
+    if (!mixdev::open(false, 44100, 2, 1024, error)) return false;
     m_open = true;
     m_slots.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), Slot{});
     Mix_ChannelFinished(onChannelFinished);

@@ -11,14 +11,14 @@ namespace {
 
 class SilentBackend final : public SoundBackend {
  public:
-  explicit SilentBackend(Finished finished) : m_finished(std::move(finished)) {}
+  SilentBackend(Finished finished, bool quickClose) : m_finished(std::move(finished)), m_quickClose(quickClose) {}
   ~SilentBackend() override { close(); }
 
   [[nodiscard]] SoundMixer::Backend kind() const override { return SoundMixer::Backend::Silent; }
 
   // SDL2_mixer on its "dummy" driver serves as the decoder.
   bool open(std::string& error) override {
-    m_open = mixdev::open(true, 22050, 1, error);
+    m_open = mixdev::open(true, 22050, 1, m_quickClose ? 256 : 4096, error);
     return m_open;
   }
 
@@ -62,14 +62,15 @@ class SilentBackend final : public SoundBackend {
 
  private:
   Finished m_finished;
+  bool m_quickClose;
   bool m_open = false;
   std::map<std::uint64_t, Task> m_plays;
 };
 
 }  // namespace
 
-std::shared_ptr<SoundBackend> makeSilentSoundBackend(SoundBackend::Finished finished) {
-  return std::make_shared<SilentBackend>(std::move(finished));
+std::shared_ptr<SoundBackend> makeSilentSoundBackend(SoundBackend::Finished finished, bool quickClose) {
+  return std::make_shared<SilentBackend>(std::move(finished), quickClose);
 }
 
 }  // namespace rt

@@ -434,6 +434,19 @@ TEST_F(RenderTest, TextIsRenderedOncePerChange) {
   EXPECT_EQ(renderer.stats().textRenders, renders + 4);
 }
 
+TEST_F(RenderTest, AFieldsTextureGoesWithTheFieldAtTheNextFrame) {
+  for (int i = 0; i < 5; ++i) add(text("Nivel " + std::to_string(i)))->setPos(10, 20.0 * i);
+  renderer.draw();
+  EXPECT_EQ(renderer.stats().textTextures, 5u);
+  stage().removeChildAt(0);
+  stage().removeChildAt(0);
+  renderer.draw();
+  EXPECT_EQ(renderer.stats().textTextures, 3u);
+  stage().removeChildren();
+  renderer.draw();
+  EXPECT_EQ(renderer.stats().textTextures, 0u);
+}
+
 TEST_F(RenderTest, TextIsDrawnAgainWhenANewMeasurerChangesItsLayout) {
   struct Wide : rt::TextMeasurer {
     double width(const rt::TextFormat&, const std::string& s) const override { return 60.0 * static_cast<double>(s.size()); }
@@ -488,6 +501,59 @@ TEST_F(RenderTest, ConsecutiveShapesGoOutInOneBatch) {
   EXPECT_EQ(renderer.stats().geometryCalls - before, 3u);
   EXPECT_EQ(renderer.pixelAt(5, 5), kRed);
   EXPECT_EQ(renderer.pixelAt(155, 105), kBlue);
+}
+
+// Frames go out culled, opaque fills unblended and still layers from a
+// cached picture; each must equal the same draws sent plainly (every
+// triangle blended, nothing left out, nothing cached).
+TEST_F(RenderTest, SentFramesMatchTheirPlainReplayPixelForPixel) {
+  renderer.setBackground(0x336699);
+  add(rect(0, 0, 200, 150, 0xeeddcc));                 // an opaque backdrop
+  add(rect(-60, -40, 320, 230, 0x224488, 0.5));         // a translucent layer wider than the stage
+  add(rect(-300, 20, 100, 50, kRed));                  // wholly off the stage
+  auto ring = std::make_shared<rt::Shape>();
+  ring->graphics().lineStyle(4, 0x00aa00, 0.8);
+  ring->graphics().beginFill(0xffcc00);
+  ring->graphics().drawEllipse(120, 60, 140, 120);     // partly off the stage
+  add(ring)->setRotation(20);
+  auto* masked = container(20, 20);
+  masked->setClipRect(rt::Rect{0, 0, 60, 40});
+  add(rect(-20, -20, 120, 90, kBlue), masked);
+  add(text("Año ¡bien!", 20, 0x101010))->setPos(30, 90);
+  auto* mover = add(rect(0, 0, 30, 30, kGreen, 0.7));
+
+  std::vector<std::uint64_t> calls;
+  for (int f = 0; f < 5; ++f) {
+    mover->setPos(10 + 25 * f, 100 - 10 * f);
+    std::vector<rt::Renderer::CapturedDraw> plain;
+    renderer.captureNextFrame(&plain);
+    const auto before = renderer.stats().geometryCalls;
+    renderer.draw();
+    calls.push_back(renderer.stats().geometryCalls - before);
+    SDL_Surface* sent = renderer.capture();
+    SDL_Renderer* r = renderer.sdlRenderer();
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0x33, 0x66, 0x99, 255);
+    SDL_RenderClear(r);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    for (const auto& d : plain) {
+      SDL_RenderSetClipRect(r, &d.clip);
+      SDL_RenderGeometry(r, d.texture, d.vertices.data(), static_cast<int>(d.vertices.size()), nullptr, 0);
+    }
+    SDL_RenderFlush(r);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 200, 150, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, target->pixels, target->pitch), 0);
+    int differing = 0;
+    for (int y = 0; y < 150; ++y)
+      for (int x = 0; x < 200; ++x)
+        differing += (rtest::pixelOf(sent, x, y) & 0xffffff) != (rtest::pixelOf(target, x, y) & 0xffffff);
+    EXPECT_EQ(differing, 0) << "frame " << f;
+    SDL_FreeSurface(target);
+    SDL_FreeSurface(sent);
+    renderer.invalidate();
+  }
+  // The still layers came from the cache once it was drawn.
+  EXPECT_LT(calls.back(), calls.front());
 }
 
 TEST_F(RenderTest, SavePngWritesTheStagePicture) {
