@@ -251,88 +251,70 @@ void ProgramListGame::fn_deleteEffect() {
   fx->setPos(kDeleteEffectRest.x, kDeleteEffectRest.y);
 }
 
-void ProgramListGame::fn_o_up() {
-  _stage.removeEventListener(rt::ev::MOUSE_UP, "fn_o_up");
-  rt::MovieClip* held = currMc;
-  const int from = m_heldSlot;
+std::optional<ProgramListGame::Release> ProgramListGame::releaseHeld(const std::string& listener) {
+  _stage.removeEventListener(rt::ev::MOUSE_UP, listener);
+  Release r{currMc, m_heldSlot, {}, false, false};
   currMc = nullptr;
   m_heldSlot = -1;
-  if (!held) return;
-  if (_stage.dragging() == held) _stage.stopDrag();
+  if (!r.held) return std::nullopt;
+  if (_stage.dragging() == r.held) _stage.stopDrag();
   auto* bin = playPart("bin");
   if (bin) bin->setVisible(false);
-  const rt::Point drop{held->x(), held->y()};
-  held->setPos(m_heldHome.x, m_heldHome.y);
-  if (from >= m_program.size()) {
-    placing();
-    return;
+  // Where the block itself came to rest decides, not the pointer; the
+  // bin's area counts though it is hidden.
+  r.drop = {r.held->x(), r.held->y()};
+  r.onBin = bin && r.held->hitTestObject(*bin);
+  r.onSlate = slate() && r.held->hitTestObject(*slate());
+  r.held->setPos(m_heldHome.x, m_heldHome.y);
+  return r;
+}
+
+int ProgramListGame::moveTarget(const Release& r, int size, double least, bool skipSelf,
+                                const std::function<double(int)>& place) const {
+  const double travel = r.drop.y - m_heldHome.y;
+  int target = -1;
+  if (travel < -least && r.drop.y >= 0) {
+    for (int k = 0; k < size; ++k)
+      if ((!skipSelf || k != r.from) && place(k) > r.drop.y) return k;
+  } else if (travel > least) {
+    for (int k = r.from + 1; k < size; ++k)
+      if (place(k) < r.drop.y) target = k;
   }
-  held->setPos(drop.x, drop.y);
-  const bool onBin = bin && held->hitTestObject(*bin);
-  const bool onSlate = slate() && held->hitTestObject(*slate());
-  held->setPos(m_heldHome.x, m_heldHome.y);
-  if (onBin) {
-    playSound(m_values.sounds.remove);
-    playDeleteEffect(drop);
-    if (m_program.at(from).code == kLoopEnd) {
-      fn_deleteEffect();  // a loop end is never deleted alone
-    } else {
-      (void)m_program.remove(from);
+  return target;
+}
+
+void ProgramListGame::fn_o_up() {
+  const auto r = releaseHeld("fn_o_up");
+  if (!r) return;
+  if (r->from < m_program.size()) {
+    if (r->onBin) {
+      playSound(m_values.sounds.remove);
+      playDeleteEffect(r->drop);
+      if (m_program.at(r->from).code == kLoopEnd) fn_deleteEffect();  // a loop end is never deleted alone
+      else (void)m_program.remove(r->from);
+    } else if (!m_values.releaseMustOverlapSlate || r->onSlate) {
+      playSound(m_values.sounds.drop);
+      const int target = moveTarget(*r, m_program.size(), slotHeight(), false, [this](int k) { return programPlace(k); });
+      if (target >= 0) (void)m_program.move(r->from, target);
     }
-  } else if (!m_values.releaseMustOverlapSlate || onSlate) {
-    playSound(m_values.sounds.drop);
-    const double travel = drop.y - m_heldHome.y;
-    const double h = slotHeight();
-    int target = -1;
-    if (travel < -h && drop.y >= 0) {
-      for (int k = 0; k < static_cast<int>(dispArr.size()); ++k)
-        if ((k < m_program.size() ? programPlace(k) : m_values.parkY) > drop.y) {
-          target = k;
-          break;
-        }
-    } else if (travel > h) {
-      for (int k = from + 1; k < m_program.size(); ++k)
-        if (programPlace(k) < drop.y) target = k;
-    }
-    if (target >= 0 && target < m_program.size()) (void)m_program.move(from, target);
   }
   syncStrips();
   placing();
 }
 
 void ProgramListGame::functionPart_up() {
-  _stage.removeEventListener(rt::ev::MOUSE_UP, "functionPart_up");
-  rt::MovieClip* held = currMc;
-  const int from = m_heldSlot;
-  currMc = nullptr;
-  m_heldSlot = -1;
-  if (!held) return;
-  if (_stage.dragging() == held) _stage.stopDrag();
-  const rt::Point drop{held->x(), held->y()};
-  auto* bin = playPart("bin");
-  const bool onBin = bin && held->hitTestObject(*bin);  // the bin's area counts though it is hidden
-  const bool onSlate = slate() && held->hitTestObject(*slate());
-  held->setPos(m_heldHome.x, m_heldHome.y);
-  if (from < m_function.size()) {
-    if (onBin) {
+  const auto r = releaseHeld("functionPart_up");
+  if (!r) return;
+  if (r->from < m_function.size()) {
+    if (r->onBin) {
       if (m_values.sounds.functionDeleteSound) playSound(m_values.sounds.remove);
-      playDeleteEffect(drop);
-      (void)m_function.remove(from);
-    } else if (!m_values.releaseMustOverlapSlate || onSlate) {
-      const double travel = drop.y - m_heldHome.y;
-      const double least = m_values.functionMoveNeedsTravel ? slotHeight() : 0;
-      int target = -1;
-      if (travel < -least && drop.y >= 0) {
-        for (int k = 0; k < m_function.size(); ++k)
-          if (k != from && functionPlace(k) > drop.y) {
-            target = k;
-            break;
-          }
-      } else if (travel > least) {
-        for (int k = from + 1; k < m_function.size(); ++k)
-          if (functionPlace(k) < drop.y) target = k;
-      }
-      if (target >= 0) (void)m_function.move(from, target);
+      playDeleteEffect(r->drop);
+      (void)m_function.remove(r->from);
+    } else if (!m_values.releaseMustOverlapSlate || r->onSlate) {
+      const bool threshold = m_values.functionMoveNeedsTravel;
+      const int target = moveTarget(*r, m_function.size(), threshold ? slotHeight() : 0, !threshold,
+                                    [this](int k) { return functionPlace(k); });
+      if (target >= 0) (void)m_function.move(r->from, target);
     }
   }
   syncStrips();

@@ -8,7 +8,6 @@
 #include "frames/programlist/ShellUses.h"
 #include "frames/sequence/CategoryTable.h"
 #include "platform/Art.h"
-#include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 
@@ -24,7 +23,7 @@ ProgramListGame::ProgramListGame(rt::Stage& stage, ProgramListValues values, std
 ProgramListGame::~ProgramListGame() {
   if (moveTween) moveTween->kill(false);
   dropHeld();
-  m_scroller.reset();
+  m_list.remove();
   m_dialogScope.reset();
   m_runScope.reset();
   m_levelScope.reset();
@@ -34,17 +33,8 @@ ProgramListGame::~ProgramListGame() {
 // ---- Set-up ------------------------------------------------------------------
 
 void ProgramListGame::displaySettings() {
-  rt::Device& dev = rt::Device::get();
-  double w = _stage.stageWidth(), h = _stage.stageHeight();
-  if (dev.osName() == "iOS") {
-    w = dev.screenHeight();
-    h = dev.screenWidth();
-  } else if (dev.osName() == "Android") {
-    dev.fullScreen(true);
-    w = dev.screenWidth();
-    h = dev.screenHeight();
-  }
-  iphoneX = isPlNotchedScreen(w, h, m_values.notchRule);
+  const rt::Point device = measuredScreen(_stage);
+  iphoneX = isPlNotchedScreen(device.x, device.y, m_values.notchRule);
   // All layout uses the stage; only the flag uses the device.
   _width = _stage.stageWidth();
   _height = _stage.stageHeight();
@@ -275,7 +265,7 @@ void ProgramListGame::removeAllStuff() {
   dropHeld();
   if (moveTween) moveTween->kill(false);
   if (_backBtn && _backBtn->parent()) _backBtn->parent()->removeChild(_backBtn.get());
-  if (m_scroller) m_scroller->detach();
+  m_list.remove();
   m_dialogScope.reset();
   m_runScope.reset();
   m_levelScope.reset();

@@ -1,10 +1,12 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "frames/common/FrameText.h"
+#include "frames/common/SelectionScreen.h"
 #include "frames/programlist/BlockStrip.h"
 #include "frames/programlist/ProgramBoard.h"
 #include "frames/programlist/ProgramLevels.h"
@@ -19,7 +21,6 @@
 #include "platform/Stage.h"
 #include "platform/Tween.h"
 #include "shell/GameContract.h"
-#include "shell/ScrollController.h"
 
 namespace frames {
 
@@ -73,7 +74,7 @@ class ProgramListGame : public shell::MiniGame {
   [[nodiscard]] const BlockStrip& programStrip() const { return m_program; }
   [[nodiscard]] const BlockStrip& functionStrip() const { return m_function; }
   [[nodiscard]] const BoardState& board() const { return m_board; }
-  [[nodiscard]] shell::ScrollController* levelList() const { return m_scroller.get(); }
+  [[nodiscard]] shell::ScrollController* levelList() const { return m_list.scroller(); }
   [[nodiscard]] const std::vector<rt::MovieClip*>& selectionPages() const { return SelectionArr; }
   [[nodiscard]] const std::vector<rt::MovieClip*>& programSlots() const { return dispArr; }
   [[nodiscard]] const std::vector<rt::MovieClip*>& functionSlots() const { return displayArr; }
@@ -94,8 +95,6 @@ class ProgramListGame : public shell::MiniGame {
   // ---- Level selection screen.
   virtual void callSelectionScreen();
   void armLevelButton(rt::MovieClip* button, int number);
-  void onMouseDown(rt::MovieClip* button);
-  void onMouseUp(rt::MovieClip* button);
   void popUpFunction();
   void rstPopup();
   void resetLevels();
@@ -122,6 +121,20 @@ class ProgramListGame : public shell::MiniGame {
   void fn_up();
   void fn_o_down(int slot);
   void fn_o_up();
+  // A held block let go: the slot back at its place, where the block was
+  // released and what it overlapped there.
+  struct Release {
+    rt::MovieClip* held = nullptr;
+    int from = -1;
+    rt::Point drop;
+    bool onBin = false, onSlate = false;
+  };
+  std::optional<Release> releaseHeld(const std::string& listener);
+  // The block a release moves to: up past more than `least` (not above the
+  // strip's top), the first place below the drop point; down, the last one
+  // above it after the held block; -1 for none.
+  [[nodiscard]] int moveTarget(const Release& r, int size, double least, bool skipSelf,
+                               const std::function<double(int)>& place) const;
   void functionPart_down(int slot);
   void functionPart_up();
   void fn_xy_click(int slot);
@@ -212,9 +225,8 @@ class ProgramListGame : public shell::MiniGame {
 
   // Level selection.
   std::vector<rt::MovieClip*> SelectionArr;
-  double ButtonScaleX = 1, ButtonScaleY = 1;
-  std::shared_ptr<rt::Container> m_listContainer, m_listContent;
-  std::unique_ptr<shell::ScrollController> m_scroller;
+  LevelList m_list;
+  PressShrink m_pressShrink;
 
   // Level and editor.
   const TutorialSet* tutObject = nullptr;

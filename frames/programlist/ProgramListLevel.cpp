@@ -25,11 +25,8 @@ void ProgramListGame::startGame(int n, bool fromButton) {
   m_inLevel = true;
   if (_backBtn) _backBtn->setVisible(true);
   if (_homeBtn) _homeBtn->setVisible(false);
-  if (m_listContainer) {
-    m_scroller.reset();
-    if (m_listContainer->parent()) m_listContainer->parent()->removeChild(m_listContainer.get());
-    m_listContainer.reset();
-    m_listContent.reset();
+  if (m_list.built()) {
+    m_list.remove();
     SelectionArr.clear();
   }
   if (fromButton) playSound(m_values.sounds.levelStart);

@@ -29,10 +29,7 @@ void ProgramListGame::callSelectionScreen() {
   if (_backBtn) _backBtn->setVisible(false);
   if (_homeBtn) _homeBtn->setVisible(true);
   SelectionArr.clear();
-  m_scroller.reset();
-  if (m_listContainer && m_listContainer->parent()) m_listContainer->parent()->removeChild(m_listContainer.get());
-  m_listContainer.reset();
-  m_listContent.reset();
+  m_list.remove();
 
   if (auto* bg = part(_mainMc.get(), "bg")) {
     scalingheight(bg, 1.01);
@@ -60,31 +57,8 @@ void ProgramListGame::callSelectionScreen() {
       if (auto* button = childClip(SelectionArr[k], "lvl" + std::to_string(j)))
         armLevelButton(button, j + 15 * static_cast<int>(k));
 
-  // The list: the screens stacked in a content clip inside a transparent
-  // container that takes the drags, the spacer under the last screen.
-  m_listContent = std::make_shared<rt::Container>();
-  m_listContent->setName("levelList");
-  m_listContainer = std::make_shared<rt::Container>();
-  m_listContainer->setName("levelListContainer");
-  m_listContainer->graphics().beginFill(0x000000, 0);
-  m_listContainer->graphics().drawRect(0, 0, W, H);
-  m_listContainer->graphics().endFill();
-  m_listContainer->setPos(0, 0.17 * H);
-  _mainMc->addChild(m_listContainer);
-  m_listContainer->addChild(m_listContent);
-  for (size_t k = 0; k < SelectionArr.size(); ++k) {
-    rt::MovieClip* page = SelectionArr[k];
-    m_listContent->addChild(_mainMc->childPtr(page));
-    page->setY(0.45 * H + static_cast<double>(k) * 0.9 * page->height());
-  }
-  if (auto* fake = part(_mainMc.get(), "fakeClip")) {
-    const double firstH = SelectionArr.empty() ? 0 : SelectionArr.front()->height();
-    fake->setPos(W / 2, 0.25 * H + static_cast<double>(SelectionArr.size()) * 0.9 * firstH);
-    m_listContent->addChild(_mainMc->childPtr(fake));
-  }
-  m_scroller = std::make_unique<shell::ScrollController>(m_listContainer.get(), m_listContent.get(), false, true,
-                                                         rt::Rect{0, 0, W, H});
-  if (!SelectionArr.empty()) m_scroller->scrollTo(0, SelectionArr.front()->y() - SelectionArr.front()->height() / 2);
+  m_list.build(*_mainMc, SelectionArr, part(_mainMc.get(), "fakeClip"), W, H, 0.17, 0.45, 0.25);
+  if (!SelectionArr.empty()) m_list.scrollToScreen(*SelectionArr.front());
 
   if (auto* header = part(_mainMc.get(), "gmeHeader")) {
     scalingheight(header, 0.22);
@@ -122,9 +96,7 @@ void ProgramListGame::callSelectionScreen() {
 }
 
 void ProgramListGame::armLevelButton(rt::MovieClip* button, int number) {
-  button->removeEventListener(rt::ev::MOUSE_DOWN, "onMouseDown");
-  button->addEventListener(rt::ev::MOUSE_DOWN, [this, button](rt::Event&) { onMouseDown(button); },
-                           {"onMouseDown", false, gameToken()});
+  m_pressShrink.arm(button, SCALE_DOWN, [] { plshell::playLevelButtonClick(); }, gameToken());
   setText(button->getChildByName("txt"), std::to_string(number), 60, "0x545454");
   // A level whose data is not valid stays locked; before the file is read
   // an open button waits for it (its tap does nothing yet).
@@ -139,71 +111,17 @@ void ProgramListGame::armLevelButton(rt::MovieClip* button, int number) {
   }
 }
 
-void ProgramListGame::onMouseDown(rt::MovieClip* button) {
-  ButtonScaleX = button->scaleX();
-  ButtonScaleY = button->scaleY();
-  plshell::playLevelButtonClick();
-  button->setScale(SCALE_DOWN);
-  button->removeEventListener(rt::ev::ROLL_OUT, "onMouseUp");
-  button->addEventListener(rt::ev::ROLL_OUT, [this, button](rt::Event&) { onMouseUp(button); },
-                           {"onMouseUp", false, gameToken()});
-}
-
-void ProgramListGame::onMouseUp(rt::MovieClip* button) {
-  button->removeEventListener(rt::ev::ROLL_OUT, "onMouseUp");
-  button->setScaleX(ButtonScaleX);
-  button->setScaleY(ButtonScaleY);
-}
-
 void ProgramListGame::popUpFunction() {
-  auto* d = part(_mainMc.get(), "dialog");
-  if (!d) return;
-  bringToFront(d);
-  d->setVisible(true);
-  scalingheight(d, 1.01);
-  d->setPos(_width / 2, _height / 2);
-  setText(d->findPath("popUP/txt"), gameText("Clear previous levels to unlock this level"), 50, "0x545454");
-  d->removeEventListener(rt::ev::CLICK, "closeDialog");
-  d->addEventListener(rt::ev::CLICK, [d](rt::Event&) {
-    d->setVisible(false);
-    d->removeEventListener(rt::ev::CLICK, "closeDialog");
-  }, {"closeDialog", false, gameToken()});
+  showLockedDialog(part(_mainMc.get(), "dialog"), _width, _height, [this](const std::string& k) { return gameText(k); },
+                   m_font, gameToken());
 }
 
 void ProgramListGame::rstPopup() {
-  auto* rp = part(_mainMc.get(), "resetPopup");
-  if (!rp) return;
-  scalingheight(rp, 1.01);
-  rp->setPos(_width / 2, _height / 2);
-  rp->setVisible(true);
-  rp->gotoAndStop(1);
-  setText(rp->findPath("popUP/txt1"), gameText("Do you want to reset all the levels ?"), 55, "0x545454");
-  bringToFront(rp);
-  auto* ok = part(rp, "Okbtn");
-  auto* cancel = part(rp, "cancelbtn");
-  auto unbind = [ok, cancel] {
-    if (ok) ok->removeEventListener(rt::ev::CLICK, "Okbtn");
-    if (cancel) cancel->removeEventListener(rt::ev::CLICK, "cancelbtn");
-  };
-  unbind();
-  if (cancel)
-    cancel->addEventListener(rt::ev::CLICK, [rp, unbind](rt::Event&) {
-      unbind();
-      rp->setVisible(false);
-    }, {"cancelbtn", false, gameToken()});
-  if (ok)
-    ok->addEventListener(rt::ev::CLICK, [this, rp, unbind](rt::Event&) {
-      unbind();
-      rp->gotoAndStop(2);
-      setText(rp->findPath("popUP/txt2"), gameText("All levels of this game have been reset."), 55, "0x545454");
-      if (auto* done = part(rp, "OK"))
-        done->addEventListener(rt::ev::CLICK, [this](rt::Event&) { resetLevels(); }, {"resetLevels", false, gameToken()});
-    }, {"Okbtn", false, gameToken()});
+  showResetPopup(part(_mainMc.get(), "resetPopup"), _width, _height,
+                 [this](const std::string& k) { return gameText(k); }, m_font, gameToken(), [this] { resetLevels(); });
 }
 
 void ProgramListGame::resetLevels() {
-  if (auto* rp = childClip(_mainMc.get(), "resetPopup"))
-    if (auto* done = childClip(rp, "OK")) done->removeEventListener(rt::ev::CLICK, "resetLevels");
   if (!m_progress.isOpen()) return;
   m_progress.clear();
   _stage.dispatchEvent(std::string("dispatchResetGame"));

@@ -141,6 +141,12 @@ class PlTest : public cgtest::SequenceGameHarness<PlGame> {
   bool waitForState(frames::ProgramListGame::LevelState s, double limit = 30000) {
     return waitUntil([&] { return game->state() == s; }, limit) >= 0;
   }
+  // Taps the keys in turn, runs the program and waits for the result dialog.
+  bool playToDialog(const std::vector<std::string>& keys) {
+    for (const auto& k : keys) tap(game->key(k));
+    tapPlay();
+    return waitForState(frames::ProgramListGame::LevelState::Dialog);
+  }
   void pressOn(const rt::DisplayObject* o) {
     press(o);
     const rt::Point p = centre(o);

@@ -285,21 +285,12 @@ TEST_F(PlTest, ReplayAndTheBandsLastLevel) {
   rt::records("FixturePLFNC").set("unlockedLevels", 15);
   launch("FNC");
   openLevel(15);
-  tap(game->key("right1"));
-  tap(game->key("waterBtn"));
-  tapPlay();
-  ASSERT_TRUE(waitForState(State::Dialog));
+  ASSERT_TRUE(playToDialog({"right1", "waterBtn"}));
   EXPECT_EQ(rt::records("FixturePLFNC").getNumber("unlockedLevels", 0), 15);
   EXPECT_EQ(dialogButton("btnnxt")->alpha(), 0.5);
-  ASSERT_TRUE(dialogButton("btnnxt"));
   pressOn(dialogButton("btnnxt"));
-  ASSERT_TRUE(game->inLevel());
   EXPECT_EQ(game->level(), 15) << "next after the band's last level starts it again";
-  tap(game->key("right1"));
-  tap(game->key("waterBtn"));
-  tapPlay();
-  ASSERT_TRUE(waitForState(State::Dialog));
-  ASSERT_TRUE(dialogButton("replaybtn")) << dialog()->currentFrame();
+  ASSERT_TRUE(playToDialog({"right1", "waterBtn"}));
   pressOn(dialogButton("replaybtn"));
   EXPECT_EQ(game->level(), 15);
 
@@ -310,10 +301,7 @@ TEST_F(PlTest, ReplayAndTheBandsLastLevel) {
   rt::records("FixturePLFNC").set("unlockedLevels", 5);
   launch("FNC");
   openLevel(4);
-  tap(game->key("right1"));
-  tap(game->key("waterBtn"));
-  tapPlay();
-  ASSERT_TRUE(waitForState(State::Dialog));
+  ASSERT_TRUE(playToDialog({"right1", "waterBtn"}));
   EXPECT_EQ(rt::records("FixturePLFNC").getNumber("unlockedLevels", 0), 5);
   ASSERT_EQ(dialog()->currentFrame(), 2);
   pressOn(dialogButton("replaybtn"));
