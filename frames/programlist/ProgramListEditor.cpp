@@ -264,8 +264,14 @@ std::optional<ProgramListGame::Release> ProgramListGame::releaseHeld(const std::
   // bin's area counts though it is hidden.
   r.drop = {r.held->x(), r.held->y()};
   r.onBin = bin && r.held->hitTestObject(*bin);
-  r.onSlate = slate() && r.held->hitTestObject(*slate());
+  // The slate as it stands without the block, which is one of its children.
   r.held->setPos(m_heldHome.x, m_heldHome.y);
+  if (auto* s = slate()) {
+    const rt::Rect area = s->getBounds(nullptr);
+    r.held->setPos(r.drop.x, r.drop.y);
+    r.onSlate = r.held->getBounds(nullptr).intersects(area);
+    r.held->setPos(m_heldHome.x, m_heldHome.y);
+  }
   return r;
 }
 
