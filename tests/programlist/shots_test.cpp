@@ -51,3 +51,34 @@ TEST_F(PlShots, SelectionPlayAndResultScreens) {
 
 }  // namespace
 }  // namespace pltest
+
+namespace pltest {
+namespace {
+
+TEST_F(PlShots, SpanishDialogsTheDebuggingLevelAndTheVictory) {
+  texts = loadTexts("es");
+  rt::records("FixturePLDEB").set("unlockedLevels", 2);
+  launch("DEB");
+  settle(50);
+  tap(game->levelButton(5));
+  settle(50);
+  shot("es_locked.png");
+  tap(game->screenPart("dialog"));
+  tap(game->screenPart("resetGame"));
+  settle(50);
+  shot("es_reset.png");
+  tap(game->screenPart("resetPopup")->getChildByName("cancelbtn"));
+  openLevel(2);
+  settle(50);
+  shot("es_debugging.png");
+  tapPlay();
+  ASSERT_TRUE(waitForState(frames::ProgramListGame::LevelState::Victory));
+  settle(500);
+  shot("es_victory.png");
+  ASSERT_TRUE(waitForState(frames::ProgramListGame::LevelState::Dialog));
+  settle(50);
+  shot("es_cleared.png");
+}
+
+}  // namespace
+}  // namespace pltest

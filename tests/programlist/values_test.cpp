@@ -5,6 +5,7 @@
 #include "PlFixture.h"
 #include "platform/Device.h"
 #include "platform/Sound.h"
+#include "platform/TextField.h"
 #include "services/RemoteConfigFirebase.h"
 
 namespace pltest {
@@ -143,6 +144,31 @@ TEST_F(PlTest, AnArtPackageWithoutThePlayScreenSendsTheChildBack) {
   settle(5);
   EXPECT_EQ(resetEvents, 1);
   EXPECT_GE(logs.count("the play screen"), 1);
+}
+
+}  // namespace
+}  // namespace pltest
+
+namespace pltest {
+namespace {
+
+TEST_F(PlTest, TutorialCardsShowOneAtATimeOverTheLevel) {
+  frames::ProgramListValues v = fixtureValues();
+  v.tut = {{1, {"You can use loops to reduce the number of inputs to complete a code", "Tap play to run it"}}};
+  launch("FNC", v);
+  openLevel(1);
+  auto* cover = game->screenPart("cover");
+  auto* picture = dynamic_cast<rt::MovieClip*>(cover->getChildByName("animTUT"));
+  ASSERT_TRUE(cover->visible());
+  EXPECT_EQ(picture->currentFrame(), 2);
+  EXPECT_EQ(dynamic_cast<rt::TextField*>(cover->getChildByName("txt"))->text(), v.tut[0].cards[0]);
+  tap(cover);
+  EXPECT_TRUE(cover->visible());
+  EXPECT_EQ(picture->currentFrame(), 1);
+  tap(cover);
+  EXPECT_FALSE(cover->visible());
+  tap(game->key("up1"));
+  EXPECT_EQ(program(), "up") << "the play screen under the cards is live once they are gone";
 }
 
 }  // namespace
