@@ -1,0 +1,41 @@
+#include "frames/common/FrameText.h"
+
+#include "platform/Log.h"
+#include "platform/TextField.h"
+#include "shell/loadFont.h"
+
+namespace frames {
+
+void drawGameText(rt::DisplayObject* field, const std::string& text, double size, const GameFont& font,
+                  std::optional<std::string> colour) {
+  auto* tf = dynamic_cast<rt::TextField*>(field);
+  if (!tf) {
+    rt::log("no text field to show \"" + text + "\"");
+    return;
+  }
+  rt::TextFormat f = tf->format();
+  f.size = size;
+  if (colour)
+    if (auto c = shell::loadFont::parseColour(*colour)) f.color = *c;
+  tf->setFormat(f);
+  tf->setText(text);
+  if (font.service) font.service->initFont(tf, font.name, font.className, text, size, colour);
+}
+
+void fitToHeight(rt::DisplayObject* clip, double fraction, double screenHeight) {
+  if (!clip) return;
+  const double w = clip->width(), h = clip->height();
+  if (h <= 0 || w <= 0) {
+    rt::log("cannot fit " + clip->name() + ": it has no size");
+    return;
+  }
+  const double newH = fraction * screenHeight;
+  clip->setHeight(newH);
+  clip->setWidth(newH * w / h);
+}
+
+void bringToFront(rt::DisplayObject* o) {
+  if (o && o->parent()) o->parent()->setChildIndex(o, o->parent()->numChildren() - 1);
+}
+
+}  // namespace frames

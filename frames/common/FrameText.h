@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/Display.h"
+
+namespace shell {
+class loadFont;
+}
+
+namespace frames {
+
+// What a frame needs to draw a game text: the shell's font service with the
+// game's font name and font class.
+struct GameFont {
+  shell::loadFont* service = nullptr;
+  std::string name, className;
+};
+
+// Sets a text field's text in `size` points (and `colour`, "0x545454", when
+// given) and styles it with the game's font. The text shows even without the
+// font service; a missing field is logged and skipped.
+void drawGameText(rt::DisplayObject* field, const std::string& text, double size, const GameFont& font,
+                  std::optional<std::string> colour = std::nullopt);
+
+// Sets the clip's height to `fraction` of `screenHeight`, keeping its aspect
+// ratio; a clip without a size is logged and left alone.
+void fitToHeight(rt::DisplayObject* clip, double fraction, double screenHeight);
+
+// Puts an object in front of its siblings.
+void bringToFront(rt::DisplayObject* o);
+
+}  // namespace frames

@@ -1,0 +1,138 @@
+#include "frames/common/SelectionScreen.h"
+
+#include <utility>
+
+#include "platform/Device.h"
+
+namespace frames {
+namespace {
+
+rt::MovieClip* childClip(rt::Container* parent, const std::string& name) {
+  return parent ? dynamic_cast<rt::MovieClip*>(parent->getChildByName(name)) : nullptr;
+}
+
+void showCentred(rt::MovieClip* clip, double W, double H) {
+  bringToFront(clip);
+  clip->setVisible(true);
+  fitToHeight(clip, 1.01, H);
+  clip->setPos(W / 2, H / 2);
+}
+
+}  // namespace
+
+void LevelList::build(rt::Container& main, const std::vector<rt::MovieClip*>& screens, rt::DisplayObject* spacer,
+                      double W, double H, double top, double firstY, double spacerY) {
+  remove();
+  m_content = std::make_shared<rt::Container>();
+  m_content->setName("levelList");
+  m_container = std::make_shared<rt::Container>();
+  m_container->setName("levelListContainer");
+  m_container->graphics().beginFill(0x000000, 0);
+  m_container->graphics().drawRect(0, 0, W, H);
+  m_container->graphics().endFill();
+  m_container->setPos(0, top * H);
+  main.addChild(m_container);
+  m_container->addChild(m_content);
+  for (size_t k = 0; k < screens.size(); ++k) {
+    m_content->addChild(main.childPtr(screens[k]));
+    screens[k]->setY(firstY * H + static_cast<double>(k) * 0.9 * screens[k]->height());
+  }
+  if (spacer) {
+    const double firstH = screens.empty() ? 0 : screens.front()->height();
+    spacer->setPos(W / 2, spacerY * H + static_cast<double>(screens.size()) * 0.9 * firstH);
+    if (auto owned = main.childPtr(spacer)) m_content->addChild(owned);
+  }
+  m_scroller = std::make_unique<shell::ScrollController>(m_container.get(), m_content.get(), false, true,
+                                                         rt::Rect{0, 0, W, H});
+}
+
+void LevelList::scrollToScreen(const rt::MovieClip& screen) {
+  if (m_scroller) m_scroller->scrollTo(0, screen.y() - screen.height() / 2);
+}
+
+void LevelList::remove() {
+  m_scroller.reset();
+  if (m_container && m_container->parent()) m_container->parent()->removeChild(m_container.get());
+  m_container.reset();
+  m_content.reset();
+}
+
+void PressShrink::arm(rt::MovieClip* button, double scale, std::function<void()> onPress, rt::Token token) {
+  button->removeEventListener(rt::ev::MOUSE_DOWN, "pressShrink");
+  button->addEventListener(rt::ev::MOUSE_DOWN, [this, button, scale, onPress, token](rt::Event&) {
+    m_scaleX = button->scaleX();
+    m_scaleY = button->scaleY();
+    if (onPress) onPress();
+    button->setScale(scale);
+    button->removeEventListener(rt::ev::ROLL_OUT, "pressShrinkOut");
+    button->addEventListener(rt::ev::ROLL_OUT, [this, button](rt::Event&) {
+      button->removeEventListener(rt::ev::ROLL_OUT, "pressShrinkOut");
+      button->setScaleX(m_scaleX);
+      button->setScaleY(m_scaleY);
+    }, {"pressShrinkOut", false, token});
+  }, {"pressShrink", false, token});
+}
+
+void showLockedDialog(rt::MovieClip* dialog, double W, double H, const TextLookup& text, const GameFont& font,
+                      rt::Token token) {
+  if (!dialog) return;
+  showCentred(dialog, W, H);
+  drawGameText(dialog->findPath("popUP/txt"), text("Clear previous levels to unlock this level"), 50, font,
+               "0x545454");
+  dialog->removeEventListener(rt::ev::CLICK, "closeDialog");
+  dialog->addEventListener(rt::ev::CLICK, [dialog](rt::Event&) {
+    dialog->setVisible(false);
+    dialog->removeEventListener(rt::ev::CLICK, "closeDialog");
+  }, {"closeDialog", false, token});
+}
+
+void showResetPopup(rt::MovieClip* popup, double W, double H, const TextLookup& text, const GameFont& font,
+                    rt::Token token, std::function<void()> onConfirmed) {
+  if (!popup) return;
+  showCentred(popup, W, H);
+  popup->gotoAndStop(1);
+  drawGameText(popup->findPath("popUP/txt1"), text("Do you want to reset all the levels ?"), 55, font, "0x545454");
+  auto* ok = childClip(popup, "Okbtn");
+  auto* cancel = childClip(popup, "cancelbtn");
+  auto unbind = [ok, cancel] {
+    if (ok) ok->removeEventListener(rt::ev::CLICK, "Okbtn");
+    if (cancel) cancel->removeEventListener(rt::ev::CLICK, "cancelbtn");
+  };
+  unbind();
+  if (cancel)
+    cancel->addEventListener(rt::ev::CLICK, [popup, unbind](rt::Event&) {
+      unbind();
+      popup->setVisible(false);
+    }, {"cancelbtn", false, token});
+  if (ok)
+    ok->addEventListener(rt::ev::CLICK, [popup, unbind, text, font, token, onConfirmed](rt::Event&) {
+      unbind();
+      popup->gotoAndStop(2);
+      drawGameText(popup->findPath("popUP/txt2"), text("All levels of this game have been reset."), 55, font,
+                   "0x545454");
+      if (auto* done = childClip(popup, "OK")) {
+        done->removeEventListener(rt::ev::CLICK, "resetLevels");
+        done->addEventListener(rt::ev::CLICK, [done, onConfirmed](rt::Event&) {
+          done->removeEventListener(rt::ev::CLICK, "resetLevels");
+          if (onConfirmed) onConfirmed();
+        }, {"resetLevels", false, token});
+      }
+    }, {"Okbtn", false, token});
+}
+
+rt::Point measuredScreen(const rt::Stage& stage) {
+  rt::Device& dev = rt::Device::get();
+  double w = stage.stageWidth(), h = stage.stageHeight();
+  if (dev.osName() == "iOS") {
+    w = dev.screenHeight();
+    h = dev.screenWidth();
+  } else if (dev.osName() == "Android") {
+    dev.fullScreen(true);  // the system bars hidden
+    w = dev.screenWidth();
+    h = dev.screenHeight();
+  }
+  if (h > w) std::swap(w, h);
+  return {w, h};
+}
+
+}  // namespace frames

@@ -1,0 +1,68 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frames/common/FrameText.h"
+#include "platform/MovieClip.h"
+#include "platform/Scope.h"
+#include "platform/Stage.h"
+#include "shell/ScrollController.h"
+
+namespace frames {
+
+// The parts of a level selection screen that every frame builds the same
+// way: the scrolled list of level screens, the press-shrink of a level
+// button, the locked-level dialog and the reset-progress dialog.
+
+// A game text by its English wording.
+using TextLookup = std::function<std::string(const std::string&)>;
+
+// The level list: the screens stacked in a content clip inside a transparent
+// container of the screen's size that takes the drags, with the spacer
+// under the last screen, scrolled up and down.
+class LevelList {
+ public:
+  // Screen k stands at y = firstY·H + k·0.9·(its height); the spacer at
+  // spacerY·H + K·0.9·(the first screen's height), K screens.
+  void build(rt::Container& main, const std::vector<rt::MovieClip*>& screens, rt::DisplayObject* spacer, double W,
+             double H, double top, double firstY, double spacerY);
+  // Jumps so that the top edge of `screen` is at the top of the view.
+  void scrollToScreen(const rt::MovieClip& screen);
+  void remove();
+  [[nodiscard]] shell::ScrollController* scroller() const { return m_scroller.get(); }
+  [[nodiscard]] bool built() const { return m_container != nullptr; }
+
+ private:
+  std::shared_ptr<rt::Container> m_container, m_content;
+  std::unique_ptr<shell::ScrollController> m_scroller;
+};
+
+// A pressed level button shrinks to `scale` (with `onPress`, the click)
+// until the pointer leaves it, then takes its former scale back.
+class PressShrink {
+ public:
+  void arm(rt::MovieClip* button, double scale, std::function<void()> onPress, rt::Token token);
+
+ private:
+  double m_scaleX = 1, m_scaleY = 1;
+};
+
+// The locked-level dialog `dialog`: in front, shown at 1.01 of the screen
+// height, centred, its `popUP/txt` saying "Clear previous levels to unlock
+// this level"; the next tap on it hides it.
+void showLockedDialog(rt::MovieClip* dialog, double W, double H, const TextLookup& text, const GameFont& font,
+                      rt::Token token);
+
+// The reset-progress dialog `popup`: frame 1 asks (`Okbtn`, `cancelbtn`),
+// `Okbtn` turns it to frame 2 with its notice and arms `OK`, whose tap runs
+// `onConfirmed` once; `cancelbtn` hides it.
+void showResetPopup(rt::MovieClip* popup, double W, double H, const TextLookup& text, const GameFont& font,
+                    rt::Token token, std::function<void()> onConfirmed);
+
+// The screen's size as the device gives it (iOS and Android report the
+// screen, elsewhere the stage), the longer side first.
+[[nodiscard]] rt::Point measuredScreen(const rt::Stage& stage);
+
+}  // namespace frames

@@ -1,0 +1,130 @@
+// The level selection screen of a category band: screens of fifteen level
+// buttons in a vertical list, the header with the title and Reset, and the
+// locked-level and reset-progress dialogs.
+#include <algorithm>
+
+#include "frames/programlist/ProgramListGame.h"
+#include "frames/programlist/ShellUses.h"
+#include "platform/Log.h"
+
+namespace frames {
+namespace {
+
+rt::MovieClip* childClip(rt::Container* parent, const std::string& name) {
+  return parent ? dynamic_cast<rt::MovieClip*>(parent->getChildByName(name)) : nullptr;
+}
+
+}  // namespace
+
+bool ProgramListGame::playable(int n) const {
+  const int i = _base + n - 1;
+  return m_levelsRead && n >= 1 && n <= numberOfLevels && i < static_cast<int>(m_levels.size()) &&
+         m_levels[static_cast<size_t>(i)].valid;
+}
+
+void ProgramListGame::callSelectionScreen() {
+  if (!_mainMc || m_tornDown) return;
+  const double W = _width, H = _height;
+  _mainMc->gotoAndStop(2);
+  if (_backBtn) _backBtn->setVisible(false);
+  if (_homeBtn) _homeBtn->setVisible(true);
+  SelectionArr.clear();
+  m_list.remove();
+
+  if (auto* bg = part(_mainMc.get(), "bg")) {
+    scalingheight(bg, 1.01);
+    bg->setPos(W / 2, H / 2);
+    if (bg->frameOfLabel(gametyp) > 0) bg->gotoAndStop(gametyp);
+  }
+  // As many screens as the band has whole groups of fifteen levels.
+  const int wanted = numberOfLevels / 15;
+  for (int i = 0; i <= _mainMc->numChildren() && static_cast<int>(SelectionArr.size()) < wanted; ++i) {
+    auto* page = childClip(_mainMc.get(), "selectionScreen" + std::to_string(i));
+    if (!page) continue;
+    scalingheight(page, 0.8);
+    page->setPos(W / 2, H / 2);
+    SelectionArr.push_back(page);
+  }
+  // Screens the band does not use stay out of sight.
+  for (int i = 0; i <= _mainMc->numChildren(); ++i)
+    if (auto* page = childClip(_mainMc.get(), "selectionScreen" + std::to_string(i)))
+      page->setVisible(std::find(SelectionArr.begin(), SelectionArr.end(), page) != SelectionArr.end());
+  if (static_cast<int>(SelectionArr.size()) < wanted)
+    rt::log("the art has " + std::to_string(SelectionArr.size()) + " level screens of the " + std::to_string(wanted) +
+            " the band needs");
+  for (size_t k = 0; k < SelectionArr.size(); ++k)
+    for (int j = 1; j <= 15; ++j)
+      if (auto* button = childClip(SelectionArr[k], "lvl" + std::to_string(j)))
+        armLevelButton(button, j + 15 * static_cast<int>(k));
+
+  m_list.build(*_mainMc, SelectionArr, part(_mainMc.get(), "fakeClip"), W, H, 0.17, 0.45, 0.25);
+  if (!SelectionArr.empty()) m_list.scrollToScreen(*SelectionArr.front());
+
+  if (auto* header = part(_mainMc.get(), "gmeHeader")) {
+    scalingheight(header, 0.22);
+    header->setPos(W / 2, 0);
+    header->setMouseEnabled(false);
+    header->setMouseChildren(false);
+    if (auto* icon = childClip(header, "GameIcon"); icon && icon->frameOfLabel(gametyp) > 0) icon->gotoAndStop(gametyp);
+    bringToFront(header);
+  }
+  // The title starts at button 1's left edge, or right of the home button.
+  double left = 0;
+  if (!SelectionArr.empty())
+    if (auto* b1 = childClip(SelectionArr.front(), "lvl1")) left = b1->getBounds(_mainMc.get()).x;
+  const double homeRight = _homeBtn ? _homeBtn->x() + _homeBtn->width() : 0;
+  if (auto* title = part(_mainMc.get(), "GameTitle")) {
+    scalingheight(title, 0.13);
+    title->setPos(homeRight > left ? homeRight + 10 : left, 10);
+    if (auto* badge = part(title, "GameType")) {
+      if (badge->frameOfLabel(gametyp) > 0) badge->gotoAndStop(gametyp);
+      std::optional<std::string> colour;
+      if (!color.empty()) colour = color;
+      setText(badge->getChildByName("txt"), gtype.empty() ? std::string() : gameText(gtype), 30, colour);
+    }
+    setText(title->getChildByName("Nametxt"), gameText(m_values.gameName), 45, "0x545454");
+    bringToFront(title);
+  }
+  if (auto* reset = part(_mainMc.get(), "resetGame")) {
+    scalingheight(reset, 0.05);
+    reset->setPos(iphoneX ? W - 0.05 * W : W - 0.01 * W, 0.03 * H);
+    setText(reset->getChildByName("txt"), gameText("Reset"), 22, "0x545454");
+    reset->removeEventListener(rt::ev::CLICK, "rstPopup");
+    reset->addEventListener(rt::ev::CLICK, [this](rt::Event&) { rstPopup(); }, {"rstPopup", false, gameToken()});
+    bringToFront(reset);
+  }
+}
+
+void ProgramListGame::armLevelButton(rt::MovieClip* button, int number) {
+  m_pressShrink.arm(button, SCALE_DOWN, [] { plshell::playLevelButtonClick(); }, gameToken());
+  setText(button->getChildByName("txt"), std::to_string(number), 60, "0x545454");
+  // A level whose data is not valid stays locked; before the file is read
+  // an open button waits for it (its tap does nothing yet).
+  const bool open = number <= m_progress.unlockedLevels() && (!m_levelsRead || playable(number));
+  button->gotoAndStop(open ? 1 : 2);
+  button->removeEventListener(rt::ev::CLICK, "levelTap");
+  if (open) {
+    button->addEventListener(rt::ev::CLICK, [this, number](rt::Event&) { startGame(number, true); },
+                             {"levelTap", false, gameToken()});
+  } else {
+    button->addEventListener(rt::ev::CLICK, [this](rt::Event&) { popUpFunction(); }, {"levelTap", false, gameToken()});
+  }
+}
+
+void ProgramListGame::popUpFunction() {
+  showLockedDialog(part(_mainMc.get(), "dialog"), _width, _height, [this](const std::string& k) { return gameText(k); },
+                   m_font, gameToken());
+}
+
+void ProgramListGame::rstPopup() {
+  showResetPopup(part(_mainMc.get(), "resetPopup"), _width, _height,
+                 [this](const std::string& k) { return gameText(k); }, m_font, gameToken(), [this] { resetLevels(); });
+}
+
+void ProgramListGame::resetLevels() {
+  if (!m_progress.isOpen()) return;
+  m_progress.clear();
+  _stage.dispatchEvent(std::string("dispatchResetGame"));
+}
+
+}  // namespace frames

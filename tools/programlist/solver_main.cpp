@@ -1,0 +1,169 @@
+// programlist-solver: checks the levels of a program-list level file with
+// the frame's board rules and block interpreter. See frames/programlist/README.md.
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frames/programlist/ProgramLevels.h"
+#include "frames/programlist/ProgramRun.h"
+#include "frames/programlist/ProgramSolver.h"
+#include "platform/Log.h"
+
+namespace {
+
+void usage() {
+  std::cerr << "usage: programlist-solver [options] LEVELFILE\n"
+               "  --from G --to G       global levels to check (from 1; default every level)\n"
+               "  --rows R --cols C     the grid (4 x 7)\n"
+               "  --slots N             program strip slots (8)\n"
+               "  --fn-slots N          function strip slots (4; 0 offers no function)\n"
+               "  --keys LIST           blocks the palette offers: up,right,down,left,w,loop,fn\n"
+               "  --counter-frames T    frames of the loop counter (5): loops run 2..T times\n"
+               "  --counter-reaches-last  the counter reaches frame T (loops run 2..T+1 times)\n"
+               "  --loops N             brackets: loops shown at once (4)\n"
+               "  --goal F --taken F --blocking F,F   the cells' frames (2, 4, 6)\n"
+               "  --debug               fix each level's given program by moving and deleting blocks\n"
+               "  --json                one JSON object per level\n"
+               "  --max-nodes N         search limit per level\n"
+               "Exit status 1 when a level is invalid or has no program (or fix) within the limits.\n";
+}
+
+std::vector<std::string> split(const std::string& s, char sep) {
+  std::vector<std::string> out;
+  std::stringstream ss(s);
+  for (std::string part; std::getline(ss, part, sep);)
+    if (!part.empty()) out.push_back(part);
+  return out;
+}
+
+std::string labels(const std::vector<frames::Block>& blocks) {
+  std::string s;
+  for (const frames::Block& b : blocks) s += (s.empty() ? "" : "_") + frames::blockLabel(b.code);
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  rt::setLogToStderr(false);
+  frames::ProgramLimits limits;
+  limits.programSlots = 8;
+  limits.functionSlots = 4;
+  limits.counterFrames = 5;
+  limits.maxLoops = 4;
+  limits.keys = {frames::kUp, frames::kRight, frames::kDown, frames::kLeft, frames::kAction, frames::kLoopStart,
+                 frames::kCall};
+  frames::CellFrames cells;
+  int rows = 4, cols = 7, from = 1, to = 1 << 30;
+  bool debug = false, json = false;
+  std::string file;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto next = [&]() -> std::string {
+      if (i + 1 >= argc) {
+        std::cerr << a << " needs a value\n";
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    auto number = [&]() -> int {
+      const std::string v = next();
+      try {
+        return std::stoi(v);
+      } catch (...) {
+        std::cerr << a << ": not a number: " << v << "\n";
+        std::exit(2);
+      }
+    };
+    if (a == "--from") from = number();
+    else if (a == "--to") to = number();
+    else if (a == "--rows") rows = number();
+    else if (a == "--cols") cols = number();
+    else if (a == "--slots") limits.programSlots = number();
+    else if (a == "--fn-slots") limits.functionSlots = number();
+    else if (a == "--counter-frames") limits.counterFrames = number();
+    else if (a == "--counter-reaches-last") limits.counterReachesLast = true;
+    else if (a == "--loops") limits.maxLoops = number();
+    else if (a == "--goal") cells.goal = number();
+    else if (a == "--taken") cells.taken = number();
+    else if (a == "--blocking") {
+      cells.blocking.clear();
+      for (const auto& f : split(next(), ',')) cells.blocking.insert(std::stoi(f));
+    } else if (a == "--max-nodes") limits.nodeLimit = static_cast<std::size_t>(number());
+    else if (a == "--debug") debug = true;
+    else if (a == "--json") json = true;
+    else if (a == "--keys") {
+      limits.keys.clear();
+      for (const auto& k : split(next(), ',')) {
+        if (k == "loop") limits.keys.push_back(frames::kLoopStart);
+        else if (auto code = frames::blockCode(k)) limits.keys.push_back(*code);
+        else {
+          std::cerr << "--keys: unknown block " << k << "\n";
+          return 2;
+        }
+      }
+    } else if (a == "-h" || a == "--help") {
+      usage();
+      return 0;
+    } else if (!a.empty() && a[0] == '-') {
+      std::cerr << "unknown option " << a << "\n";
+      usage();
+      return 2;
+    } else {
+      file = a;
+    }
+  }
+  if (file.empty()) {
+    usage();
+    return 2;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    std::cerr << file << ": cannot be read\n";
+    return 1;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string error;
+  const auto levels = frames::readProgramLevelText(ss.str(), {rows, cols, {}}, file, &error);
+  if (levels.empty()) {
+    std::cerr << file << ": no levels" << (error.empty() ? "" : ": " + error) << "\n";
+    return 1;
+  }
+  const frames::BoardRules rules(rows, cols, cells);
+  bool allOk = true;
+  for (int g = std::max(1, from); g <= std::min(to, static_cast<int>(levels.size())); ++g) {
+    const frames::ProgramLevel& lv = levels[static_cast<size_t>(g - 1)];
+    nlohmann::json out{{"level", g}};
+    std::string line = "level " + std::to_string(g) + ": ";
+    bool ok = false;
+    if (!lv.valid) {
+      out["problem"] = lv.problem;
+      line += "invalid: " + lv.problem;
+    } else if (debug) {
+      if (auto fix = frames::fixGivenProgram(rules, lv, limits.programSlots, limits.nodeLimit)) {
+        ok = true;
+        out["edits"] = fix->edits;
+        out["program"] = labels(fix->program);
+        line += std::to_string(fix->edits) + " edits: " + labels(fix->program);
+      } else {
+        line += "the given program cannot be fixed";
+      }
+    } else if (auto s = frames::solveProgram(rules, lv, limits)) {
+      ok = true;
+      out["slots"] = s->slots();
+      out["program"] = s->text();
+      line += std::to_string(s->slots()) + " slots: " + s->text();
+    } else {
+      line += "no program fits";
+    }
+    out["ok"] = ok;
+    allOk = allOk && ok;
+    std::cout << (json ? out.dump() : line) << "\n";
+  }
+  return allOk ? 0 : 1;
+}
