@@ -23,6 +23,7 @@
 #include "platform/MovieClip.h"
 #include "platform/Records.h"
 #include "platform/Renderer.h"
+#include "platform/TextField.h"
 #include "shell/DoccumentClass.h"
 #include "support/FindByName.h"
 
@@ -40,7 +41,7 @@ const char* const kLanguages[] = {"en", "es"};
 class Walk {
  public:
   Walk(const std::string& lang, ScreenSize size, const std::vector<std::string>& sets, const fs::path& dir)
-      : m_dir(dir), m_tag(lang + "_" + std::to_string(size.width) + "x" + std::to_string(size.height)) {
+      : m_dir(dir), m_lang(lang), m_tag(lang + "_" + std::to_string(size.width) + "x" + std::to_string(size.height)) {
     fs::remove_all(m_dir);
     app::Options o;
     o.headless = true;
@@ -67,6 +68,11 @@ class Walk {
   Walk& operator=(const Walk&) = delete;
 
   [[nodiscard]] bool ok() const { return m_ok; }
+  [[nodiscard]] const std::string& lang() const { return m_lang; }
+  [[nodiscard]] std::string textAt(const std::string& path) {
+    auto* t = dynamic_cast<rt::TextField*>(find(path));
+    return t ? t->text() : "";
+  }
   [[nodiscard]] shell::DoccumentClass& doc() { return *m_app->shellObject(); }
   [[nodiscard]] rt::Stage& stage() { return m_app->runtime().stage(); }
   [[nodiscard]] fittest::TextFitChecker& checker() { return *m_checker; }
@@ -152,7 +158,7 @@ class Walk {
 
  private:
   fs::path m_dir;
-  std::string m_tag;
+  std::string m_lang, m_tag;
   std::set<std::string> m_shot;
   std::unique_ptr<app::App> m_app;
   std::unique_ptr<fittest::TextFitChecker> m_checker;
@@ -175,6 +181,11 @@ void walkTitleAndCategories(Walk& w) {
   w.doc().isSetting = true;
   w.doc().ftnok();
   w.wait(500);
+  // The first visit asks for a review over the page.
+  ASSERT_TRUE(w.find("//inAppReviewLayer")) << "no review stand-in on the first visit";
+  w.check("in-app review", w.find("//inAppReviewLayer"));
+  w.tap(w.find("//inAppReview/notNowBtn"));
+  w.wait(300);
   w.check("settings page");
   w.doc().langSelectFN();
   w.wait(100);
@@ -305,6 +316,8 @@ void walkServices(Walk& w) {
   w.wait(500);
   // The form covers the screen: only its own texts show.
   w.check("consent form", w.find("//consentFormLayer"));
+  EXPECT_EQ(w.textAt("//consentForm/title"), w.lang() == "es" ? "Nos importa tu privacidad" : "We care about your privacy");
+  EXPECT_EQ(w.textAt("//consentForm/declineBtn/txt"), w.lang() == "es" ? "No aceptar" : "Do not consent");
   w.tap(w.find("//consentForm/consentBtn"));
   rt::records("onBoarding").set("FirstTime", true);
   ASSERT_TRUE(w.waitFor([&] { return w.doc().logo != nullptr; }, 30000)) << "no title screen";
@@ -319,6 +332,7 @@ void walkServices(Walk& w) {
   ASSERT_TRUE(w.waitFor([&] { return w.find("//interstitialAd") != nullptr; }, 10000)) << "no test advert";
   w.wait(300);
   w.check("test advert", w.find("//interstitialAdLayer"));
+  EXPECT_EQ(w.textAt("//interstitialAd/title"), w.lang() == "es" ? "Anuncio de prueba" : "Test advert");
 }
 
 // ---- The walks, each in both languages on each size.
