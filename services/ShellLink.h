@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 namespace rt {
 class Timer;
@@ -26,6 +27,9 @@ struct ShellLink {
     double width = 0, height = 0, centerX = 0, centerY = 0;
   };
   std::function<Screen()> screen;
+  // The current language's text for an English wording, from the shell's
+  // game text table (the wording itself when the table has no entry).
+  std::function<std::string(const std::string& wording)> gameText;
 };
 
 // The process-wide link.

@@ -103,6 +103,7 @@ void DoccumentClass::linkServices() {
   link.screen = [] {
     return services::ShellLink::Screen{Global::_width, Global::_height, Global::stageCenterX, Global::stageCenterY};
   };
+  link.gameText = [this](const std::string& wording) { return texts().gameText(wording); };
   m_linked = true;
 }
 

@@ -53,7 +53,23 @@ std::shared_ptr<rt::Container> drawFallback(const Fallback& f) {
   return c;
 }
 
+// Every drawn wording under `o` in the current language.
+void localizeTexts(rt::DisplayObject& o) {
+  if (auto* t = dynamic_cast<rt::TextField*>(&o)) {
+    if (!t->text().empty()) t->setText(localText(t->text()));
+    return;
+  }
+  if (!o.isContainer()) return;
+  for (const auto& child : static_cast<rt::Container&>(o).children())
+    if (child) localizeTexts(*child);
+}
+
 }  // namespace
+
+std::string localText(const std::string& wording) {
+  const auto& lookUp = shellLink().gameText;
+  return lookUp ? lookUp(wording) : wording;
+}
 
 bool ensureArt() {
   static bool failed = false;
@@ -92,6 +108,7 @@ std::shared_ptr<rt::Container> showLayer(const std::string& name, const std::str
     content = drawFallback(fallback);
   }
   content->setName(name);
+  localizeTexts(*content);
   content->setScale(screen.height / kDesignHeight);
   content->setPos(screen.centerX, screen.centerY);
   layer->addChild(content);
@@ -128,7 +145,7 @@ void onClick(rt::Container& layer, const std::string& child, std::function<void(
 
 void setText(rt::Container& layer, const std::string& path, const std::string& text) {
   rt::Container* content = layerContent(layer);
-  if (auto* t = content ? dynamic_cast<rt::TextField*>(content->findPath(path)) : nullptr) t->setText(text);
+  if (auto* t = content ? dynamic_cast<rt::TextField*>(content->findPath(path)) : nullptr) t->setText(localText(text));
 }
 
 void removeLayer(std::shared_ptr<rt::Container>& layer) {

@@ -29,6 +29,7 @@ struct Fallback {
 // reacts, and the art class `artClass` (drawn for a 1280 x 720 screen around
 // its origin) scaled to the screen height, centred, named `name`. Without
 // the art a plain stand-in with the fallback's buttons is drawn instead.
+// Every text of the stand-in shows in the current language.
 std::shared_ptr<rt::Container> showLayer(const std::string& name, const std::string& artClass, std::uint32_t backdrop,
                                          double backdropAlpha, const Fallback& fallback);
 
@@ -39,8 +40,13 @@ rt::Container* layerContent(const rt::Container& layer);
 // backdrop itself), while `token` lives. A missing child is logged.
 void onClick(rt::Container& layer, const std::string& child, std::function<void()> fn, rt::Token token);
 
-// Sets the text of a text field of the content, if it is there.
+// Sets the text of a text field of the content, if it is there, in the
+// current language.
 void setText(rt::Container& layer, const std::string& path, const std::string& text);
+
+// The current language's text for an English wording, through the shell's
+// text table; the wording itself without the shell or an entry.
+std::string localText(const std::string& wording);
 
 // Takes the layer off the stage and drops it.
 void removeLayer(std::shared_ptr<rt::Container>& layer);

@@ -1,0 +1,401 @@
+// Every screen the app can reach, in English and Spanish on three screen
+// sizes, with no text wider or taller than its box and none cut by the
+// screen edge. Each walk starts the whole app headless and goes where a
+// child (or a parent) can go; a new screen or game is one more line in the
+// tables below.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TextFit.h"
+#include "app/App.h"
+#include "app/Driver.h"
+#include "frames/sequence/SequenceGame.h"
+#include "frames/sequence/SequenceSolver.h"
+#include "platform/MovieClip.h"
+#include "platform/Records.h"
+#include "platform/Renderer.h"
+#include "platform/TextField.h"
+#include "shell/DoccumentClass.h"
+#include "support/FindByName.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ScreenSize {
+  int width, height;
+};
+const ScreenSize kSizes[] = {{1280, 720}, {2400, 1080}, {2436, 1125}};
+const char* const kLanguages[] = {"en", "es"};
+
+// A running app and the checker, with what a walk needs to get around.
+class Walk {
+ public:
+  Walk(const std::string& lang, ScreenSize size, const std::vector<std::string>& sets, const fs::path& dir)
+      : m_dir(dir), m_lang(lang), m_tag(lang + "_" + std::to_string(size.width) + "x" + std::to_string(size.height)) {
+    fs::remove_all(m_dir);
+    app::Options o;
+    o.headless = true;
+    o.width = size.width;
+    o.height = size.height;
+    o.data = std::string(CG_TEST_SOURCE_DIR) + "/data";
+    o.storage = (m_dir / "storage").string();
+    o.seed = 5;
+    o.sets = sets;
+    o.deviceFlags = {{"--langs", lang == "es" ? "es-ES" : "en-US"}};
+    m_app = std::make_unique<app::App>(o);
+    std::string error;
+    m_ok = m_app->start(error);
+    EXPECT_TRUE(m_ok) << error;
+    if (m_ok) m_checker = std::make_unique<fittest::TextFitChecker>(m_app->runtime().stage());
+  }
+  ~Walk() {
+    m_checker.reset();
+    m_app.reset();
+    std::error_code ec;
+    fs::remove_all(m_dir, ec);
+  }
+  Walk(const Walk&) = delete;
+  Walk& operator=(const Walk&) = delete;
+
+  [[nodiscard]] bool ok() const { return m_ok; }
+  [[nodiscard]] const std::string& lang() const { return m_lang; }
+  [[nodiscard]] std::string textAt(const std::string& path) {
+    auto* t = dynamic_cast<rt::TextField*>(find(path));
+    return t ? t->text() : "";
+  }
+  [[nodiscard]] shell::DoccumentClass& doc() { return *m_app->shellObject(); }
+  [[nodiscard]] rt::Stage& stage() { return m_app->runtime().stage(); }
+  [[nodiscard]] fittest::TextFitChecker& checker() { return *m_checker; }
+
+  void wait(double ms) { m_app->runtime().advance(ms); }
+  // Advances 50 ms at a time until `done` holds; false after `limit` ms.
+  bool waitFor(const std::function<bool()>& done, double limit = 20000) {
+    for (double t = 0; t <= limit; t += 50) {
+      if (done()) return true;
+      wait(50);
+    }
+    return done();
+  }
+  [[nodiscard]] rt::DisplayObject* find(const std::string& path) { return m_app->driver().resolve(path); }
+  void tap(const rt::DisplayObject* o) {
+    ASSERT_TRUE(o);
+    const rt::Rect b = o->getBounds(nullptr);
+    tapAt(b.x + b.width / 2, b.y + b.height / 2);
+  }
+  void tapAt(double x, double y) {
+    stage().pointerMove(x, y);
+    stage().pointerDown(x, y);
+    stage().pointerUp(x, y);
+  }
+
+  // Checks the screen as it is now. With CG_FIT_SHOTS naming a folder, each
+  // screen's first look is also kept there as a picture, to be looked at.
+  void check(const std::string& screen, const rt::DisplayObject* only = nullptr) {
+    // A screen without a single text means the walk lost its way.
+    EXPECT_GT(m_checker->check(screen, only), 0) << screen << " shows no text";
+    if (const char* shots = std::getenv("CG_FIT_SHOTS"); shots && m_shot.insert(screen).second) {
+      std::string file = m_tag + "_" + screen + ".png";
+      for (char& ch : file)
+        if (ch == ' ' || ch == '\'') ch = '_';
+      fs::create_directories(shots);
+      m_app->renderer()->draw();
+      EXPECT_TRUE(m_app->renderer()->savePng((fs::path(shots) / file).string()));
+    }
+  }
+  // Checks the screen at every stop of its scrolling lists, from start to end.
+  void checkScrolled(const std::string& screen, const std::vector<shell::ScrollController*>& lists) {
+    check(screen);
+    for (shell::ScrollController* list : lists) {
+      if (!list) continue;
+      const rt::Point start = list->position(), end = list->maxPosition();
+      const double stepX = std::max(1.0, stage().stageWidth() / 3), stepY = std::max(1.0, stage().stageHeight() / 3);
+      for (double x = 0, y = 0;; x = std::min(end.x, x + stepX), y = std::min(end.y, y + stepY)) {
+        list->scrollTo(x, y);
+        wait(50);
+        check(screen);
+        if (x >= end.x && y >= end.y) break;
+      }
+      list->scrollTo(start.x, start.y);
+      wait(50);
+    }
+    m_checker->finishScrolledScreen();
+  }
+
+  // Start-up through the splash and intro to the title screen.
+  void toTitle() {
+    rt::records("onBoarding").set("FirstTime", true);
+    rt::records("onBoarding").flush();
+    ASSERT_TRUE(waitFor([this] { return m_app->shellObject() && doc().logo; }, 30000)) << "no title screen";
+    wait(4000);  // the logo has typed its word
+  }
+  // From the title to the category screen (the first-run hand already seen).
+  void toCategories() {
+    rt::records(shell::DoccumentClass::TUT_RECORD).set("tutObj", true);
+    tap(doc().logo.get());
+    wait(1000);
+  }
+  // Launches a game from its tile name as a tap on the tile does.
+  std::shared_ptr<frames::SequenceGame> launch(const std::string& tile) {
+    const std::string code = tile.substr(tile.find('_') + 1);
+    doc().callIconScreen("cat_" + code);
+    wait(1000);
+    doc().loadGame(tile);
+    EXPECT_TRUE(waitFor([this] { return doc().gameInstance && doc().swf_Loader && doc().swf_Loader->numChildren(); }))
+        << tile << " did not launch";
+    wait(500);
+    return std::dynamic_pointer_cast<frames::SequenceGame>(doc().gameInstance);
+  }
+
+ private:
+  fs::path m_dir;
+  std::string m_lang, m_tag;
+  std::set<std::string> m_shot;
+  std::unique_ptr<app::App> m_app;
+  std::unique_ptr<fittest::TextFitChecker> m_checker;
+  bool m_ok = false;
+};
+
+// ---- The shell's screens.
+
+void walkTitleAndCategories(Walk& w) {
+  w.toTitle();
+  w.check("title screen");
+  w.toCategories();
+  w.checkScrolled("category screen", {w.doc()._scroll.get()});
+  w.doc().addExitPopup();
+  w.wait(100);
+  w.check("exit pop-up");
+  w.doc().onExitNo();
+  w.wait(100);
+  // Behind the parental gate: the settings page and its language dialog.
+  w.doc().isSetting = true;
+  w.doc().ftnok();
+  w.wait(500);
+  // The first visit asks for a review over the page.
+  ASSERT_TRUE(w.find("//inAppReviewLayer")) << "no review stand-in on the first visit";
+  w.check("in-app review", w.find("//inAppReviewLayer"));
+  w.tap(w.find("//inAppReview/notNowBtn"));
+  w.wait(300);
+  w.check("settings page");
+  w.doc().langSelectFN();
+  w.wait(100);
+  w.check("language dialog");
+}
+
+void walkGameSelection(Walk& w) {
+  w.toTitle();
+  w.toCategories();
+  for (const char* code : {"BASIC", "SIMPLE", "SEQ", "LOOP", "FNC", "DEB", "ADV", "ARR", "CRD", "WORK"}) {
+    w.doc().callIconScreen(std::string("cat_") + code);
+    w.wait(1000);
+    w.checkScrolled(std::string("game selection ") + code,
+                    {w.doc()._iconScroll.get(), w.doc()._iconselectionScroll.get()});
+  }
+  w.doc().fn_workSheet();
+  w.wait(200);
+  w.check("worksheet pop-up");
+}
+
+// ---- A sequence game: level selection, its dialogs, cards, play and results.
+
+struct SequenceGameWalk {
+  const char* tile;
+  std::set<int> crashFrames;  // off-road cells the solver must avoid
+};
+
+void winLevel(Walk& w, frames::SequenceGame& game, const frames::BoardRules& rules, const std::string& screen) {
+  const frames::SequenceLevel& lv = game.levels()[static_cast<size_t>(game.level())];
+  const auto program = frames::solveLevel(lv, rules, static_cast<int>(game.strip().size()));
+  ASSERT_TRUE(program) << screen << ": no winning program";
+  for (const std::string& word : *program)
+    for (const auto& [name, face] : game.values().keyFaces)
+      if (face == word) w.tap(game.mainClip()->findPath("slate/inputPanel/" + name));
+  w.tap(game.mainClip()->findPath("slate/inputPanel/PlayBtn"));
+  ASSERT_TRUE(w.waitFor([&] { return game.state() == frames::SequenceGame::LevelState::Dialog; }, 60000)) << screen;
+  w.wait(800);
+}
+
+void skipCards(Walk& w, frames::SequenceGame& game, const std::string& name) {
+  for (int card = 1; card <= 10; ++card) {
+    auto* overlay = game.mainClip()->findPath("covertut");
+    if (!overlay || !overlay->visible()) return;
+    w.check(name + " tutorial card " + std::to_string(card));
+    w.tap(overlay);
+    w.wait(100);
+  }
+}
+
+void walkSequenceGame(Walk& w, const SequenceGameWalk& g) {
+  w.toTitle();
+  w.toCategories();
+  auto game = w.launch(g.tile);
+  ASSERT_TRUE(game) << g.tile << " is not a sequence game";
+  const std::string name = std::string(g.tile).substr(0, std::string(g.tile).find('_'));
+  frames::BoardRules rules = frames::boardRulesOf(game->values());
+  rules.crashFrames = g.crashFrames;
+  auto* clip = game->mainClip().get();
+
+  w.checkScrolled(name + " level selection", {game->levelList()});
+  // The reset dialog, its confirmation, and the game again as the reset leaves it.
+  w.tap(clip->findPath("resetGame"));
+  w.wait(300);
+  w.check(name + " reset dialog");
+  w.tap(clip->findPath("resetPopup/Okbtn"));
+  w.wait(300);
+  w.check(name + " reset confirmation");
+  w.tap(clip->findPath("resetPopup/OK"));
+  w.wait(1000);
+  game = w.launch(g.tile);
+  ASSERT_TRUE(game);
+  clip = game->mainClip().get();
+  // A locked level's dialog.
+  auto* page1 = dynamic_cast<rt::MovieClip*>(clip->findPath("levelListContainer/levelList/selectionScreen1"));
+  ASSERT_TRUE(page1);
+  w.tap(page1->getChildByName("lvl2"));
+  w.wait(300);
+  w.check(name + " locked level dialog");
+  w.tapAt(5, w.stage().stageHeight() - 5);
+  w.wait(300);
+
+  // Level 1: its tutorial cards, the play screen, a win and a loss.
+  w.tap(page1->getChildByName("lvl1"));
+  w.wait(300);
+  skipCards(w, *game, name);
+  w.check(name + " play screen");
+  if (auto* hint = clip->findPath("hint"); hint && hint->visible()) {
+    w.tap(hint);
+    w.wait(300);
+    w.check(name + " hint");
+  }
+  w.tap(clip->findPath("slate/inputPanel/PlayBtn"));
+  if (w.waitFor([&] { return game->state() == frames::SequenceGame::LevelState::Dialog; }, 30000)) {
+    w.wait(800);
+    w.check(name + " failure dialog");
+  }
+  // The last level, opened with every level unlocked, won.
+  rt::records(game->values().recordName).set("unlockedLevels", rt::Value::List{15, 15, 15});
+  w.doc().goHome();
+  w.wait(500);
+  game = w.launch(g.tile);
+  ASSERT_TRUE(game);
+  clip = game->mainClip().get();
+  const int last = game->values().numberOfLevels;
+  auto* lastPage = dynamic_cast<rt::MovieClip*>(
+      clip->findPath("levelListContainer/levelList/selectionScreen" + std::to_string((last - 1) / 15 + 1)));
+  ASSERT_TRUE(lastPage);
+  game->levelList()->scrollTo(0, lastPage->y() - lastPage->height() / 2);
+  w.wait(100);
+  w.tap(lastPage->getChildByName("lvl" + std::to_string((last - 1) % 15 + 1)));
+  w.wait(300);
+  skipCards(w, *game, name);
+  winLevel(w, *game, rules, name + " last level");
+  w.check(name + " last level's win dialog");
+}
+
+const SequenceGameWalk kSequenceGames[] = {
+    {"ZodureRorav_SEQ", {}},
+    {"VedeVuvOzu_SEQ", {1}},
+    {"VedorudezAror_SEQ", {}},
+    {"PopTheBalloons_SEQ", {}},
+};
+
+// ---- The desktop stand-ins of the phone services: consent form and advert.
+
+void walkServices(Walk& w) {
+  ASSERT_TRUE(w.waitFor([&] { return w.find("//consentForm") != nullptr; }, 30000)) << "no consent form";
+  w.wait(500);
+  // The form covers the screen: only its own texts show.
+  w.check("consent form", w.find("//consentFormLayer"));
+  EXPECT_EQ(w.textAt("//consentForm/title"), w.lang() == "es" ? "Nos importa tu privacidad" : "We care about your privacy");
+  EXPECT_EQ(w.textAt("//consentForm/declineBtn/txt"), w.lang() == "es" ? "No aceptar" : "Do not consent");
+  w.tap(w.find("//consentForm/consentBtn"));
+  rt::records("onBoarding").set("FirstTime", true);
+  ASSERT_TRUE(w.waitFor([&] { return w.doc().logo != nullptr; }, 30000)) << "no title screen";
+  w.wait(8000);  // the advert gap opens after consent
+  w.toCategories();
+  auto game = w.launch("ZodureRorav_SEQ");
+  ASSERT_TRUE(game);
+  auto* page1 = game->mainClip()->findPath("levelListContainer/levelList/selectionScreen1/lvl1");
+  w.tap(page1);
+  w.wait(300);
+  w.tap(game->ownBackButton().get());
+  ASSERT_TRUE(w.waitFor([&] { return w.find("//interstitialAd") != nullptr; }, 10000)) << "no test advert";
+  w.wait(300);
+  w.check("test advert", w.find("//interstitialAdLayer"));
+  EXPECT_EQ(w.textAt("//interstitialAd/title"), w.lang() == "es" ? "Anuncio de prueba" : "Test advert");
+}
+
+// ---- The walks, each in both languages on each size.
+
+struct Route {
+  std::string name;
+  std::function<void(Walk&)> walk;
+  std::vector<std::string> sets;  // settings of the run
+};
+
+std::vector<Route> routes() {
+  std::vector<Route> r = {
+      {"TitleCategoriesSettings", walkTitleAndCategories, {}},
+      {"GameSelection", walkGameSelection, {}},
+      {"ServiceStandIns", walkServices, {R"(remoteConfig.values={"show_ads":"true"})"}},
+  };
+  for (const SequenceGameWalk& g : kSequenceGames) {
+    std::string name = g.tile;
+    name = name.substr(0, name.find('_'));
+    r.push_back({name, [g](Walk& w) { walkSequenceGame(w, g); }, {}});
+  }
+  return r;
+}
+
+struct Case {
+  std::string route, lang;
+  ScreenSize size;
+};
+
+std::vector<Case> cases() {
+  std::vector<Case> out;
+  for (const Route& r : routes())
+    for (const char* lang : kLanguages)
+      for (ScreenSize s : kSizes) out.push_back({r.name, lang, s});
+  return out;
+}
+
+void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.route << " " << c.lang << " " << c.size.width << "x" << c.size.height;
+}
+
+class TextFit : public ::testing::TestWithParam<Case> {};
+
+TEST_P(TextFit, EveryTextFitsItsBoxAndTheScreen) {
+  const Case& c = GetParam();
+  const Route* route = nullptr;
+  static const std::vector<Route> all = routes();
+  for (const Route& r : all)
+    if (r.name == c.route) route = &r;
+  ASSERT_TRUE(route);
+  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "fit-tmp" /
+                       (c.route + "-" + c.lang + "-" + std::to_string(c.size.width) + "-" + std::to_string(::getpid()));
+  Walk w(c.lang, c.size, route->sets, dir);
+  ASSERT_TRUE(w.ok());
+  route->walk(w);
+  EXPECT_TRUE(w.checker().findings().empty()) << "texts that do not fit (" << c.lang << ", " << c.size.width << "x"
+                                              << c.size.height << "):\n"
+                                              << w.checker().report();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TextFit, ::testing::ValuesIn(cases()), [](const auto& p) {
+  const Case& c = p.param;
+  return c.route + "_" + c.lang + "_" + std::to_string(c.size.width) + "x" + std::to_string(c.size.height);
+});
+
+}  // namespace
