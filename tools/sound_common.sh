@@ -1,29 +1,25 @@
-# Shared by the sound scripts in tools/: where sounds go, which to make, and
-# the sox/lame steps that make them. Source it after `set -euo pipefail`;
+# Shared by the sound scripts in tools/sounds/: where sounds go and the sox,
+# espeak-ng and lame steps that make them. Source it after `set -euo pipefail`;
 # set TONE_GAIN (e.g. -6) before calling tone for headroom ahead of filters.
+#
+# A script writes into the repository's data/ folder, or into the folder given
+# with --out DIR (tools/make_data --check writes into a temporary one). Every
+# step is repeatable: sox runs with -R (fixed seeds for its noise) and -D (no
+# dither), lame writes no tags beyond its own header, so a script makes the
+# same bytes at every run.
 DATA="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/data"
+if [[ "${1:-}" == "--out" ]]; then
+  DATA="$(mkdir -p "$2" && cd "$2" && pwd)"
+  shift 2
+fi
 RATE=22050
 TMP="$(mktemp -d)"
 trap 'rm -rf "$TMP"' EXIT
-
-FORCE=()
-if [[ "${1:-}" == "--force" ]]; then
-  shift
-  FORCE=("$@")
-fi
-
-wanted() {  # wanted REL: true when REL is to be made now
-  local rel="$1" f
-  if [[ ${#FORCE[@]} -gt 0 ]]; then
-    for f in "${FORCE[@]}"; do [[ "$f" == "$rel" ]] && return 0; done
-    return 1
-  fi
-  [[ ! -e "$DATA/$rel" ]]
-}
+SOX=(sox -R -D)
 
 encode() {  # encode WAV REL
   mkdir -p "$(dirname "$DATA/$2")"
-  lame --quiet -m m -b 48 --resample 22.05 "$1" "$DATA/$2"
+  lame --quiet --noreplaygain -m m -b 48 --resample 22.05 "$1" "$DATA/$2"
   echo "$2: $(stat -c %s "$DATA/$2") bytes, $(soxi -D "$DATA/$2") s"
 }
 
@@ -34,5 +30,18 @@ tone() {  # tone OUT SECONDS SYNTH... -- EFFECTS...
   while [[ $# -gt 0 && "$1" != "--" ]]; do synth+=("$1"); shift; done
   [[ $# -gt 0 ]] && shift
   effects=("$@")
-  sox -n -r $RATE -c 1 -b 16 "$out" synth "$secs" "${synth[@]}" ${TONE_GAIN:+gain "$TONE_GAIN"} "${effects[@]}"
+  "${SOX[@]}" -n -r $RATE -c 1 -b 16 "$out" synth "$secs" "${synth[@]}" ${TONE_GAIN:+gain "$TONE_GAIN"} "${effects[@]}"
+}
+
+silence() {  # silence OUT SECONDS
+  "${SOX[@]}" -n -r $RATE -c 1 -b 16 "$1" synth "$2" sine 100 vol 0
+}
+
+voice() {  # voice REL TEXT: a bright, friendly spoken word
+  local rel="$1" text="$2"
+  espeak-ng -v en-us+f3 -s 150 -p 65 -a 160 -w "$TMP/v.wav" "$text"
+  "${SOX[@]}" "$TMP/v.wav" -r $RATE -c 1 -b 16 "$TMP/v2.wav" silence 1 0.01 0.5% reverse silence 1 0.01 0.5% reverse \
+    norm -2
+  "${SOX[@]}" "$TMP/v2.wav" "$TMP/v3.wav" fade q 0.005 "$(soxi -D "$TMP/v2.wav")" 0.03 pad 0 0.05
+  encode "$TMP/v3.wav" "$rel"
 }

@@ -1,152 +1,49 @@
 #!/usr/bin/env python3
-"""Level generator and checker of the balloon game (data/Xml/PopTheBalloons.xml).
+"""Designs data/Xml/PopTheBalloons.xml: the balloon game's levels 1 to 45.
 
 The board has 4 rows and 7 columns. A level is a start cell, balloons
 (`stars`), flower patches the character walks over (`walls`), brick walls
 that stop a move (`spikes`) and, on a few late levels, a finish mat
 (`stairs`) on which the run must end. A program is a list of the words
-"up", "down", "left", "right" and "w" (the pin); it wins when the pin has
-popped every balloon and, on a level with a mat, the character ends on it.
+"up", "down", "left", "right" and "w" (the pin). Each level is drawn at
+random with its own seed (so changing one level's plan leaves the others as
+they were) until the frame's solver finds that its shortest winning program
+fits the plan; that program is the level's hint `answer`.
 
-    pop_the_balloons.py              write levels 1 to 45 into the file
-    pop_the_balloons.py --check      check the file's levels 1 to 45
-    pop_the_balloons.py --slots N    the strip's slot count (longest answer)
+    tools/levels/pop_the_balloons.py [--slots N] [--check] [--out DIR] --solver build-dir/sequence-solver
 
 Positions 46 to 90 of the same file belong to the program-list balloon game
-(PopTheBalloons1): whatever the file holds there is kept as it is when levels
-1 to 45 are written again. Each level is searched with its own seed, so
-changing one level's plan leaves the others as they were.
+(PopTheBalloons1): whatever the shipped file (data/Xml/PopTheBalloons.xml)
+holds there is kept as it is when levels 1 to 45 are written.
 """
-import argparse
 import os
 import random
 import sys
 import xml.etree.ElementTree as ET
-from collections import deque
 
-ROWS, COLS = 4, 7
-WORDS = ["up", "down", "left", "right", "w"]
-STEP = {"up": (-1, 0), "down": (1, 0), "left": (0, -1), "right": (0, 1)}
-KINDS = ["stars", "walls", "floors", "stairs", "spikes"]
-# Cell frames as the game draws them; a later kind overwrites an earlier one.
-FRAME = {"open": 1, "stars": 2, "walls": 3, "floors": 4, "stairs": 5, "spikes": 6}
-BLOCKING = {6}
-POPPED = 4
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import datadir  # noqa: E402
+from levelfile import KINDS, LEVEL_ATTRS, Level, cell_text  # noqa: E402
+from seq_board import POP_THE_BALLOONS, first_fit, run_generator  # noqa: E402
+from xmlwriter import Document, element, from_tree  # noqa: E402
+
+GAME = POP_THE_BALLOONS
 OWN_LEVELS = 45
-DEFAULT_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "Xml",
-                            "PopTheBalloons.xml")
+SHIPPED = os.path.join(datadir.DATA, "Xml", "PopTheBalloons.xml")
 
 
-def cell_text(c):
-    return f"{c[0]},{c[1]}"
+def key(level):
+    return (level.start, tuple(sorted(level.stars)), tuple(sorted(level.walls)), tuple(sorted(level.spikes)),
+            tuple(level.stairs))
 
 
-def parse_cell(text):
-    r, c = text.strip().split(",")
-    return int(r), int(c)
-
-
-class Level:
-    def __init__(self, start, stars, walls=(), floors=(), stairs=(), spikes=(), answer=""):
-        self.start = start
-        self.stars = list(stars)
-        self.walls = list(walls)
-        self.floors = list(floors)
-        self.stairs = list(stairs)
-        self.spikes = list(spikes)
-        self.answer = answer
-
-    def cells(self, kind):
-        return getattr(self, kind)
-
-    def board(self):
-        b = {(r, c): FRAME["open"] for r in range(ROWS) for c in range(COLS)}
-        for kind in KINDS:
-            for c in self.cells(kind):
-                if c in b:
-                    b[c] = FRAME[kind]
-        return b
-
-    def key(self):
-        return (self.start, tuple(sorted(self.stars)), tuple(sorted(self.walls)), tuple(sorted(self.spikes)),
-                tuple(self.stairs))
-
-    def problems(self):
-        out = []
-        seen = {}
-        for kind in KINDS:
-            for c in self.cells(kind):
-                if not (0 <= c[0] < ROWS and 0 <= c[1] < COLS):
-                    out.append(f"{kind} {c} off the board")
-                if c in seen:
-                    out.append(f"{c} is both {seen[c]} and {kind}")
-                seen[c] = kind
-        if not (0 <= self.start[0] < ROWS and 0 <= self.start[1] < COLS):
-            out.append(f"start {self.start} off the board")
-        elif self.start in seen and seen[self.start] != "stairs":
-            out.append(f"start {self.start} is a {seen[self.start]} cell")
-        if not self.stars:
-            out.append("no balloon")
-        return out
-
-
-def run(level, program):
-    """Plays a program the way the game does; True when the run is won."""
-    board = level.board()
-    pos, popped = level.start, 0
-    for word in program:
-        if word == "w":
-            if board[pos] == FRAME["stars"]:
-                board[pos] = POPPED
-                popped += 1
-            continue
-        d = STEP[word]
-        target = (pos[0] + d[0], pos[1] + d[1])
-        if target in board and board[target] not in BLOCKING:
-            pos = target
-    won = popped == len(level.stars)
-    if won and level.stairs:
-        won = pos == level.stairs[0]
-    return won
-
-
-def shortest(level, max_len=40):
-    """A shortest winning program (list of words), or None."""
-    board = level.board()
-    balloons = sorted(c for c, f in board.items() if f == FRAME["stars"])
-    if len(balloons) != len(level.stars):
-        return None  # a balloon hidden under a later kind can never be popped
-    bit = {c: 1 << i for i, c in enumerate(balloons)}
-    full = (1 << len(balloons)) - 1
-    start = (level.start, 0)
-    prev = {start: None}
-    queue = deque([(start, 0)])
-    while queue:
-        (pos, mask), depth = queue.popleft()
-        if mask == full and (not level.stairs or pos == level.stairs[0]):
-            program = []
-            state = (pos, mask)
-            while prev[state] is not None:
-                state, word = prev[state]
-                program.append(word)
-            return program[::-1]
-        if depth >= max_len:
-            continue
-        for word in WORDS:
-            if word == "w":
-                if pos not in bit or mask & bit[pos]:
-                    continue
-                nxt = (pos, mask | bit[pos])
-            else:
-                d = STEP[word]
-                target = (pos[0] + d[0], pos[1] + d[1])
-                if target not in board or board[target] in BLOCKING:
-                    continue
-                nxt = (target, mask)
-            if nxt not in prev:
-                prev[nxt] = ((pos, mask), word)
-                queue.append((nxt, depth + 1))
-    return None
+def problems(level):
+    """The design's problems; the start may lie on the finish mat."""
+    out = level.problems(GAME.rows, GAME.cols, start_on=("stairs",))
+    if not level.stars:
+        out.append("no balloon")
+    return out
 
 
 # The plan of levels 2 to 45 (level 1 is fixed): balloons, brick walls,
@@ -175,22 +72,27 @@ for n, b, sp, lo, hi in [(43, 1, 3, 7, 8), (44, 2, 3, 8, 9), (45, 3, 4, 10, 10)]
 LEVEL1 = Level((1, 2), [(1, 3)], answer="right_w")
 
 
-def ways_around(level):
-    """Whether the level's brick walls make the way longer (they must, where there are any)."""
-    if not level.spikes:
-        return True
-    open_level = Level(level.start, level.stars, level.walls, level.floors, level.stairs, [])
-    a, b = shortest(level), shortest(open_level)
-    return a is not None and b is not None and len(a) > len(b)
+def moves_fit(n, program):
+    """Single-balloon levels ask for one straight way (3: up or down) early, two directions from 5."""
+    moves = [w for w in program if w != "w"]
+    if n in (2, 4):
+        return len(set(moves)) == 1
+    if n == 3:
+        return not set(moves) - {"up", "down"}
+    if 5 <= n <= 10:
+        return len(set(moves)) >= 2
+    return True
 
 
-def design(n, plan, taken, slots, tries=20000):
+def design(n, plan, taken, slots, solver, tries=20000):
     rng = random.Random(7919 * n)
-    cells = [(r, c) for r in range(ROWS) for c in range(COLS)]
+    cells = GAME.cells()
     hi = min(plan["hi"], slots)
-    for _ in range(tries):
-        pick = rng.sample(cells, 1 + plan["balloons"] + plan.get("spikes", 0) + plan.get("flowers", 0)
-                          + (1 if plan.get("mat") else 0))
+    found = {}  # board -> its shortest program
+
+    def draw(r):
+        pick = r.sample(cells, 1 + plan["balloons"] + plan.get("spikes", 0) + plan.get("flowers", 0)
+                        + (1 if plan.get("mat") else 0))
         start, rest = pick[0], pick[1:]
         stars = rest[:plan["balloons"]]
         rest = rest[plan["balloons"]:]
@@ -199,130 +101,102 @@ def design(n, plan, taken, slots, tries=20000):
         walls = rest[:plan.get("flowers", 0)]
         rest = rest[plan.get("flowers", 0):]
         stairs = rest[:1] if plan.get("mat") else []
-        level = Level(start, stars, walls=walls, stairs=stairs, spikes=spikes)
-        if level.problems() or level.key() in taken:
-            continue
-        # Single-balloon levels 2 and 3 ask for one straight way (3: up or down).
-        program = shortest(level, hi)
-        if program is None or not (plan["lo"] <= len(program) <= hi):
-            continue
-        moves = [w for w in program if w != "w"]
-        if n == 2 and len(set(moves)) != 1:
-            continue
-        if n == 3 and set(moves) - {"up", "down"}:
-            continue
-        if n == 4 and len(set(moves)) != 1:
-            continue
-        if 5 <= n <= 10 and len(set(moves)) < 2:
-            continue
-        if not ways_around(level):
-            continue
-        if plan.get("mat") and (program[-1] == "w" and program[-2:] and level.stairs[0] in level.stars):
-            continue
+        return Level(start, stars, walls=walls, stairs=stairs, spikes=spikes)
+
+    def fresh(boards):
+        return [lv for lv in boards if not problems(lv) and key(lv) not in taken]
+
+    def planned_length(boards):
+        out = []
+        for lv, p in zip(boards, solver.shortest(boards, hi)):
+            if p is not None and plan["lo"] <= len(p) <= hi and moves_fit(n, p):
+                found[id(lv)] = p
+                out.append(lv)
+        return out
+
+    def ways_around(boards):
+        # Where there are brick walls, they must make the way longer.
+        walled = [lv for lv in boards if lv.spikes]
+        open_field = dict(zip(map(id, walled), solver.shortest([lv.without("spikes") for lv in walled], 40)))
+        return [lv for lv in boards
+                if not lv.spikes or (open_field[id(lv)] is not None and len(found[id(lv)]) > len(open_field[id(lv)]))]
+
+    def mat_counts(boards):
         # The mat must not be where the last balloon is popped anyway.
-        if plan.get("mat"):
-            without = Level(start, stars, walls=walls, spikes=spikes)
-            plain = shortest(without, hi)
-            if plain is not None and len(plain) == len(program):
-                continue
-        level.answer = "_".join(program)
-        return level
-    raise SystemExit(f"level {n}: no design found within {tries} tries")
+        if not plan.get("mat"):
+            return boards
+        plain = solver.shortest([lv.without("stairs") for lv in boards], hi)
+        return [lv for lv, p in zip(boards, plain) if p is None or len(p) != len(found[id(lv)])]
+
+    level = first_fit(rng, draw, [fresh, planned_length, ways_around, mat_counts], tries)
+    if level is None:
+        raise SystemExit(f"level {n}: no design found within {tries} tries")
+    level.answer = "_".join(found[id(level)])
+    return level
 
 
-def design_all(slots):
+def design_all(solver, slots):
     levels = [LEVEL1]
-    taken = {LEVEL1.key()}
+    taken = {key(LEVEL1)}
     for n in range(2, OWN_LEVELS + 1):
-        level = design(n, PLAN[n], taken, slots)
-        taken.add(level.key())
+        level = design(n, PLAN[n], taken, slots, solver)
+        taken.add(key(level))
         levels.append(level)
     return levels
 
 
 def level_element(n, level):
-    el = ET.Element("level", {"no": str(n), "category": "sequencing", "inputs": "4"})
-    ET.SubElement(el, "input").text = "direction"
-    ET.SubElement(el, "player").text = cell_text(level.start)
-    for kind in KINDS:
-        for c in level.cells(kind):
-            ET.SubElement(el, kind).text = cell_text(c)
-    ET.SubElement(el, "answer").text = level.answer
-    return el
+    children = [("input", [], "direction"), ("player", [], cell_text(level.start))]
+    children += [(kind, [], cell_text(c)) for kind in KINDS for c in level.cells_of(kind)]
+    children.append(("answer", [], level.answer))
+    return element("level", [("no", n)] + LEVEL_ATTRS, children=children)
 
 
-def read_levels(path):
-    """The file's level elements, in order ([] when there is no file)."""
-    if not os.path.exists(path):
+def kept_levels():
+    """Levels 46 on of the shipped file, as they are."""
+    if not os.path.exists(SHIPPED):
         return []
-    root = ET.parse(path).getroot()
-    return list(root)
+    return list(ET.parse(SHIPPED).getroot())[OWN_LEVELS:]
 
 
-def to_level(el):
-    get = lambda kind: [parse_cell(e.text or "") for e in el.findall(kind)]
-    player = el.find("player")
-    answer = el.find("answer")
-    return Level(parse_cell(player.text) if player is not None else (-1, -1), get("stars"), get("walls"),
-                 get("floors"), get("stairs"), get("spikes"), answer.text or "" if answer is not None else "")
-
-
-def write(path, levels, kept):
-    lines = ["\ufeff <game>"]
+def write(path, levels):
+    """The file as the game reads it: a byte order mark, one level a line, then the kept levels."""
+    doc = Document(declaration=False)
+    doc.line(" <game>")
     for n, level in enumerate(levels, 1):
-        lines.append("  " + ET.tostring(level_element(n, level), encoding="unicode"))
-    for el in kept:
-        el.tail = None
-        lines.append("  " + ET.tostring(el, encoding="unicode"))
-    lines.append("</game>\n")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write("\n".join(lines))
+        doc.line("  " + level_element(n, level))
+    for el in kept_levels():
+        doc.line("  " + from_tree(el))
+    doc.line("</game>")
+    doc.save(path, prefix="\ufeff")
 
 
-def check(levels, slots):
+def check(solver, levels, slots):
+    """Exits when a level's design is unsound, its answer does not win within the strip, or none does."""
     bad = 0
-    for n, level in enumerate(levels, 1):
-        words = level.answer.split("_") if level.answer else []
-        problems = level.problems()
-        if any(w not in WORDS for w in words):
-            problems.append(f"unknown word in answer {level.answer!r}")
-        if len(words) > slots:
-            problems.append(f"answer of {len(words)} words is longer than the strip's {slots} slots")
-        if not problems and not run(level, words):
-            problems.append(f"answer {level.answer!r} does not win")
-        best = shortest(level, slots)
-        if best is None:
-            problems.append(f"no winning program within {slots} words")
-        for p in problems:
+    for n, (level, v) in enumerate(zip(levels, solver.run(levels, slots, check_answers=True)), 1):
+        found = problems(level)
+        if len(level.answer.split("_")) > slots:
+            found.append(f"answer of {len(level.answer.split('_'))} words is longer than the strip's {slots} slots")
+        if not v.valid:
+            found.append(v.problem)
+        elif v.program is None:
+            found.append(f"no winning program within {slots} words")
+        elif not v.answer_wins:
+            found.append(f"answer {level.answer!r} does not win")
+        for p in found:
             print(f"level {n}: {p}")
-        bad += bool(problems)
-    return bad
+        bad += bool(found)
+    for n, level in enumerate(levels, 1):
+        extra = "".join(f" {k}={len(level.cells_of(k))}" for k in ("spikes", "walls", "stairs") if level.cells_of(k))
+        print(f"{n:2d}: start {cell_text(level.start)} balloons {len(level.stars)}{extra} answer {level.answer}")
+    if bad:
+        sys.exit(f"{bad} of {len(levels)} levels do not pass")
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--file", default=DEFAULT_FILE)
-    ap.add_argument("--slots", type=int, default=10, help="slots of the program strip")
-    ap.add_argument("--check", action="store_true", help="check the file instead of writing it")
-    args = ap.parse_args()
-    path = os.path.normpath(args.file)
-    if args.check:
-        elements = read_levels(path)
-        if len(elements) < OWN_LEVELS:
-            sys.exit(f"{path}: {len(elements)} levels, {OWN_LEVELS} needed")
-        bad = check([to_level(el) for el in elements[:OWN_LEVELS]], args.slots)
-        print(f"{OWN_LEVELS - bad} passed, {bad} failed")
-        sys.exit(1 if bad else 0)
-    levels = design_all(args.slots)
-    if check(levels, args.slots):
-        sys.exit("designed levels do not pass their own check")
-    kept = read_levels(path)[OWN_LEVELS:]
-    write(path, levels, kept)
-    for n, level in enumerate(levels, 1):
-        extra = "".join(f" {k}={len(level.cells(k))}" for k in ("spikes", "walls", "stairs") if level.cells(k))
-        print(f"{n:2d}: start {cell_text(level.start)} balloons {len(level.stars)}{extra} answer {level.answer}")
-    print(f"wrote {path}: {len(levels)} levels" + (f", kept {len(kept)} after them" if kept else ""))
+    run_generator(GAME, "PopTheBalloons.xml", "", lambda solver, slots: design_all(solver, slots), check,
+                  check_answers=True, writer=write)
 
 
 if __name__ == "__main__":

@@ -2,17 +2,18 @@
 """Writes data/Xml/VedeVuvOzu.xml: the car game's 30 levels, as designed.
 
 Each level: the car's start cell and facing, its fuel cans (`stars`, on road)
-and its off-road cells (`floors`). The script checks every level with the
-board search (a forward move onto off-road while cans are left crashes) and
-fails when one cannot be won within the program strip.
+and its off-road cells (`floors`). The script asks the frame's solver about
+every level (in the car's model a forward move onto off-road while cans are
+left crashes) and fails when one cannot be won within the program strip.
 
-    tools/levels/vede_vuv_ozu_levels.py [--slots N] [--check] [--solver build-dir/sequence-solver]
+    tools/levels/vede_vuv_ozu_levels.py [--slots N] [--check] [--out DIR] --solver build-dir/sequence-solver
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from seq_board import VEDE_VUV_OZU, Level, run_generator  # noqa: E402
+from levelfile import Level, parse_cells  # noqa: E402
+from seq_board import VEDE_VUV_OZU, run_generator  # noqa: E402
 
 GAME = VEDE_VUV_OZU
 
@@ -51,31 +52,26 @@ TABLE = [
 ]
 
 
-def cells(text):
-    return [tuple(int(v) for v in part.split(",")) for part in text.split(";") if part.strip()]
+def levels(solver, slots):
+    """The levels are the given table; the strip's length only bounds the check."""
+    return [Level(start=parse_cells(s)[0], facing=f, stars=parse_cells(c), floors=parse_cells(o))
+            for s, f, c, o in TABLE]
 
 
-def levels():
-    return [Level(start=cells(s)[0], facing=f, stars=cells(c), floors=cells(o)) for s, f, c, o in TABLE]
-
-
-def report(levels, slots):
-    """Prints each level's shortest programs; exits when one cannot be won within the strip."""
+def report(solver, levels, slots):
+    """Prints each level's shortest program; exits when one cannot be won within the strip."""
     bad = False
-    for no, lv in enumerate(levels, 1):
-        problems = lv.problems(VEDE_VUV_OZU.rows, VEDE_VUV_OZU.cols)
-        sols = VEDE_VUV_OZU.shortest(lv, slots)
-        best = " ".join(sols[0]) if sols else "none"
-        print(f"{no:2}: {len(sols[0]) if sols else '-':>2} commands, {len(sols):3} ways: {best}"
+    for no, (lv, best) in enumerate(zip(levels, solver.shortest(levels, slots)), 1):
+        problems = lv.problems(GAME.rows, GAME.cols)
+        print(f"{no:2}: {len(best) if best else '-':>2} commands: {' '.join(best) if best else 'none'}"
               + ("  PROBLEMS: " + "; ".join(problems) if problems else ""))
-        bad |= bool(problems) or not sols
+        bad |= bool(problems) or not best
     if bad:
         sys.exit("some level cannot be won within the strip")
 
 
 def main():
-    # The levels are the given table; the strip's length only bounds the check.
-    run_generator(GAME, "VedeVuvOzu.xml", "", lambda slots: levels(), report)
+    run_generator(GAME, "VedeVuvOzu.xml", "", levels, report)
 
 
 if __name__ == "__main__":

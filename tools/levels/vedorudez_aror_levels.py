@@ -3,23 +3,26 @@
 
 A field of 4 rows by 7 columns; the gardener steps up, down, left and right
 and "w" waters the plant underneath. Each level is drawn at random (from a
-fixed seed, so the file is the same at every run) until the board search
-finds that its shortest winning program has the planned length; that program,
-with as few changes of direction as the shortest allow, is the level's hint
-`answer`. Levels 1-10 hold one plant, 11-16 two, 17-20 three and 21 four,
+fixed seed, so the file is the same at every run) until the frame's solver
+finds that its shortest winning program has the planned length. The level's
+hint `answer` is the shortest program with the fewest changes of direction
+among those the solver finds when searching with each order of each set of
+directions (and "w"). Levels 1-10 hold one plant, 11-16 two, 17-20 three and 21 four,
 with answers of 2 to 10 commands and no other cells; from level 22 rocks
 (`spikes`, which stop the gardener) and plants already watered (`floors`,
 which need nothing) join in. No cell is under two kinds, and every answer
 fits the strip.
 
-    tools/levels/vedorudez_aror_levels.py [--slots N] [--check] [--solver build-dir/sequence-solver]
+    tools/levels/vedorudez_aror_levels.py [--slots N] [--check] [--out DIR] --solver build-dir/sequence-solver
 """
+import itertools
 import os
 import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from seq_board import VEDORUDEZ_AROR, Level, run_generator  # noqa: E402
+from levelfile import Level  # noqa: E402
+from seq_board import VEDORUDEZ_AROR, first_fit, run_generator  # noqa: E402
 
 GAME = VEDORUDEZ_AROR
 SEED = 7031
@@ -77,18 +80,34 @@ PLAN = [
 ]
 
 
+DIRECTIONS = ["up", "down", "left", "right"]
+# The word lists the hint's candidates are searched with: every order of
+# every set of directions, "w" last. The solver's first shortest program in
+# each is a candidate.
+SEARCH_ORDERS = [list(ds) + ["w"] for k in range(1, 5) for ds in itertools.permutations(DIRECTIONS, k)]
+
+
 def changes(program):
     return sum(1 for a, b in zip(program, program[1:]) if a != b)
 
 
-def answer_of(sols):
-    """The shortest program with the fewest changes of word: the easiest one to read."""
-    best = min(sols, key=lambda p: (changes([w for w in p if w != "w"]), changes(p)))
-    return "_".join(best)
+def readability(program):
+    """Fewest changes of direction first, then fewest changes of word, then the palette's order."""
+    return (changes([w for w in program if w != "w"]), changes(program), [GAME.words.index(w) for w in program])
+
+
+def answers_of(solver, levels, lengths):
+    """Each level's hint: the most readable of the solver's shortest programs."""
+    found = [[] for _ in levels]
+    for words in SEARCH_ORDERS:
+        for i, p in enumerate(solver.shortest(levels, max(lengths), words)):
+            if p is not None and len(p) == lengths[i]:
+                found[i].append(p)
+    return ["_".join(min(ps, key=readability)) for ps in found]
 
 
 def draw(rng, plants, rocks, watered):
-    cells = [(r, c) for r in range(GAME.rows) for c in range(GAME.cols)]
+    cells = GAME.cells()
     rng.shuffle(cells)
     nr, nw = rng.randint(*rocks), rng.randint(*watered)
     stars = cells[1:1 + plants]
@@ -102,46 +121,80 @@ def key(lv):
     return (lv.start, tuple(lv.stars))
 
 
-def design(slots):
+def design(solver, slots):
+    """Designs the levels with the solver's help; see the module's text.
+
+    A level's board is the first drawn that passes its checks and whose hint
+    is not an earlier level's. The hints of a run of levels are asked of the
+    solver together; when one repeats an earlier hint, the levels from there
+    are designed again from the draw after the rejected board."""
     rng = random.Random(SEED)
-    levels, seen, answers = [FIRST], {key(FIRST)}, {FIRST.answer}
-    for no, (plants, rocks, watered, length, detour) in enumerate(PLAN, 2):
-        for _ in range(400000):
-            lv = draw(rng, plants, rocks, watered)
-            if key(lv) in seen or lv.problems(GAME.rows, GAME.cols):
-                continue
-            sols = GAME.shortest(lv, min(length, slots), limit=5000)
-            if not sols or len(sols[0]) != length:
-                continue
-            if detour:
-                open_field = Level(start=lv.start, stars=lv.stars)
-                if len(GAME.shortest(open_field, length)[0]) >= length:
-                    continue
-            lv.answer = answer_of(sols)
-            if lv.answer in answers:
-                continue
-            levels.append(lv)
-            answers.add(lv.answer)
-            seen.add(key(lv))
-            break
+    levels, states = [FIRST], [rng.getstate()]
+    while True:
+        # Boards for the levels still to design, each taken as its level's for now.
+        while len(levels) <= len(PLAN):
+            levels.append(board_for(solver, slots, rng, len(levels) + 1, levels))
+            states.append(rng.getstate())
+        fresh = [i for i, lv in enumerate(levels) if not lv.answer]
+        for i, a in zip(fresh, answers_of(solver, [levels[i] for i in fresh],
+                                          [PLAN[i - 1][3] for i in fresh])):
+            levels[i].answer = a
+        seen = set()
+        for i, lv in enumerate(levels):
+            if lv.answer in seen:
+                break
+            seen.add(lv.answer)
         else:
-            sys.exit(f"level {no}: no board found for {PLAN[no - 2]}")
-    return levels
+            return levels
+        rng.setstate(states[i])  # the draw after the rejected board
+        del levels[i:], states[i:]
+        earlier = {lv.answer for lv in levels}
+        while True:  # this level's next board, until its hint is new
+            lv = board_for(solver, slots, rng, i + 1, levels)
+            lv.answer = answers_of(solver, [lv], [PLAN[i - 1][3]])[0]
+            if lv.answer not in earlier:
+                break
+        levels.append(lv)
+        states.append(rng.getstate())
 
 
-def report(levels, slots):
+def board_for(solver, slots, rng, no, before):
+    """The first board drawn for level `no` that fits its plan."""
+    plants, rocks, watered, length, detour = PLAN[no - 2]
+    seen = {key(lv) for lv in before}
+
+    def fresh(boards):
+        return [lv for lv in boards if key(lv) not in seen and not lv.problems(GAME.rows, GAME.cols)]
+
+    def planned_length(boards):
+        found = solver.shortest(boards, min(length, slots))
+        return [lv for lv, p in zip(boards, found) if p is not None and len(p) == length]
+
+    def needs_detour(boards):
+        if not detour:
+            return boards
+        open_field = solver.shortest([lv.without("spikes", "floors") for lv in boards], length)
+        return [lv for lv, p in zip(boards, open_field) if p is not None and len(p) < length]
+
+    lv = first_fit(rng, lambda r: draw(r, plants, rocks, watered), [fresh, planned_length, needs_detour],
+                   tries=400000)
+    if lv is None:
+        sys.exit(f"level {no}: no board found for {PLAN[no - 2]}")
+    return lv
+
+
+def report(solver, levels, slots):
     bad = False
-    for no, lv in enumerate(levels, 1):
+    verdicts = solver.run(levels, slots, check_answers=True)
+    for no, (lv, v) in enumerate(zip(levels, verdicts), 1):
         problems = lv.problems(GAME.rows, GAME.cols)
         words = lv.answer.split("_")
-        won, _ = GAME.run(lv, words)
-        sols = GAME.shortest(lv, slots)
-        if not won:
-            problems.append("its answer does not win")
-        if len(words) > slots:
-            problems.append("its answer does not fit the strip")
-        if sols and len(sols[0]) < len(words):
-            problems.append(f"a shorter program wins: {' '.join(sols[0])}")
+        if not v.valid:
+            problems.append(v.problem)
+        if not v.answer_wins:
+            problems.append("its answer does not win within the strip")
+        if v.program is not None and len(v.program) < len(words):
+            problems.append(f"a shorter program wins: {' '.join(v.program)}")
         print(f"{no:2}: {len(lv.stars)} plants, {len(lv.spikes)} rocks, {len(lv.floors)} watered, "
               f"{len(words):2} commands: {lv.answer}" + ("  PROBLEMS: " + "; ".join(problems) if problems else ""))
         bad |= bool(problems)
@@ -150,7 +203,8 @@ def report(levels, slots):
 
 
 def main():
-    run_generator(GAME, "VedorudezAror.xml", 'tools/levels/vedorudez_aror_levels.py', design, report)
+    run_generator(GAME, "VedorudezAror.xml", 'tools/levels/vedorudez_aror_levels.py', design, report,
+                  check_answers=True)
 
 
 if __name__ == "__main__":

@@ -3,20 +3,22 @@
 
 A 4 x 4 field; the rabbit faces a direction, "up" hops one cell forward and
 "left"/"right" turn a quarter. Each level is drawn at random (from a fixed
-seed, so the file is the same at every run) until the board search finds that
-its shortest winning program has the planned length and number of turns:
+seed, so the file is the same at every run) until the frame's solver finds
+that its shortest winning program has the planned length and number of turns:
 levels 1-15 hold one carrot, 16-20 two, 21-30 two or three; levels 1-20 hold
 0-7 obstacles (`spikes`) and nothing else; no cell is under two kinds; the
 programs grow longer through the levels and every one fits the strip.
 
-    tools/levels/zodure_rorav_levels.py [--slots N] [--check] [--solver build-dir/sequence-solver]
+    tools/levels/zodure_rorav_levels.py [--slots N] [--check] [--out DIR] --solver build-dir/sequence-solver
 """
+import itertools
 import os
 import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from seq_board import FACINGS, ZODURE_RORAV, Level, run_generator  # noqa: E402
+from levelfile import FACINGS, Level  # noqa: E402
+from seq_board import ZODURE_RORAV, first_fit, run_generator  # noqa: E402
 
 GAME = ZODURE_RORAV
 SEED = 20240611
@@ -63,8 +65,18 @@ def turns(program):
     return sum(1 for w in program if w != "up")
 
 
+def programs_with_turns(length, most):
+    """Every program of `length` words of the palette with at most `most` turns."""
+    for at in itertools.chain.from_iterable(itertools.combinations(range(length), k) for k in range(most + 1)):
+        for ways in itertools.product(("left", "right"), repeat=len(at)):
+            p = ["up"] * length
+            for i, w in zip(at, ways):
+                p[i] = w
+            yield p
+
+
 def draw(rng, carrots, obstacles):
-    cells = [(r, c) for r in range(GAME.rows) for c in range(GAME.cols)]
+    cells = GAME.cells()
     rng.shuffle(cells)
     n = rng.randint(*obstacles)
     start, stars, spikes = cells[0], cells[1:1 + carrots], cells[1 + carrots:1 + carrots + n]
@@ -76,41 +88,54 @@ def key(lv):
     return (lv.start, lv.facing, tuple(lv.stars))
 
 
-def design(slots):
+def design(solver, slots):
+    """Designs the levels with the solver's help; see the module's text."""
     rng = random.Random(SEED)
     levels, seen = [FIRST], {key(FIRST)}
     for no, (carrots, obstacles, length, turn_count, detour) in enumerate(PLAN, 2):
-        for _ in range(200000):
-            lv = draw(rng, carrots, obstacles)
-            if key(lv) in seen or lv.problems(GAME.rows, GAME.cols):
-                continue
-            sols = GAME.shortest(lv, min(length, slots))
-            if not sols or len(sols[0]) != length:
-                continue
-            if turn_count is not None and min(turns(s) for s in sols) != turn_count:
-                continue
-            if detour:
-                open_field = Level(start=lv.start, facing=lv.facing, stars=lv.stars)
-                if len(GAME.shortest(open_field, length)[0]) >= length:
-                    continue
-            levels.append(lv)
-            seen.add(key(lv))
-            break
-        else:
+        def fresh(boards):
+            return [lv for lv in boards if key(lv) not in seen and not lv.problems(GAME.rows, GAME.cols)]
+
+        def planned_length(boards):
+            found = solver.shortest(boards, min(length, slots))
+            return [lv for lv, p in zip(boards, found) if p is not None and len(p) == length]
+
+        def planned_turns(boards):
+            # The fewest turns of a shortest program: every program of the
+            # planned length with up to `turn_count` turns, played by the solver.
+            if turn_count is None:
+                return boards
+            tries = list(programs_with_turns(length, turn_count))
+            out = []
+            for lv in boards:
+                won = [p for p, ok in zip(tries, solver.wins(lv, tries, length)) if ok]
+                if won and min(turns(p) for p in won) == turn_count:
+                    out.append(lv)
+            return out
+
+        def needs_detour(boards):
+            if not detour:
+                return boards
+            open_field = solver.shortest([lv.without("spikes") for lv in boards], length)
+            return [lv for lv, p in zip(boards, open_field) if p is not None and len(p) < length]
+
+        lv = first_fit(rng, lambda r: draw(r, carrots, obstacles),
+                       [fresh, planned_length, planned_turns, needs_detour], tries=200000)
+        if lv is None:
             sys.exit(f"level {no}: no board found for {PLAN[no - 2]}")
+        levels.append(lv)
+        seen.add(key(lv))
     return levels
 
 
-def report(levels, slots):
+def report(solver, levels, slots):
     bad = False
-    for no, lv in enumerate(levels, 1):
+    for no, (lv, best) in enumerate(zip(levels, solver.shortest(levels, slots)), 1):
         problems = lv.problems(GAME.rows, GAME.cols)
-        sols = GAME.shortest(lv, slots)
-        best = " ".join(sols[0]) if sols else "none"
         print(f"{no:2}: {len(lv.stars)} carrots, {len(lv.spikes)} obstacles, "
-              f"{len(sols[0]) if sols else '-':>2} commands, {len(sols):3} ways: {best}"
+              f"{len(best) if best else '-':>2} commands: {' '.join(best) if best else 'none'}"
               + ("  PROBLEMS: " + "; ".join(problems) if problems else ""))
-        bad |= bool(problems) or not sols
+        bad |= bool(problems) or not best
     if bad:
         sys.exit("some level cannot be won within the strip")
 

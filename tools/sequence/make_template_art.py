@@ -12,16 +12,17 @@ redefines only the classes it draws differently, e.g.
     <class name="ZodureRorav" extends="SequenceTemplate"/>
 
 Full-screen parts are drawn 720 units high around their centre, far wider
-than 16:9 so that wide screens are covered too. Run: tools/sequence/make_template_art.py
+than 16:9 so that wide screens are covered too.
+Run: tools/sequence/make_template_art.py [--out DATA_DIR]
 """
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import datadir  # noqa: E402
 from artlib import pts, star as star_points  # noqa: E402
-
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "GameSwf", "SequenceTemplate.art")
+from xmlwriter import Document  # noqa: E402
 
 # Category codes with the colour of their title and a pale tint for the background.
 CATEGORIES = [
@@ -46,11 +47,8 @@ FACES = {
 }
 ARROW = "0,-28 26,0 10,0 10,26 -10,26 -10,0 -26,0"
 
-out = []
-
-
-def w(line=""):
-    out.append(line)
+doc = Document(declaration=False)
+w = doc.line
 
 
 def star(r_out, r_in, n=5, cx=0.0, cy=0.0, turn=-90.0):
@@ -723,7 +721,7 @@ def root():
     end()
 
 
-def main():
+def main(data_dir):
     header()
     background()
     header_band()
@@ -740,11 +738,8 @@ def main():
     result()
     root()
     w("</package>")
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write("\n".join(out) + "\n")
-    print("wrote", os.path.normpath(OUT))
+    doc.save(os.path.join(data_dir, "GameSwf", "SequenceTemplate.art"))
 
 
 if __name__ == "__main__":
-    main()
+    main(datadir.parse(__doc__).out)

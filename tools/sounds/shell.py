@@ -1,17 +1,24 @@
 #!/usr/bin/env python3
-"""Makes the app's packaged sounds under data/ (short tones, clicks and jingles).
+"""Makes the shell's sounds (short tones, clicks and jingles of the title,
+splash, intro and menus) under the data folder.
 
 Each sound is a list of sox synthesis steps that are joined end to end, then
-encoded as a small mono MP3. Needs the Debian packages sox, libsox-fmt-mp3
-and lame. Run from anywhere: tools/make_sounds.py [NAME ...] (default: all).
+encoded as a small mono MP3. sox runs with -R (fixed seeds) and -D (no
+dither), so every run makes the same bytes. Needs the Debian packages sox,
+libsox-fmt-mp3 and lame.
+
+Run: tools/sounds/shell.py [--out DATA_DIR] [NAME ...] (default: all).
 """
 import os
 import subprocess
 import sys
 import tempfile
 
-DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import datadir  # noqa: E402
+
 RATE = "22050"
+SOX = ["sox", "-R", "-D"]
 
 # A step: (seconds, sox synth arguments, extra effects).
 # "fade q IN LEN OUT" shapes each step so nothing clicks.
@@ -108,37 +115,38 @@ def render(steps, tmp, tag):
     parts = []
     for i, (secs, synth, effects) in enumerate(steps):
         part = os.path.join(tmp, f"{tag}part{i}.wav")
-        subprocess.run(["sox", "-n", "-r", RATE, "-c", "1", "-b", "16", part, "synth", str(secs), *synth, *effects],
+        subprocess.run([*SOX, "-n", "-r", RATE, "-c", "1", "-b", "16", part, "synth", str(secs), *synth, *effects],
                        check=True)
         parts.append(part)
     joined = os.path.join(tmp, f"{tag}joined.wav")
     if len(parts) == 1:
         return parts[0]
-    subprocess.run(["sox", *parts, joined], check=True)
+    subprocess.run([*SOX, *parts, joined], check=True)
     return joined
 
 
-def make(name, sound, tmp):
+def make(name, sound, tmp, data_dir):
     if isinstance(sound, dict):
         layers = [render(steps, tmp, f"l{i}") for i, steps in enumerate(sound["layers"])]
         joined = os.path.join(tmp, "mixed.wav")
-        subprocess.run(["sox", "-m", *layers, joined], check=True)
+        subprocess.run([*SOX, "-m", *layers, joined], check=True)
     else:
         joined = render(sound, tmp, "")
-    out = os.path.join(DATA, name)
+    out = os.path.join(data_dir, name)
     os.makedirs(os.path.dirname(out), exist_ok=True)
-    subprocess.run(["lame", "--quiet", "-m", "m", "-b", "48", "--resample", "22.05", joined, out], check=True)
+    subprocess.run(["lame", "--quiet", "--noreplaygain", "-m", "m", "-b", "48", "--resample", "22.05", joined, out], check=True)
     print(f"{name}: {os.path.getsize(out)} bytes")
 
 
-def main(names):
+def main(names, data_dir):
     unknown = [n for n in names if n not in SOUNDS]
     if unknown:
         sys.exit("unknown sound: " + ", ".join(unknown))
     with tempfile.TemporaryDirectory() as tmp:
         for name in names or SOUNDS:
-            make(name, SOUNDS[name], tmp)
+            make(name, SOUNDS[name], tmp, data_dir)
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    args = datadir.parse(__doc__, lambda ap: ap.add_argument("names", nargs="*", help="sounds to make"))
+    main(args.names, args.out)

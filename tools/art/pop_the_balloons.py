@@ -16,17 +16,21 @@ and draws what this game shows differently, under class names of its own
   animation, and balloons on the level selection screen.
 
 The root class `PopTheBalloons` extends `SequenceTemplate`.
-Run: tools/make_pop_art.py
+The backdrop takes its sky and hill colours from the template, so the
+template is made first (tools/make_data does).
+
+Run: tools/art/pop_the_balloons.py [--out DATA_DIR]
 """
 import math
 import os
-from artlib import pts, star  # noqa: E402
 import random
 import re
+import sys
 
-DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
-OUT = os.path.join(DATA, "GameSwf", "PopTheBalloons.art")
-TEMPLATE = os.path.join(DATA, "GameSwf", "SequenceTemplate.art")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import datadir  # noqa: E402
+from artlib import pts, star  # noqa: E402
+from xmlwriter import Document  # noqa: E402
 
 # Balloon looks: fill and edge, one per frame of a balloon.
 LOOKS = [("#FF4D5E", "#D62839"), ("#FF9F1C", "#E07A00"), ("#FFD60A", "#D9A400"), ("#62CC2A", "#3A9A12"),
@@ -35,11 +39,8 @@ SKIN, SKIN_EDGE = "#FFD7B0", "#D9A47A"
 CELL_SCALE = 0.76  # cells are drawn 100 wide and stand 80 apart on the board
 PIN_RED, PIN_EDGE = "#EF476F", "#B32A4C"
 
-out = []
-
-
-def w(line=""):
-    out.append(line)
+doc = Document(declaration=False)
+w = doc.line
 
 
 
@@ -62,7 +63,7 @@ def balloon_shapes(fill, edge, scale=1.0, indent="    ", name=None):
 
 def header():
     w('<?xml version="1.0" encoding="utf-8"?>')
-    w("<!-- Made by tools/make_pop_art.py; change the script, not this file.")
+    w("<!-- Made by tools/art/pop_the_balloons.py; change the script, not this file.")
     w("     The balloon game's art: the sequence template with this game's board, kid,")
     w("     balloons, pin key, tutorial pictures and victory. -->")
     w("<package>")
@@ -497,13 +498,13 @@ def victory():
     w()
 
 
-def background():
+def background(data_dir):
     w("  <!-- The selection screen's backdrop: the template's, with a taller sky so that")
     w("       its bounds (the template's bubbles reach 440 below its centre) are even")
     w("       about the centre, and so it covers the whole screen when fitted to the")
     w("       screen height; hills inside them, and balloons at the sides. -->")
     w('  <class name="PopBackground" extends="SeqBackground">')
-    template = open(TEMPLATE, encoding="utf-8").read()
+    template = open(os.path.join(data_dir, "GameSwf", "SequenceTemplate.art"), encoding="utf-8").read()
     for m in re.finditer(r'<rect name="(sky[A-Z]+)"[^>]*fill="(#[0-9A-Fa-f]{6})" frames="(\d+)"/>', template):
         name, fill, frame = m.groups()
         w(f'    <rect name="{name}" x="-1400" y="-440" w="2800" h="880" fill="{fill}" frames="{frame}"/>')
@@ -534,7 +535,7 @@ def root():
     w("  </class>")
 
 
-def main():
+def main(data_dir):
     header()
     balloon()
     cell()
@@ -545,14 +546,12 @@ def main():
     strip()
     tutorial()
     victory()
-    background()
+    background(data_dir)
     root()
     w()
     w("</package>")
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write("\n".join(out) + "\n")
-    print(f"wrote {os.path.normpath(OUT)}")
+    doc.save(os.path.join(data_dir, "GameSwf", "PopTheBalloons.art"))
 
 
 if __name__ == "__main__":
-    main()
+    main(datadir.parse(__doc__).out)
