@@ -239,6 +239,13 @@ void PlainGame::setText(rt::DisplayObject* field, const std::string& text, doubl
   tf->setFormat(f);
   tf->setText(text);
   if (fontLoader) fontLoader->initFont(tf, customFont, customFontClass, text, size, colour);
+  // A longer wording (Spanish) gets a smaller size rather than running out of its box.
+  for (double s = size - 2; tf->boxWidth() > 0 && tf->textWidth() > tf->boxWidth() - 4 && s >= size * 0.5; s -= 2) {
+    rt::TextFormat smaller = tf->format();
+    smaller.size = s;
+    tf->setFormat(smaller);
+    tf->setText(text);
+  }
 }
 
 rt::MovieClip* PlainGame::part(rt::Container* parent, const std::string& name) const {
