@@ -53,18 +53,45 @@ TEST_P(ShippedLevels, EveryLevelIsWonByLayingItsAnswer) {
         << "level " << number << " did not lead on";
     EXPECT_EQ(count("Level Copmpleted " + std::to_string(number)), 1);
   }
-  for (const auto& r : reports) EXPECT_EQ(r.find("Level Failed"), std::string::npos) << r;
+  for (const auto& r : events()) EXPECT_EQ(r.find("Level Failed"), std::string::npos) << r;
   // After the fifteenth: the selection screen with all fifteen open, the
   // second screen's first level counted, and no Back that nobody pressed.
   EXPECT_EQ(game->mainClip()->currentFrame(), 1);
   EXPECT_EQ(stored(g.name, "unlockedLevels"), (rt::Value(rt::Value::List{15, 1, 0})));
   EXPECT_EQ(stored(g.name, "currentselLevel").asNumber(-1), 15);
-  for (const auto& r : reports) EXPECT_EQ(r.find("Back Button Pressed"), std::string::npos) << r;
+  for (const auto& r : events()) EXPECT_EQ(r.find("Back Button Pressed"), std::string::npos) << r;
   for (int j = 1; j <= 15; ++j) {
     auto* b = dynamic_cast<rt::MovieClip*>(game->selectionScreens().front()->getChildByName("lvl" + std::to_string(j)));
     ASSERT_TRUE(b);
     EXPECT_EQ(b->currentFrame(), 1) << "lvl" << j;
   }
+}
+
+TEST_P(ShippedLevels, LegsTakeTheGamesTimeAndBackInTheGoalAnimationWinsNothing) {
+  const GameCase& g = GetParam();
+  loadArt(g.name);
+  game = g.make(runtime.stage());
+  placeGame(g.name);
+  openLevel(1);
+  // The walk takes the game's seconds per cell for every cell of every leg.
+  frames::pathtile::PathBoard board(game->board()->level());
+  for (int k = 0; k < board.size(); ++k) board.place(k, board.level().answer[k], k + 1);
+  frames::pathtile::StraightRun model(board, game->tileValues().rules);
+  int cells = 0;
+  for (const auto& o : frames::pathtile::simulate(model)) cells += o.cells;
+  layAnswer();
+  const double took = waitUntil([&] { return game->phase() == Phase::Goal; }, 20000, 1);
+  EXPECT_NEAR(took, cells * game->tileValues().timr * 1000, 60);
+  // Back while the goal animation plays: nothing is won, saved or heard after it.
+  runtime.advance(250);
+  tap(game->ownBackButton().get());
+  runtime.advance(12000);
+  EXPECT_FALSE(game->inLevel());
+  EXPECT_EQ(count("Level Copmpleted 1"), 0);
+  EXPECT_EQ(count("Back Button Pressed 1"), 1);
+  EXPECT_EQ(stored(g.name, "unlockedLevels"), (rt::Value(rt::Value::List{1, 0, 0})));
+  for (const auto& ch : rt::SoundMixer::get().playing())
+    EXPECT_NE(ch->path().find("bg.mp3"), std::string::npos) << ch->path();
 }
 
 INSTANTIATE_TEST_SUITE_P(
