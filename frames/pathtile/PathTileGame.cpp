@@ -1,0 +1,264 @@
+// The path-tile frame: the level file, the board of a level, stopping a
+// level, and the helpers the placement and the run share.
+#include "frames/pathtile/PathTileGame.h"
+
+#include <pugixml.hpp>
+
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/TextField.h"
+#include "platform/Tween.h"
+
+namespace frames::pathtile {
+
+PathTileGame::PathTileGame(rt::Stage& stage, PathTileValues values)
+    : PlainGame(stage, values.plain), m_tile(std::move(values)) {}
+
+PathTileGame::~PathTileGame() {
+  if (mytimer) mytimer->stop();
+}
+
+void PathTileGame::processedXML(const pugi::xml_document& doc) {
+  lvl_arr = readPathLevels(doc, m_tile.rules.boardRows, m_tile.rules.boardCols, m_tile.trayClips,
+                           m_values.levelFile.path);
+}
+
+bool PathTileGame::playable(int index) const {
+  return index >= 0 && index < numberOfLevels && index < static_cast<int>(lvl_arr.size()) && lvl_arr[index].valid;
+}
+
+rt::MovieClip* PathTileGame::cellAt(Cell c) const {
+  auto* grid = boardClip();
+  return grid ? dynamic_cast<rt::MovieClip*>(grid->getChildByName(cellName(c))) : nullptr;
+}
+
+rt::MovieClip* PathTileGame::markAt(Cell c) const {
+  auto* grid = boardClip();
+  return grid ? dynamic_cast<rt::MovieClip*>(grid->getChildByName(markName(c))) : nullptr;
+}
+
+rt::MovieClip* PathTileGame::marker() const {
+  auto* grid = boardClip();
+  return grid ? dynamic_cast<rt::MovieClip*>(grid->getChildByName("blink")) : nullptr;
+}
+
+rt::MovieClip* PathTileGame::trayClip(int number) const {
+  auto* tray = _mc ? dynamic_cast<rt::MovieClip*>(_mc->getChildByName("dirHolder")) : nullptr;
+  return tray ? dynamic_cast<rt::MovieClip*>(tray->getChildByName("t" + std::to_string(number))) : nullptr;
+}
+
+rt::Point PathTileGame::cellCentre(Cell c) const {
+  auto* cell = cellAt(c);
+  if (!cell || !cell->parent()) return {0, 0};
+  return _mc->globalToLocal(cell->parent()->localToGlobal({cell->x(), cell->y()}));
+}
+
+void PathTileGame::faceStart() {
+  auto* ch = character();
+  if (!ch) return;
+  charMovement = currentLevel().facing;
+  ch->setScaleX(charMovement == Dir::Left ? -originalScaleX : originalScaleX);
+}
+
+void PathTileGame::cue(rt::MovieClip* clip, int frame, std::function<void()> fn) {
+  if (!clip) return;
+  if (frame > clip->totalFrames()) {
+    rt::log("the art's " + clip->className() + " has no frame " + std::to_string(frame) + "; its step follows at once");
+    rt::Runtime::get().loop().post(std::move(fn), levelToken());
+    return;
+  }
+  auto id = std::make_shared<std::uint64_t>(0);
+  std::weak_ptr<rt::DisplayObject> weak = clip->self();
+  *id = clip->addFrameScript(frame, [this, weak, id, fn = std::move(fn)] {
+    if (auto c = std::dynamic_pointer_cast<rt::MovieClip>(weak.lock())) c->removeFrameScript(*id);
+    rt::Runtime::get().loop().post(fn, levelToken());
+  }, levelToken());
+}
+
+void PathTileGame::playSound(const std::string& path) {
+  if (!path.empty()) rt::playSound(path, levelToken());
+}
+
+void PathTileGame::playOn(std::shared_ptr<rt::SoundChannel>& channel, const std::string& path) {
+  stopChannel(channel);
+  if (path.empty()) return;
+  channel = rt::Sound::load(path)->play(0, 1, levelToken());
+}
+
+void PathTileGame::stopChannel(std::shared_ptr<rt::SoundChannel>& channel) {
+  if (channel) channel->stop();
+  channel.reset();
+}
+
+// ---- The board of a level -------------------------------------------------------
+
+void PathTileGame::buildLevel() {
+  const PathLevel& L = currentLevel();
+  const double W = _width, H = _height;
+  isPathComplete = false;
+  m_removals = 0;
+  m_blinkWaiting = false;
+  m_run.reset();
+  _mc->gotoAndStop(2);
+  if (auto* tut = dynamic_cast<rt::MovieClip*>(_mc->getChildByName("shwTut"))) tut->setVisible(false);
+  if (auto* cover = dynamic_cast<rt::MovieClip*>(_mc->getChildByName("covertut")); cover && lvl_number == 0)
+    cover->setVisible(false);
+
+  if (auto* bg = mcPart("bg")) {
+    scalingheight(bg, 1.01);
+    bg->setPos(W / 2, H / 2);
+    if (_mc->numChildren() > 3) _mc->setChildIndex(bg, 3);
+    const std::string caption = gameText("Level") + " " + std::to_string(lvl_number + 1);
+    setText(bg->findPath("leveltxt/txt"), caption, 35, "0xFFFFFF");
+    if (m_tile.englishCaption)
+      if (auto* tf = dynamic_cast<rt::TextField*>(bg->findPath("leveltxt/txt")))
+        tf->setText("Level " + std::to_string(lvl_number + 1));
+  }
+  auto* grid = boardClip();
+  if (!grid) {
+    giveUp("the art has no board (grid)");
+    return;
+  }
+  // The board above the tray, a little smaller and higher on a notched screen.
+  scalingheight(grid, iphoneX ? 0.64 : 0.66);
+  grid->setPos(W / 2, (iphoneX ? 0.39 : 0.40) * H);
+
+  auto* ch = character();
+  if (ch) {
+    ch->gotoAndStop(1);
+    scalingheight(ch, m_tile.charHeight);
+    if (auto* inner = dynamic_cast<rt::MovieClip*>(ch->getChildByName("inner"))) {
+      if (m_tile.idlePlays) inner->gotoAndPlay(1);
+      else inner->gotoAndStop(1);
+    }
+  }
+
+  for (const auto& child : grid->children()) {
+    if (auto* c = dynamic_cast<rt::MovieClip*>(child.get())) {
+      c->gotoAndStop(1);
+      c->setVisible(false);
+    }
+  }
+  m_board = std::make_unique<PathBoard>(L);
+  for (const Cell& c : L.cells) {
+    if (auto* cell = cellAt(c)) cell->setVisible(true);
+    if (auto* mark = markAt(c)) {
+      mark->gotoAndStop(1);
+      mark->setVisible(true);
+    }
+  }
+  if (auto* blink = marker()) {
+    blink->setPos(cellAt(L.cells.front()) ? cellAt(L.cells.front())->x() : 0,
+                  cellAt(L.cells.front()) ? cellAt(L.cells.front())->y() : 0);
+    toFront(blink);
+    blink->setVisible(true);
+    blink->gotoAndPlay(1);
+  }
+
+  // The tray: the level's pieces shuffled, t1 onwards on n evenly spaced points.
+  auto* tray = dynamic_cast<rt::MovieClip*>(_mc->getChildByName("dirHolder"));
+  if (tray) {
+    for (const auto& child : tray->children()) {
+      if (auto* c = dynamic_cast<rt::MovieClip*>(child.get())) {
+        c->gotoAndStop(1);
+        c->setVisible(false);
+      }
+    }
+    scalingheight(tray, iphoneX ? 0.12 : 0.13);
+    tray->setPos(W / 2, (iphoneX ? 0.85 : 0.87) * H);
+  }
+  ansArr2 = L.answer;
+  rt::Random& rnd = rt::Runtime::get().random();
+  shuffleInPlace(ansArr2, [&rnd] { return rnd.next(); });
+  const int n = static_cast<int>(ansArr2.size());
+  for (int i = 1; i <= n; ++i) {
+    auto* t = trayClip(i);
+    if (!t || !tray) {
+      rt::log("the tray has no t" + std::to_string(i));
+      continue;
+    }
+    const double sx = trayPoint(i, n) * W / (n + 1);
+    const rt::Point local = tray->globalToLocal(_mc->localToGlobal({sx, tray->y()}));
+    t->setX(local.x);
+    t->gotoAndStop(ansArr2[i - 1]);
+    t->setVisible(true);
+  }
+  if (auto* strip = dynamic_cast<rt::MovieClip*>(_mc->getChildByName("xpatti"))) {
+    scalingheight(strip, 0.2);
+    if (iphoneX && tray) strip->setPos(W / 2, tray->getBounds(_mc.get()).y + tray->getBounds(_mc.get()).height);
+    else strip->setPos(W / 2, 0.9 * H);
+  }
+  armTray(true);
+  m_placedArmed = true;
+
+  if (auto* m = markAt(L.start)) {
+    m->gotoAndStop(2);
+    m->setVisible(true);
+  }
+  if (auto* m = markAt(L.goal)) {
+    m->gotoAndStop(2);
+    m->setVisible(true);
+  }
+  if (auto* s = cellAt(L.start)) {
+    s->gotoAndStop(1);
+    s->setVisible(true);
+  }
+  if (auto* goal = cellAt(L.goal)) {
+    goal->setVisible(true);
+    goal->gotoAndStop(5);
+    if (auto* v = dynamic_cast<rt::MovieClip*>(goal->getChildByName("victory"))) {
+      if (m_tile.goalPlays) v->gotoAndPlay(1);
+      else v->gotoAndStop(1);
+    }
+  }
+  if (ch) {
+    ch->setVisible(true);
+    ch->setAlpha(1);
+    originalScaleX = std::abs(ch->scaleX());
+    faceStart();
+    const rt::Point p = cellCentre(L.start);
+    ch->setPos(p.x, p.y);
+    toFront(ch);
+  }
+  if (auto* va = mcPart("victoryAnimation")) {
+    va->gotoAndStop(1);
+    va->setX(-2 * W);
+  }
+
+  mytimer = std::make_unique<rt::Timer>(5000, 0, levelToken());
+  mytimer->addEventListener(rt::ev::TIMER, [this](rt::Event&) { shakeFunc(); }, {"shakeFunc", false, levelToken()});
+  mytimer->start();
+  if (auto* g00 = cellAt({0, 0})) {
+    ogPosHeight = g00->height() / 2;
+    ogPosWidth = g00->width() / 2;
+  }
+  m_phase = Phase::Placing;
+  onLevelBuilt();
+}
+
+void PathTileGame::stopLevel() {
+  // The walking and goal sounds stop, the music goes on.
+  stopChannel(sndChannel);
+  stopChannel(starSndChannel);
+  stopChannel(sndChannelnew);
+  if (mytimer) mytimer->stop();
+  mytimer.reset();
+  if (_stage.dragging()) _stage.stopDrag();
+  _stage.removeEventListener(rt::ev::MOUSE_UP, "onUp");
+  _stage.removeEventListener(rt::ev::MOUSE_UP, "onStageUP");
+  if (auto* ch = character()) rt::killTweensOf(ch);
+  if (m_board)
+    for (const Cell& c : m_board->level().cells)
+      if (auto* cell = cellAt(c))
+        if (auto* inner = cell->getChildByName("inner")) rt::killTweensOf(inner);
+  if (_mc)
+    if (auto* bg = dynamic_cast<rt::MovieClip*>(_mc->getChildByName("bg")))
+      if (auto* del = dynamic_cast<rt::MovieClip*>(bg->getChildByName("deleteEffect"))) del->gotoAndStop(1);
+  onLevelStopped();
+  m_phase = Phase::None;
+  m_run.reset();
+  currTarget = tempTarget = nullptr;
+  m_trayArmed = m_placedArmed = false;
+}
+
+}  // namespace frames::pathtile

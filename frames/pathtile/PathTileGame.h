@@ -1,0 +1,120 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frames/pathtile/PathModel.h"
+#include "frames/pathtile/PathTileValues.h"
+#include "frames/plain/PlainGame.h"
+#include "platform/Timer.h"
+
+namespace frames::pathtile {
+
+// The path-tile frame on the plain games' frame: the board of a level
+// (blank path cells, start and goal, fill marker, shuffled tray), laying,
+// moving and removing pieces by drag, the shake hint, the run that starts
+// when the last blank cell is filled, the failure that flies the wrong
+// pieces back, and the win that saves and opens the next level.
+//
+// The rules live in the model (`PathBoard`, `StraightRun`); this class
+// animates what they say. A game sets its values and overrides the goal
+// animation (`goalAnimation`), ending it with `pathCompleted()`.
+class PathTileGame : public plain::PlainGame {
+ public:
+  enum class Phase { None, Placing, Running, Goal, Victory, Failing };
+
+  PathTileGame(rt::Stage& stage, PathTileValues values);
+  ~PathTileGame() override;
+
+  [[nodiscard]] const PathTileValues& tileValues() const { return m_tile; }
+  [[nodiscard]] const std::vector<PathLevel>& levels() const { return lvl_arr; }
+  [[nodiscard]] const PathBoard* board() const { return m_board.get(); }
+  [[nodiscard]] Phase phase() const { return m_phase; }
+  [[nodiscard]] const std::vector<std::string>& trayOrder() const { return ansArr2; }
+  [[nodiscard]] bool shakeTimerRunning() const { return mytimer && mytimer->running(); }
+  [[nodiscard]] rt::MovieClip* cellAt(Cell c) const;
+  [[nodiscard]] rt::MovieClip* markAt(Cell c) const;
+  [[nodiscard]] rt::MovieClip* trayClip(int number) const;
+  [[nodiscard]] rt::MovieClip* character() const { return mcPart("char"); }
+  [[nodiscard]] rt::MovieClip* marker() const;
+  [[nodiscard]] rt::MovieClip* boardClip() const { return mcPart("grid"); }
+
+ protected:
+  void processedXML(const pugi::xml_document& doc) override;
+  [[nodiscard]] bool playable(int index) const override;
+  void buildLevel() override;
+  void stopLevel() override;
+
+  // ---- Hooks of a game.
+  // After the board is built (a game's own touches at the level start).
+  virtual void onLevelBuilt() {}
+  // The run's model; a game with other movement rules returns its own.
+  [[nodiscard]] virtual std::unique_ptr<StraightRun> makeRun() const;
+  // The character reached the cell before the goal (or, in another model,
+  // the goal): play the goal animation, then call `pathCompleted()`.
+  virtual void goalAnimation(const Outcome& end);
+  // After a failure, once the character is back on the start cell.
+  virtual void onReset() {}
+  // What a game stops besides the frame's sounds when the level is left.
+  virtual void onLevelStopped() {}
+
+  // ---- Placement.
+  void onDown(int clip);
+  void onUp();
+  void ondowninner(int pos);
+  void onStageUP();
+  bool blinkCalc();
+  void shakeFunc();
+  void shakeTween(rt::DisplayObject* piece, int repeatCount);
+  void armTray(bool on);
+  void armPlaced(bool on);
+
+  // ---- Run and its end.
+  void onStartBtn();
+  void nextLeg(bool first);
+  void pathCompleted();
+  void gameCompleted();
+  void gameOver();
+  void GameOverBtn();
+  void tweenFunc(int pos);
+  void resetFunc();
+
+  // ---- Helpers.
+  // The screen point (in the root clip's space) of a cell's centre.
+  [[nodiscard]] rt::Point cellCentre(Cell c) const;
+  void faceStart();
+  // Runs `fn` once when `clip` reaches `frame`, in a callback of its own
+  // after the frame (so it may change or remove the clip), while the level lasts.
+  void cue(rt::MovieClip* clip, int frame, std::function<void()> fn);
+  void playSound(const std::string& path);
+  void playOn(std::shared_ptr<rt::SoundChannel>& channel, const std::string& path);
+  static void stopChannel(std::shared_ptr<rt::SoundChannel>& channel);
+  [[nodiscard]] const PathLevel& currentLevel() const { return lvl_arr.at(lvl_number); }
+
+  PathTileValues m_tile;
+  std::vector<PathLevel> lvl_arr;
+  std::unique_ptr<PathBoard> m_board;
+  std::unique_ptr<StraightRun> m_run;
+  std::vector<std::string> ansArr2;  // the tray's labels, t1 first
+  Phase m_phase = Phase::None;
+  std::unique_ptr<rt::Timer> mytimer;
+  double originalScaleX = 1;
+  Dir charMovement = Dir::Right;
+  bool isPathComplete = false;
+  double ogPosHeight = 0, ogPosWidth = 0;
+
+  rt::MovieClip* currTarget = nullptr;
+  int m_dragClip = 0;
+  rt::Point m_trayHome;
+  rt::MovieClip* tempTarget = nullptr;
+  int m_dragPos = -1;
+  rt::Point m_pieceHome;
+  int m_removals = 0;        // removal effects playing
+  bool m_trayArmed = false, m_placedArmed = false;
+  bool m_blinkWaiting = false;  // hidden until a removal ends (no other blank cell)
+
+  std::shared_ptr<rt::SoundChannel> sndChannel, starSndChannel, sndChannelnew;
+};
+
+}  // namespace frames::pathtile

@@ -1,0 +1,262 @@
+// The plain games' frame: set-up, music, level file, reports, opening and
+// leaving a level, the unlock after a win, the tear-down.
+#include "frames/plain/PlainGame.h"
+
+#include <pugixml.hpp>
+
+#include "frames/plain/CategoryTitles.h"
+#include "frames/plain/ShellBridge.h"
+#include "platform/Art.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/TextField.h"
+#include "platform/Tween.h"
+#include "shell/loadFont.h"
+
+namespace frames::plain {
+
+PlainGame::PlainGame(rt::Stage& stage, PlainValues values) : m_values(std::move(values)), _stage(stage) {
+  numberOfLevels = m_values.numberOfLevels;
+  displaySettings();
+}
+
+PlainGame::~PlainGame() {
+  _scrollSelection.reset();
+  m_levelScope.reset();
+  m_gameScope.cancel();
+}
+
+void PlainGame::displaySettings() {
+  rt::Device& dev = rt::Device::get();
+  double w = _stage.stageWidth(), h = _stage.stageHeight();
+  if (dev.osName() == "iOS") {
+    w = dev.screenHeight();
+    h = dev.screenWidth();
+  } else if (dev.osName() == "Android") {
+    dev.fullScreen(true);  // the system bars hidden, immersive size
+    w = dev.screenWidth();
+    h = dev.screenHeight();
+  }
+  if (h > w) std::swap(w, h);
+  if (m_values.notchByRatio) {
+    iphoneX = h > 0 && w / h >= m_values.notchRatio;
+  } else {
+    iphoneX = (w == 2436 && h == 1125) || (w == 1218 && h == 563);
+  }
+  // The layout follows the stage the game is drawn on.
+  _width = std::max(_stage.stageWidth(), _stage.stageHeight());
+  _height = std::min(_stage.stageWidth(), _stage.stageHeight());
+}
+
+void PlainGame::scalingheight(rt::DisplayObject* clip, double percent) const {
+  if (!clip) return;
+  const double w = clip->width(), h = clip->height();
+  if (w <= 0 || h <= 0) return;
+  clip->setHeight(percent * _height);
+  clip->setWidth(percent * _height * w / h);
+}
+
+void PlainGame::setHome(rt::ClipPtr mc, rt::ClipPtr bt, const std::string& typ,
+                        std::shared_ptr<const shell::GameTexts> ldata, const std::string& font,
+                        const std::string& fontclass, shell::loadFont* loadfont) {
+  m_progress = std::make_unique<PlainProgress>(m_values.recordName, m_values.created);
+  _mc = std::move(mc);
+  _bt = std::move(bt);
+  jsonData = std::move(ldata);
+  fontLoader = loadfont;
+  customFont = font;
+  customFontClass = fontclass;
+  if (_bt) {
+    scalingheight(_bt.get(), 0.1);
+    _bt->setPos(0.02 * _width, 0.01 * _width);
+  }
+  backBtn = rt::ArtLibrary::instance().create("btnBack");
+  if (!backBtn) {
+    rt::log("the art has no btnBack; the game draws its own back button");
+    backBtn = std::make_shared<rt::MovieClip>();
+    backBtn->graphics().beginFill(0x2a9d8f);
+    backBtn->graphics().drawCircle(50, 50, 50);
+    backBtn->graphics().beginFill(0xffffff);
+    backBtn->graphics().drawPolygon({{30, 50}, {62, 28}, {62, 72}});
+  }
+  backBtn->setName("backBtn");
+  _stage.addChild(backBtn);
+  scalingheight(backBtn.get(), 0.12);
+  backBtn->setPos(0.02 * _width, 0.01 * _width);
+  backBtn->setVisible(false);
+  backBtn->addEventListener(rt::ev::CLICK, [this](rt::Event&) { backBtnPress(); }, {"backBtnPress", false, gameToken()});
+  if (!m_values.music.empty()) {
+    m_music = rt::Sound::load(m_values.music);
+    loopSound();
+  }
+  if (_mc) _mc->gotoAndStop(1);
+  gametyp = typ;
+  if (auto row = categoryRow(typ)) {
+    gtype = row->key;
+    color = row->colour;
+  } else {
+    rt::log("category code \"" + typ + "\" has no title");
+  }
+  loadXml();
+}
+
+void PlainGame::loopSound() {
+  if (!m_music || m_tornDown) return;
+  m_musicChannel = m_music->play(0, 1, gameToken());
+  m_musicChannel->onComplete([this] { loopSound(); }, gameToken());
+}
+
+void PlainGame::loadXml() {
+  const std::string file = m_values.levelFile.path;
+  rt::loadXml(
+      m_values.levelFile,
+      [this](rt::XmlPtr doc) {
+        if (m_tornDown) return;
+        processedXML(*doc);
+        m_levelsRead = true;
+        call_ShiftSelScreen();
+      },
+      [this, file](const std::string& message) {
+        giveUp("the level file " + file + " cannot be read: " + message);
+      },
+      gameToken());
+}
+
+// ---- Opening, winning and leaving a level ---------------------------------------
+
+void PlainGame::startGame(std::optional<std::pair<int, int>> button) {
+  if (m_tornDown || !_mc) return;
+  if (containerSelection && containerSelection->parent()) containerSelection->parent()->removeChild(containerSelection.get());
+  _scrollSelection.reset();
+  containerSelection.reset();
+  content.reset();
+  int index = 0;
+  if (button) {
+    curSelction = button->first - 1;
+    index = button->second + 15 * curSelction - 1;
+  } else {
+    index = m_progress->currentselLevel.value_or(0);
+  }
+  if (!playable(index)) {
+    rt::log("level " + std::to_string(index + 1) + " cannot be opened");
+    call_ShiftSelScreen();
+    return;
+  }
+  lvl_number = index;
+  m_progress->writeCurrentLevel(index);
+  report("Level Started");
+  if (backBtn) {
+    backBtn->setVisible(true);
+    toFront(backBtn.get());
+  }
+  if (_bt) _bt->setVisible(false);
+  m_levelScope = m_gameScope.child();
+  m_inLevel = true;
+  buildLevel();
+}
+
+void PlainGame::unlockAfterWin() {
+  lvl_number += 1;
+  m_progress->unlockFor(lvl_number, numberOfLevels);
+  btnNext();
+}
+
+void PlainGame::btnNext() {
+  m_progress->writeCurrentLevel(lvl_number);
+  if (lvl_number >= 15 || !playable(lvl_number)) {
+    leaveLevel(false);
+    return;
+  }
+  stopLevel();
+  m_levelScope = m_gameScope.child();
+  startGame(std::nullopt);
+}
+
+void PlainGame::backBtnPress() {
+  if (!m_inLevel || m_tornDown) return;
+  leaveLevel(true);
+}
+
+void PlainGame::leaveLevel(bool pressed) {
+  if (pressed) {
+    report("Back Button Pressed");
+    playBackClick();
+  }
+  if (backBtn) backBtn->setVisible(false);
+  if (_bt) _bt->setVisible(true);
+  stopLevel();
+  m_levelScope.reset();
+  m_inLevel = false;
+  if (_stage.dragging()) _stage.stopDrag();
+  _mc->removeChildren();
+  _mc->gotoAndStop(1);
+  call_ShiftSelScreen();
+}
+
+void PlainGame::giveUp(const std::string& why) {
+  // The shell takes the child back to the game-selection screen, as after a reset.
+  rt::log(why + "; back to the game selection");
+  rt::Runtime::get().loop().post([this] { _stage.dispatchEvent(std::string("dispatchResetGame")); }, gameToken());
+}
+
+void PlainGame::removeAllStuff() {
+  if (m_tornDown) return;
+  m_tornDown = true;
+  rt::SoundMixer::get().stopAll();
+  if (m_inLevel) stopLevel();
+  m_levelScope.reset();
+  m_gameScope.cancel();  // the music loop, a level file on its way, every listener
+  if (_stage.dragging()) _stage.stopDrag();
+  if (backBtn && backBtn->parent()) backBtn->parent()->removeChild(backBtn.get());
+  _scrollSelection.reset();
+  FlurryEvent.clear();
+  FluryAction.clear();
+  SelectionArr.clear();
+  if (m_progress) m_progress->close();
+  m_inLevel = false;
+}
+
+// ---- Reports and texts ------------------------------------------------------------
+
+void PlainGame::report(const std::string& event) {
+  FlurryEvent = event;
+  FluryAction = " " + std::to_string(lvl_number + 1);
+  _stage.dispatchEvent(std::string("FluryEvent"));
+}
+
+std::string PlainGame::gameText(const std::string& key) const { return frames::plain::gameText(jsonData.get(), key); }
+
+void PlainGame::setText(rt::DisplayObject* field, const std::string& text, double size, const std::string& colour) const {
+  auto* tf = dynamic_cast<rt::TextField*>(field);
+  if (!tf) {
+    rt::log("no text field to show \"" + text + "\"");
+    return;
+  }
+  rt::TextFormat f = tf->format();
+  f.size = size;
+  if (auto c = shell::loadFont::parseColour(colour)) f.color = *c;
+  tf->setFormat(f);
+  tf->setText(text);
+  if (fontLoader) fontLoader->initFont(tf, customFont, customFontClass, text, size, colour);
+  // A longer wording (Spanish) gets a smaller size rather than running out of its box.
+  for (double s = size - 2; tf->boxWidth() > 0 && tf->textWidth() > tf->boxWidth() - 4 && s >= size * 0.5; s -= 2) {
+    rt::TextFormat smaller = tf->format();
+    smaller.size = s;
+    tf->setFormat(smaller);
+    tf->setText(text);
+  }
+}
+
+rt::MovieClip* PlainGame::part(rt::Container* parent, const std::string& name) const {
+  if (!parent) return nullptr;
+  auto* c = dynamic_cast<rt::MovieClip*>(parent->getChildByName(name));
+  if (!c) rt::log("the art has no " + name + " in " + (parent->name().empty() ? parent->className() : parent->name()));
+  return c;
+}
+
+void PlainGame::toFront(rt::DisplayObject* o) {
+  if (o && o->parent()) o->parent()->setChildIndex(o, o->parent()->numChildren() - 1);
+}
+
+}  // namespace frames::plain

@@ -1,0 +1,157 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frames/plain/PlainProgress.h"
+#include "platform/Loaders.h"
+#include "platform/MovieClip.h"
+#include "platform/Scope.h"
+#include "platform/Sound.h"
+#include "platform/Stage.h"
+#include "shell/GameContract.h"
+#include "shell/ScrollController.h"
+
+namespace pugi {
+class xml_document;
+}
+
+namespace shell {
+class loadFont;
+}
+
+namespace frames::plain {
+
+// The values every plain game gives its frame.
+struct PlainValues {
+  std::string recordName;      // the progress record (the class name in the path-tile games)
+  rt::FileRef levelFile;       // "Xml/..."
+  std::string gameName;        // the title's key in the game text table
+  std::string music;           // path from the data folder ("CommonSounds/...")
+  int numberOfLevels = 30;     // bound of the unlock rule
+  CreatedLevel created = CreatedLevel::Unset;
+  // Notched screen: width / height at least this ratio, or (when false) only
+  // the two exact sizes 2436 x 1125 and 1218 x 563.
+  bool notchByRatio = true;
+  double notchRatio = 1.8;
+};
+
+// The common frame of the plain games: the game contract (construction with
+// the stage, `setHome`, `removeAllStuff`, reports), the screen measure, the
+// music loop, the level file, the progress record with its unlock rule, the
+// level selection screen with its press-shrink, locked-level and
+// reset-progress dialogs, the game's own back button and the tear-down.
+//
+// A game's frame derives from it: it reads the level file into its levels
+// (`processedXML`), builds a level (`buildLevel`) and stops what a level
+// runs (`stopLevel`). Each level visit has its own scope (`levelToken()`);
+// leaving the level cancels it, so nothing of a left level runs afterwards.
+class PlainGame : public shell::MiniGame {
+ public:
+  PlainGame(rt::Stage& stage, PlainValues values);
+  ~PlainGame() override;
+  PlainGame(const PlainGame&) = delete;
+  PlainGame& operator=(const PlainGame&) = delete;
+
+  void setHome(rt::ClipPtr mc, rt::ClipPtr bt, const std::string& typ, std::shared_ptr<const shell::GameTexts> ldata,
+               const std::string& font, const std::string& fontclass, shell::loadFont* loadfont) override;
+  void removeAllStuff() override;
+  // The click of the game's own back button.
+  void backBtnPress();
+
+  [[nodiscard]] const PlainValues& values() const { return m_values; }
+  [[nodiscard]] const PlainProgress& progress() const { return *m_progress; }
+  [[nodiscard]] bool inLevel() const { return m_inLevel; }
+  [[nodiscard]] int level() const { return lvl_number; }
+  [[nodiscard]] bool notched() const { return iphoneX; }
+  [[nodiscard]] double layoutWidth() const { return _width; }
+  [[nodiscard]] double layoutHeight() const { return _height; }
+  [[nodiscard]] const rt::ClipPtr& mainClip() const { return _mc; }
+  [[nodiscard]] const rt::ClipPtr& ownBackButton() const { return backBtn; }
+  [[nodiscard]] const rt::ClipPtr& homeButton() const { return _bt; }
+  [[nodiscard]] shell::ScrollController* levelList() const { return _scrollSelection.get(); }
+  [[nodiscard]] const std::vector<rt::MovieClip*>& selectionScreens() const { return SelectionArr; }
+  [[nodiscard]] bool levelsRead() const { return m_levelsRead; }
+  [[nodiscard]] int curSelectionScreen() const { return curSelction; }
+
+ protected:
+  virtual void displaySettings();
+  // Height to `percent` of the screen height, the width keeping the aspect.
+  void scalingheight(rt::DisplayObject* clip, double percent) const;
+  void loopSound();
+  void loadXml();
+  // Reads the arrived level file into the game's levels.
+  virtual void processedXML(const pugi::xml_document& doc) = 0;
+  // Whether a level index can be opened (it is in the file and valid).
+  [[nodiscard]] virtual bool playable(int index) const = 0;
+
+  // The level selection screen and its dialogs.
+  void call_ShiftSelScreen();
+  void onMouseDown(rt::MovieClip* button);
+  void onMouseUp(rt::MovieClip* button);
+  void popUpFunction();
+  void rstPopup();
+  void resetLevels();
+
+  // Opens a level: from a button (screen and position from 1) or, without,
+  // the record's `currentselLevel`; writes it, reports, swaps the buttons
+  // and calls `buildLevel`.
+  void startGame(std::optional<std::pair<int, int>> button);
+  virtual void buildLevel() = 0;
+  // Stops everything the level runs (sounds, timers, tweens, cues) as the
+  // level is left by Back or tear-down.
+  virtual void stopLevel() = 0;
+  // After a win: the unlock rule for the next index, then `btnNext`.
+  void unlockAfterWin();
+  // Opens the next level, or returns to the selection screen after the
+  // last one (without a "Back Button Pressed" report nobody pressed).
+  void btnNext();
+  // Leaves the level for the selection screen; `pressed` when by Back.
+  void leaveLevel(bool pressed);
+
+  // The game cannot go on (no level file, art it cannot play without):
+  // a log line, and the shell takes the child back to the game selection.
+  void giveUp(const std::string& why);
+  void report(const std::string& event);
+  [[nodiscard]] std::string gameText(const std::string& key) const;
+  void setText(rt::DisplayObject* field, const std::string& text, double size, const std::string& colour) const;
+  rt::MovieClip* part(rt::Container* parent, const std::string& name) const;
+  [[nodiscard]] rt::MovieClip* mcPart(const std::string& name) const { return part(_mc.get(), name); }
+  static void toFront(rt::DisplayObject* o);
+
+  [[nodiscard]] rt::Token gameToken() const { return m_gameScope.token(); }
+  [[nodiscard]] rt::Token levelToken() const { return m_levelScope ? m_levelScope->token() : gameToken(); }
+
+  PlainValues m_values;
+  rt::Stage& _stage;
+  double _width = 0, _height = 0;
+  bool iphoneX = false;
+  int numberOfLevels = 30;
+  int lvl_number = 0;
+  std::unique_ptr<PlainProgress> m_progress;
+
+  rt::ClipPtr _mc, _bt, backBtn;
+  std::string gametyp, gtype, color;
+  std::shared_ptr<const shell::GameTexts> jsonData;
+  shell::loadFont* fontLoader = nullptr;
+  std::string customFont, customFontClass;
+  std::shared_ptr<rt::Sound> m_music;
+  std::shared_ptr<rt::SoundChannel> m_musicChannel;
+
+  std::vector<rt::MovieClip*> SelectionArr;
+  int curSelction = 0;
+  static constexpr double SCALE_DOWN = 0.8;
+  double ButtonScaleX = 1, ButtonScaleY = 1;
+  std::shared_ptr<rt::Container> containerSelection, content;
+  std::unique_ptr<shell::ScrollController> _scrollSelection;
+
+  bool m_levelsRead = false;
+  bool m_inLevel = false;
+  bool m_tornDown = false;
+  rt::Scope m_gameScope;
+  std::unique_ptr<rt::Scope> m_levelScope;
+};
+
+}  // namespace frames::plain

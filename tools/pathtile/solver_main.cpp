@@ -1,0 +1,93 @@
+// pathtile-solver: checks a path-tile level file in the frame's own model.
+// For every level it lays the answer's pieces on the path, runs the
+// straight-run movement and prints the legs to the goal, or the level's
+// problems: unreadable data, the path and its pieces out of step, a right
+// corner with a piece straight beyond it (which the run passes), the goal
+// not reached from the last piece's side, the piece count out of range and,
+// with --sets, odd levels not of set T or even ones not of set A.
+// Exit status 1 when any level has a problem, 2 on a bad command line.
+#include <iostream>
+#include <pugixml.hpp>
+#include <string>
+
+#include "frames/pathtile/PathModel.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: pathtile-solver [--row R] [--col C] [--min N] [--max N] [--levels N] [--sets] FILE\n"
+    "  --row/--col: the game's scan bounds (6 and 6 unless told); the board is 5 x 5\n"
+    "  --min/--max: pieces a level may have (2 to 8); --levels: how many levels the file must hold\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace frames::pathtile;
+  RunRules rules;
+  int minPieces = 2, maxPieces = 8, wantLevels = -1;
+  bool sets = false;
+  std::string file;
+  try {
+    for (int i = 1; i < argc; ++i) {
+      const std::string a = argv[i];
+      auto value = [&]() -> int {
+        if (i + 1 >= argc) throw std::invalid_argument(a);
+        return std::stoi(argv[++i]);
+      };
+      if (a == "--row") rules.row = value();
+      else if (a == "--col") rules.col = value();
+      else if (a == "--min") minPieces = value();
+      else if (a == "--max") maxPieces = value();
+      else if (a == "--levels") wantLevels = value();
+      else if (a == "--sets") sets = true;
+      else if (a == "--help" || a == "-h") {
+        std::cout << kUsage;
+        return 0;
+      } else if (a.rfind("--", 0) != 0 && file.empty()) file = a;
+      else throw std::invalid_argument(a);
+    }
+  } catch (const std::exception&) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  if (file.empty()) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  pugi::xml_document doc;
+  if (!doc.load_file(file.c_str())) {
+    std::cerr << file << ": cannot be read as XML\n";
+    return 1;
+  }
+  const auto levels = readPathLevels(doc, rules.boardRows, rules.boardCols, maxPieces, file);
+  bool bad = false;
+  if (wantLevels >= 0 && static_cast<int>(levels.size()) != wantLevels) {
+    std::cout << file << ": " << levels.size() << " levels, not " << wantLevels << "\n";
+    bad = true;
+  }
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const PathLevel& L = levels[i];
+    auto problems = levelProblems(L, rules, minPieces, maxPieces);
+    if (sets && L.valid && L.set != ((i % 2 == 0) ? "T" : "A"))
+      problems.push_back("set " + L.set + " where level " + std::to_string(i + 1) + " wants " + (i % 2 == 0 ? "T" : "A"));
+    std::cout << "level " << i + 1 << ": ";
+    if (!problems.empty()) {
+      bad = true;
+      for (size_t k = 0; k < problems.size(); ++k) std::cout << (k ? "; " : "") << problems[k];
+      std::cout << "\n";
+      continue;
+    }
+    PathBoard board(L);
+    for (int k = 0; k < board.size(); ++k) board.place(k, L.answer[k], k + 1);
+    StraightRun run(board, rules);
+    std::cout << "ok, legs";
+    int cells = 0;
+    for (const Outcome& o : simulate(run))
+      if (o.kind == Outcome::Kind::Leg) {
+        std::cout << " " << wordOf(o.dir) << ":" << o.cells;
+        cells += o.cells;
+      }
+    std::cout << ", " << cells << " cells, then the goal ahead moving " << wordOf(run.movement()) << "\n";
+  }
+  return bad ? 1 : 0;
+}
