@@ -224,7 +224,7 @@ void StartUp::processedXML(const pugi::xml_document& doc) {
       rt::log(std::string(CATALOGUE) + ": a button without a name is left out");
       continue;
     }
-    if (!rt::packagedFilePath(TILE_FOLDER + name + ART_SUFFIX)) {
+    if (!rt::packagedFilePath(TILE_FOLDER + name + DoccumentClass::ART_SUFFIX)) {
       rt::log(std::string(CATALOGUE) + ": the tile name \"" + name + "\" leads out of the data folder; it is left out");
       continue;
     }

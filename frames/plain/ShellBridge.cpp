@@ -1,15 +1,12 @@
 #include "frames/plain/ShellBridge.h"
 
-#include "services/RemoteConfigFirebase.h"
-#include "shell/DoccumentClass.h"
+#include "shell/GameServices.h"
 
 namespace frames::plain {
 
-void playLevelClick() { shell::DoccumentClass::playClickSound2(); }
-void playBackClick() { shell::DoccumentClass::playClickSound3(); }
-std::string gameText(const shell::GameTexts* table, const std::string& key) {
-  return shell::DoccumentClass::gameText(table, key);
-}
-bool advertsAllowed() { return services::RemoteConfigFirebase::canShowAds(); }
+void playLevelClick() { shell::playClickSound2(); }
+void playBackClick() { shell::playClickSound3(); }
+std::string gameText(const shell::GameTexts* table, const std::string& key) { return shell::gameText(table, key); }
+bool advertsAllowed() { return shell::advertsMayShow(); }
 
 }  // namespace frames::plain

@@ -6,7 +6,7 @@
 
 namespace frames {
 
-std::string BoardState::key() const {
+std::string ProgramState::key() const {
   std::string k;
   k.reserve(cells.size() + 16 + extra.size() * 4);
   for (int f : cells) k.push_back(static_cast<char>('0' + f));
@@ -26,8 +26,8 @@ std::pair<int, int> moveDelta(int code) {
   }
 }
 
-BoardState BoardRules::start(const ProgramLevel& level) const {
-  BoardState s;
+ProgramState ProgramRules::start(const ProgramLevel& level) const {
+  ProgramState s;
   s.rows = m_rows;
   s.cols = m_cols;
   s.cells.assign(static_cast<size_t>(m_rows * m_cols), m_frames.plain);
@@ -43,42 +43,42 @@ BoardState BoardRules::start(const ProgramLevel& level) const {
   return s;
 }
 
-Outcome BoardRules::step(BoardState& state, const ProgramLevel& level, int code) const {
+BlockOutcome ProgramRules::step(ProgramState& state, const ProgramLevel& level, int code) const {
   if (isMove(code)) {
     const auto [dr, dc] = moveDelta(code);
     return move(state, dr, dc);
   }
   if (code == kAction) return action(state, level);
-  Outcome o;
+  BlockOutcome o;
   o.from = o.to = state.at;
   return o;
 }
 
-Outcome BoardRules::move(BoardState& state, int dRow, int dCol) const {
-  Outcome o;
+BlockOutcome ProgramRules::move(ProgramState& state, int dRow, int dCol) const {
+  BlockOutcome o;
   o.from = state.at;
   const Cell target{state.at.row + dRow, state.at.col + dCol};
   if (!state.inside(target) || m_frames.blocking.count(state.frameAt(target))) {
-    o.kind = Outcome::Kind::Blocked;
+    o.kind = BlockOutcome::Kind::Blocked;
     o.to = state.at;
     return o;
   }
   // Only a move that is made turns the character.
   if (dCol > 0) state.facingRight = true;
   if (dCol < 0) state.facingRight = false;
-  o.kind = Outcome::Kind::Moved;
+  o.kind = BlockOutcome::Kind::Moved;
   o.to = state.at = target;
   return o;
 }
 
-Outcome BoardRules::action(BoardState& state, const ProgramLevel& level) const {
-  Outcome o;
+BlockOutcome ProgramRules::action(ProgramState& state, const ProgramLevel& level) const {
+  BlockOutcome o;
   o.from = o.to = state.at;
   if (state.frameAt(state.at) == m_frames.goal) {
     state.setFrame(state.at, m_frames.taken);
     o.changed.emplace_back(state.at, m_frames.taken);
     ++state.taken;
-    o.kind = Outcome::Kind::Took;
+    o.kind = BlockOutcome::Kind::Took;
   }
   if (!level.stairs.empty() && state.taken == static_cast<int>(level.stars.size()) && !state.exitOpen) {
     state.exitOpen = true;
@@ -87,7 +87,7 @@ Outcome BoardRules::action(BoardState& state, const ProgramLevel& level) const {
   return o;
 }
 
-bool BoardRules::won(const BoardState& state, const ProgramLevel& level) const {
+bool ProgramRules::won(const ProgramState& state, const ProgramLevel& level) const {
   if (state.taken != static_cast<int>(level.stars.size())) return false;
   return !state.exitOpen || level.stairs.empty() || state.at == level.stairs.front();
 }

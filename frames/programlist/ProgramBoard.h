@@ -20,7 +20,7 @@ struct CellFrames {
 // The board as the rules see it: the frame of every cell, the character's
 // cell and facing, the goal items taken and whether the level's exit (the
 // dump) has opened. `extra` is room for a game's own state.
-struct BoardState {
+struct ProgramState {
   int rows = 4, cols = 7;
   std::vector<int> cells;  // row-major frames
   Cell at;
@@ -39,7 +39,7 @@ struct BoardState {
 };
 
 // What one block did to the board.
-struct Outcome {
+struct BlockOutcome {
   enum class Kind {
     Moved,    // the character went to `to`
     Blocked,  // a move that could not be made: the character stays
@@ -60,11 +60,11 @@ struct Outcome {
 // its first one is the dump, which opens once every goal item is taken and
 // where the run must then end. A game with other rules overrides `step` or
 // `won`; the run, the solver and the level tools all ask the same object.
-class BoardRules {
+class ProgramRules {
  public:
-  BoardRules() = default;
-  BoardRules(int rows, int cols, CellFrames frames) : m_rows(rows), m_cols(cols), m_frames(std::move(frames)) {}
-  virtual ~BoardRules() = default;
+  ProgramRules() = default;
+  ProgramRules(int rows, int cols, CellFrames frames) : m_rows(rows), m_cols(cols), m_frames(std::move(frames)) {}
+  virtual ~ProgramRules() = default;
 
   [[nodiscard]] int rows() const { return m_rows; }
   [[nodiscard]] int cols() const { return m_cols; }
@@ -72,14 +72,14 @@ class BoardRules {
 
   // The board at the level's start: every cell plain, then the kinds in
   // file order (stars, walls, floors, stairs, spikes; a later kind wins).
-  [[nodiscard]] virtual BoardState start(const ProgramLevel& level) const;
+  [[nodiscard]] virtual ProgramState start(const ProgramLevel& level) const;
   // What block `code` does (moves 2-5, the action 8, a game's codes from 10).
-  [[nodiscard]] virtual Outcome step(BoardState& state, const ProgramLevel& level, int code) const;
-  [[nodiscard]] virtual bool won(const BoardState& state, const ProgramLevel& level) const;
+  [[nodiscard]] virtual BlockOutcome step(ProgramState& state, const ProgramLevel& level, int code) const;
+  [[nodiscard]] virtual bool won(const ProgramState& state, const ProgramLevel& level) const;
 
  protected:
-  [[nodiscard]] virtual Outcome move(BoardState& state, int dRow, int dCol) const;
-  [[nodiscard]] virtual Outcome action(BoardState& state, const ProgramLevel& level) const;
+  [[nodiscard]] virtual BlockOutcome move(ProgramState& state, int dRow, int dCol) const;
+  [[nodiscard]] virtual BlockOutcome action(ProgramState& state, const ProgramLevel& level) const;
 
   int m_rows = 4, m_cols = 7;
   CellFrames m_frames;

@@ -13,9 +13,9 @@
 
 namespace frames {
 
-ProgramListGame::ProgramListGame(rt::Stage& stage, ProgramListValues values, std::shared_ptr<const BoardRules> rules)
+ProgramListGame::ProgramListGame(rt::Stage& stage, ProgramListValues values, std::shared_ptr<const ProgramRules> rules)
     : m_values(std::move(values)), m_rules(std::move(rules)), _stage(stage) {
-  if (!m_rules) m_rules = std::make_shared<BoardRules>(m_values.rows, m_values.cols, m_values.cells);
+  if (!m_rules) m_rules = std::make_shared<ProgramRules>(m_values.rows, m_values.cols, m_values.cells);
   numberOfLevels = m_values.otherBand.levels;
   displaySettings();
 }

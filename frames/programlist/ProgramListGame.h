@@ -42,7 +42,7 @@ class ProgramListGame : public shell::MiniGame {
   // Reset stay dead (WinWait, Victory, Dialog).
   enum class LevelState { None, Editing, Running, WinWait, Victory, Dialog };
 
-  ProgramListGame(rt::Stage& stage, ProgramListValues values, std::shared_ptr<const BoardRules> rules = nullptr);
+  ProgramListGame(rt::Stage& stage, ProgramListValues values, std::shared_ptr<const ProgramRules> rules = nullptr);
   ~ProgramListGame() override;
   ProgramListGame(const ProgramListGame&) = delete;
   ProgramListGame& operator=(const ProgramListGame&) = delete;
@@ -57,7 +57,7 @@ class ProgramListGame : public shell::MiniGame {
 
   // ---- What the game shows (read by tests and games).
   [[nodiscard]] const ProgramListValues& values() const { return m_values; }
-  [[nodiscard]] const BoardRules& rules() const { return *m_rules; }
+  [[nodiscard]] const ProgramRules& rules() const { return *m_rules; }
   [[nodiscard]] const std::vector<ProgramLevel>& levels() const { return m_levels; }
   [[nodiscard]] bool levelsRead() const { return m_levelsRead; }
   [[nodiscard]] const ProgramListProgress& progress() const { return m_progress; }
@@ -73,7 +73,7 @@ class ProgramListGame : public shell::MiniGame {
   [[nodiscard]] const rt::ClipPtr& ownBackButton() const { return _backBtn; }
   [[nodiscard]] const BlockStrip& programStrip() const { return m_program; }
   [[nodiscard]] const BlockStrip& functionStrip() const { return m_function; }
-  [[nodiscard]] const BoardState& board() const { return m_board; }
+  [[nodiscard]] const ProgramState& board() const { return m_board; }
   [[nodiscard]] shell::ScrollController* levelList() const { return m_list.scroller(); }
   [[nodiscard]] const std::vector<rt::MovieClip*>& selectionPages() const { return SelectionArr; }
   [[nodiscard]] const std::vector<rt::MovieClip*>& programSlots() const { return dispArr; }
@@ -162,7 +162,7 @@ class ProgramListGame : public shell::MiniGame {
   // The game's operation for one block: by default asks the rules and
   // animates their outcome; it must end in exactly one nextStep (or a judgement).
   virtual void runBlock(const RunStep& step);
-  virtual void animateOutcome(const Outcome& outcome, const RunStep& step);
+  virtual void animateOutcome(const BlockOutcome& outcome, const RunStep& step);
   // The one continuation of the running step, `ms` later (at once for 0).
   void nextStep(double ms);
   virtual void endOfRun();
@@ -205,7 +205,7 @@ class ProgramListGame : public shell::MiniGame {
 
   // ---- Fields (named as the frame's games have them).
   ProgramListValues m_values;
-  std::shared_ptr<const BoardRules> m_rules;
+  std::shared_ptr<const ProgramRules> m_rules;
   rt::Stage& _stage;
   double _width = 0, _height = 0;
   bool iphoneX = false;
@@ -244,7 +244,7 @@ class ProgramListGame : public shell::MiniGame {
   rt::Point m_heldHome;
 
   // Run.
-  BoardState m_board;
+  ProgramState m_board;
   std::unique_ptr<Interpreter> m_interpreter;
   bool m_stepPending = false;
   rt::TweenPtr moveTween;

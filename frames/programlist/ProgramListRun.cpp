@@ -111,11 +111,11 @@ void ProgramListGame::runBlock(const RunStep& step) {
   if (!lv) return;
   const auto voice = m_values.sounds.voices.find(step.code);
   if (voice != m_values.sounds.voices.end()) instructionSndChannel.play(voice->second, runToken());
-  const Outcome o = m_rules->step(m_board, *lv, step.code);
+  const BlockOutcome o = m_rules->step(m_board, *lv, step.code);
   animateOutcome(o, step);
 }
 
-void ProgramListGame::animateOutcome(const Outcome& o, const RunStep& step) {
+void ProgramListGame::animateOutcome(const BlockOutcome& o, const RunStep& step) {
   (void)step;
   rt::MovieClip* p = player();
   const RunTimings& t = m_values.timings;
@@ -125,7 +125,7 @@ void ProgramListGame::animateOutcome(const Outcome& o, const RunStep& step) {
     if (const ProgramLevel* lv = currentLevel(); lv && !lv->stairs.empty() && !m_values.exitChild.empty())
       if (auto* exit = childClip(cellAt(lv->stairs.front()), m_values.exitChild)) exit->gotoAndStop(2);
   switch (o.kind) {
-    case Outcome::Kind::Moved: {
+    case BlockOutcome::Kind::Moved: {
       rt::MovieClip* target = cellAt(o.to);
       if (!p || !target) {
         nextStep(t.moveSpeed * 1000 + t.afterMoveMs);
@@ -143,8 +143,8 @@ void ProgramListGame::animateOutcome(const Outcome& o, const RunStep& step) {
                               {{sideways ? "x" : "y", sideways ? target->x() : target->y()}}, std::move(opts));
       return;
     }
-    case Outcome::Kind::Blocked: nextStep(t.blockedMs); return;
-    case Outcome::Kind::Took: {
+    case BlockOutcome::Kind::Blocked: nextStep(t.blockedMs); return;
+    case BlockOutcome::Kind::Took: {
       playSound(m_values.sounds.takeEffect);
       auto* anim = p ? childClip(p, m_values.actionAnim) : nullptr;
       if (p) p->gotoAndStop(m_values.actionFrame);
@@ -162,8 +162,8 @@ void ProgramListGame::animateOutcome(const Outcome& o, const RunStep& step) {
       anim->gotoAndPlay(1);
       return;
     }
-    case Outcome::Kind::Nothing: nextStep(t.afterActionMs); return;
-    case Outcome::Kind::Lost: judge(true); return;
+    case BlockOutcome::Kind::Nothing: nextStep(t.afterActionMs); return;
+    case BlockOutcome::Kind::Lost: judge(true); return;
   }
 }
 

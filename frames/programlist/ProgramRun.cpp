@@ -47,7 +47,7 @@ RunStep Interpreter::next() {
   }
 }
 
-ModelRun runOnModel(const BoardRules& rules, const ProgramLevel& level, const std::vector<Block>& program,
+ModelRun runOnModel(const ProgramRules& rules, const ProgramLevel& level, const std::vector<Block>& program,
                     const std::vector<int>& function, const RunTimings& timings, double actionAnimMs, int stepLimit) {
   ModelRun run;
   run.end = rules.start(level);
@@ -66,16 +66,16 @@ ModelRun runOnModel(const BoardRules& rules, const ProgramLevel& level, const st
     } else if (s.kind == RunStep::Kind::FunctionEnd) {
       t += timings.functionReturnMs;
     } else {
-      const Outcome o = rules.step(run.end, level, s.code);
+      const BlockOutcome o = rules.step(run.end, level, s.code);
       e.outcome = o;
       switch (o.kind) {
-        case Outcome::Kind::Moved: t += timings.moveSpeed * 1000 + timings.afterMoveMs; break;
-        case Outcome::Kind::Blocked: t += timings.blockedMs; break;
-        case Outcome::Kind::Took: t += actionAnimMs + timings.afterActionMs; break;
-        case Outcome::Kind::Nothing: t += timings.afterActionMs; break;
-        case Outcome::Kind::Lost: break;
+        case BlockOutcome::Kind::Moved: t += timings.moveSpeed * 1000 + timings.afterMoveMs; break;
+        case BlockOutcome::Kind::Blocked: t += timings.blockedMs; break;
+        case BlockOutcome::Kind::Took: t += actionAnimMs + timings.afterActionMs; break;
+        case BlockOutcome::Kind::Nothing: t += timings.afterActionMs; break;
+        case BlockOutcome::Kind::Lost: break;
       }
-      if (o.kind == Outcome::Kind::Lost) {
+      if (o.kind == BlockOutcome::Kind::Lost) {
         run.entries.push_back(std::move(e));
         run.lost = true;
         run.endAt = t;

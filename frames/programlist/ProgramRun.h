@@ -61,17 +61,17 @@ struct ModelRun {
   struct Entry {
     RunStep step;
     double at = 0;
-    std::optional<Outcome> outcome;
+    std::optional<BlockOutcome> outcome;
   };
   std::vector<Entry> entries;
-  BoardState end;
+  ProgramState end;
   bool won = false;
   bool lost = false;  // a block's outcome ended the run
   double endAt = 0;   // when the judgement came
   bool cut = false;   // the step limit was reached
 };
 
-[[nodiscard]] ModelRun runOnModel(const BoardRules& rules, const ProgramLevel& level, const std::vector<Block>& program,
+[[nodiscard]] ModelRun runOnModel(const ProgramRules& rules, const ProgramLevel& level, const std::vector<Block>& program,
                                   const std::vector<int>& function, const RunTimings& timings = {},
                                   double actionAnimMs = 0, int stepLimit = 100000);
 

@@ -47,7 +47,7 @@ void functionsOfLength(const std::vector<int>& alphabet, int length, std::vector
 // before with at least as many blocks left.
 class ProgramSearch {
  public:
-  ProgramSearch(const BoardRules& rules, const ProgramLevel& level, const ProgramLimits& limits,
+  ProgramSearch(const ProgramRules& rules, const ProgramLevel& level, const ProgramLimits& limits,
                 std::vector<int> function, std::size_t& nodes)
       : m_rules(rules), m_level(level), m_limits(limits), m_function(std::move(function)), m_nodes(nodes) {
     for (int k : limits.keys)
@@ -106,7 +106,7 @@ class ProgramSearch {
     return false;
   }
 
-  const BoardRules& m_rules;
+  const ProgramRules& m_rules;
   const ProgramLevel& m_level;
   const ProgramLimits& m_limits;
   std::vector<int> m_function;
@@ -131,7 +131,7 @@ std::string ProgramSolution::text() const {
   return s;
 }
 
-std::optional<ProgramSolution> solveProgram(const BoardRules& rules, const ProgramLevel& level,
+std::optional<ProgramSolution> solveProgram(const ProgramRules& rules, const ProgramLevel& level,
                                             const ProgramLimits& limits) {
   if (!level.valid) return std::nullopt;
   const bool calls = limits.functionSlots > 0 &&
@@ -157,7 +157,7 @@ std::optional<ProgramSolution> solveProgram(const BoardRules& rules, const Progr
   return std::nullopt;
 }
 
-std::optional<GivenFix> fixGivenProgram(const BoardRules& rules, const ProgramLevel& level, int programSlots,
+std::optional<GivenFix> fixGivenProgram(const ProgramRules& rules, const ProgramLevel& level, int programSlots,
                                         std::size_t nodeLimit) {
   if (!level.valid) return std::nullopt;
   BlockStrip given(BlockStrip::Kind::Program, programSlots);

@@ -34,7 +34,7 @@ struct ProgramSolution {
 
 // The shortest winning program (fewest slots of both strips together), in
 // the rules' moves and win test, or nothing when none fits the limits.
-[[nodiscard]] std::optional<ProgramSolution> solveProgram(const BoardRules& rules, const ProgramLevel& level,
+[[nodiscard]] std::optional<ProgramSolution> solveProgram(const ProgramRules& rules, const ProgramLevel& level,
                                                           const ProgramLimits& limits);
 
 // A debugging level: the fewest edits (a block moved within the strip or
@@ -44,7 +44,7 @@ struct GivenFix {
   std::vector<Block> program;
   int edits = 0;
 };
-[[nodiscard]] std::optional<GivenFix> fixGivenProgram(const BoardRules& rules, const ProgramLevel& level,
+[[nodiscard]] std::optional<GivenFix> fixGivenProgram(const ProgramRules& rules, const ProgramLevel& level,
                                                       int programSlots, std::size_t nodeLimit = 500'000);
 
 }  // namespace frames

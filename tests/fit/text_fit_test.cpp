@@ -24,7 +24,12 @@
 #include "platform/Records.h"
 #include "platform/Renderer.h"
 #include "platform/TextField.h"
+#include "shell/CategoryScreen.h"
 #include "shell/DoccumentClass.h"
+#include "shell/GameLauncher.h"
+#include "shell/GameSelection.h"
+#include "shell/Lifecycle.h"
+#include "shell/TitleScreen.h"
 #include "support/FindByName.h"
 
 namespace {
@@ -135,13 +140,13 @@ class Walk {
   void toTitle() {
     rt::records("onBoarding").set("FirstTime", true);
     rt::records("onBoarding").flush();
-    ASSERT_TRUE(waitFor([this] { return m_app->shellObject() && doc().logo; }, 30000)) << "no title screen";
+    ASSERT_TRUE(waitFor([this] { return m_app->shellObject() && doc().title().logo; }, 30000)) << "no title screen";
     wait(4000);  // the logo has typed its word
   }
   // From the title to the category screen (the first-run hand already seen).
   void toCategories() {
     rt::records(shell::DoccumentClass::TUT_RECORD).set("tutObj", true);
-    tap(doc().logo.get());
+    tap(doc().title().logo.get());
     wait(1000);
   }
   // Launches a game from its tile name as a tap on the tile does.
@@ -150,10 +155,10 @@ class Walk {
     doc().callIconScreen("cat_" + code);
     wait(1000);
     doc().loadGame(tile);
-    EXPECT_TRUE(waitFor([this] { return doc().gameInstance && doc().swf_Loader && doc().swf_Loader->numChildren(); }))
+    EXPECT_TRUE(waitFor([this] { return doc().launcher().gameInstance && doc().launcher().swf_Loader && doc().launcher().swf_Loader->numChildren(); }))
         << tile << " did not launch";
     wait(500);
-    return std::dynamic_pointer_cast<frames::SequenceGame>(doc().gameInstance);
+    return std::dynamic_pointer_cast<frames::SequenceGame>(doc().launcher().gameInstance);
   }
 
  private:
@@ -171,11 +176,11 @@ void walkTitleAndCategories(Walk& w) {
   w.toTitle();
   w.check("title screen");
   w.toCategories();
-  w.checkScrolled("category screen", {w.doc()._scroll.get()});
-  w.doc().addExitPopup();
+  w.checkScrolled("category screen", {w.doc().categories()._scroll.get()});
+  w.doc().lifecycle().addExitPopup();
   w.wait(100);
   w.check("exit pop-up");
-  w.doc().onExitNo();
+  w.doc().lifecycle().onExitNo();
   w.wait(100);
   // Behind the parental gate: the settings page and its language dialog.
   w.doc().isSetting = true;
@@ -199,9 +204,9 @@ void walkGameSelection(Walk& w) {
     w.doc().callIconScreen(std::string("cat_") + code);
     w.wait(1000);
     w.checkScrolled(std::string("game selection ") + code,
-                    {w.doc()._iconScroll.get(), w.doc()._iconselectionScroll.get()});
+                    {w.doc().selection()._iconScroll.get(), w.doc().selection()._iconselectionScroll.get()});
   }
-  w.doc().fn_workSheet();
+  w.doc().selection().fn_workSheet();
   w.wait(200);
   w.check("worksheet pop-up");
 }
@@ -320,7 +325,7 @@ void walkServices(Walk& w) {
   EXPECT_EQ(w.textAt("//consentForm/declineBtn/txt"), w.lang() == "es" ? "No aceptar" : "Do not consent");
   w.tap(w.find("//consentForm/consentBtn"));
   rt::records("onBoarding").set("FirstTime", true);
-  ASSERT_TRUE(w.waitFor([&] { return w.doc().logo != nullptr; }, 30000)) << "no title screen";
+  ASSERT_TRUE(w.waitFor([&] { return w.doc().title().logo != nullptr; }, 30000)) << "no title screen";
   w.wait(8000);  // the advert gap opens after consent
   w.toCategories();
   auto game = w.launch("ZodureRorav_SEQ");

@@ -110,7 +110,7 @@ TEST_F(BrokenDataTest, ArtWithoutAPartTheGameNeedsSendsTheChildBack) {
     launchWith(c.package, "FixtureWalker", walkerValues());
     ASSERT_TRUE(game);
     expectSentBack(c.missing);
-    EXPECT_TRUE(game->page(1) == nullptr || !game->inLevel());
+    EXPECT_TRUE(game->levelPages().empty() || !game->inLevel());
     game.reset();
   }
   // The whole fixture stays playable.

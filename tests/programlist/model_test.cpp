@@ -132,7 +132,7 @@ TEST(BlockStripTest, GivenProgramsAreReadByLabel) {
 
 TEST(InterpreterTest, TheWorkedExampleKeepsItsTimes) {
   const frames::ProgramLevel lv = level("<player>3,0</player>");
-  const frames::BoardRules rules;
+  const frames::ProgramRules rules;
   const auto run = frames::runOnModel(rules, lv, program("lpStart_up_lpEnd_right").blocks(), {});
   std::vector<double> at;
   for (const auto& e : run.entries) at.push_back(e.at);
@@ -142,7 +142,7 @@ TEST(InterpreterTest, TheWorkedExampleKeepsItsTimes) {
 }
 
 TEST(InterpreterTest, LoopsCallsAndTheirWaits) {
-  const frames::BoardRules rules;
+  const frames::ProgramRules rules;
   const frames::ProgramLevel lv = level("<player>3,0</player>");
   auto count = [&](const std::string& ip, std::vector<int> fn, int code) {
     BlockStrip s = program(ip);
@@ -172,7 +172,7 @@ TEST(InterpreterTest, LoopsCallsAndTheirWaits) {
 }
 
 TEST(BoardRulesTest, TheDumpOpensAfterTheLastItemAndMustEndTheRun) {
-  const frames::BoardRules rules;
+  const frames::ProgramRules rules;
   const frames::ProgramLevel lv =
       level("<player>0,0</player><stars>0,1</stars><stars>0,2</stars><stairs>1,2</stairs><stairs>2,2</stairs>");
   struct Case {
@@ -227,7 +227,7 @@ TEST(ProgramLevelsTest, ReadsKindsInFileOrderAndRefusesBadLevels) {
 // ---- The solver ------------------------------------------------------------------
 
 TEST(ProgramSolverTest, FindsTheShortestProgramOnSmallBoards) {
-  const frames::BoardRules rules;
+  const frames::ProgramRules rules;
   struct Case {
     std::string level;
     std::vector<int> keys;
@@ -265,7 +265,7 @@ TEST(ProgramSolverTest, FindsTheShortestProgramOnSmallBoards) {
 }
 
 TEST(ProgramSolverTest, ProvesAGivenProgramFixable) {
-  const frames::BoardRules rules;
+  const frames::ProgramRules rules;
   // The given program collects too early and drives one cell too far.
   const frames::ProgramLevel lv = level("<player>0,0</player><stars>1,1</stars><ip>w_right_right_down</ip>");
   EXPECT_FALSE(frames::runOnModel(rules, lv, program(lv.ip).blocks(), {}).won);

@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include "shell/DoccumentClass.h"
+#include "shell/StartUp.h"
 #include "ShellFixture.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST_F(CatalogueGuardTest, TileNamesThatClimbOutAreLeftOutWithALogLine) {
   shell::DoccumentClass doc;
   std::vector<std::string> asked;
   doc.artLoader = [&](const std::string& path, std::function<void(bool)>) { asked.push_back(path); };
-  doc.processedXML(catalogue);
+  doc.startUp().processedXML(catalogue);
   EXPECT_EQ(asked, std::vector<std::string>{"iconSwf/ZodureRorav_SEQ.art"});
   EXPECT_EQ(logs.count("leads out of the data folder"), 3) << logs.all();
 }

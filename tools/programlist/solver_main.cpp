@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     std::cerr << file << ": no levels" << (error.empty() ? "" : ": " + error) << "\n";
     return 1;
   }
-  const frames::BoardRules rules(rows, cols, cells);
+  const frames::ProgramRules rules(rows, cols, cells);
   bool allOk = true;
   for (int g = std::max(1, from); g <= std::min(to, static_cast<int>(levels.size())); ++g) {
     const frames::ProgramLevel& lv = levels[static_cast<size_t>(g - 1)];
