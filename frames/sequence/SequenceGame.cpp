@@ -175,7 +175,8 @@ void SequenceGame::processXML(const pugi::xml_document& doc) {
   rules.needsDirection = m_values.model == MoveModel::Turning;
   rules.readsAnswer = m_values.hint;
   m_levels = readSequenceLevels(doc, rules, m_values.levelFile.path);
-  if (m_levels.empty()) return backToGameSelection(_stage, "the level file " + m_values.levelFile.path + " holds no level");
+  if (m_levels.empty())
+    return backToGameSelection(_stage, "the level file " + m_values.levelFile.path + " holds no level");
   m_levelsRead = true;
   if (static_cast<int>(m_levels.size()) < numberOfLevels)
     rt::log(m_values.levelFile.path + " holds " + std::to_string(m_levels.size()) + " levels of " +
