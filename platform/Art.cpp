@@ -147,7 +147,9 @@ struct Reader {
     pugi::xml_attribute a = n.attribute("frames");
     if (!a) return;
     const std::string s = a.value();
-    const auto bad = [&] { fail(n, "frames must be N, N-M or N- with frames 1.." + std::to_string(kMaxFrames) + ": \"" + s + "\""); };
+    const auto bad = [&] {
+      fail(n, "frames must be N, N-M or N- with frames 1.." + std::to_string(kMaxFrames) + ": \"" + s + "\"");
+    };
     // One frame number: digits only, in 1..kMaxFrames.
     const auto number = [&](const std::string& part) {
       if (part.empty() || part.size() > 9 || part.find_first_not_of("0123456789") != std::string::npos) bad();
