@@ -107,7 +107,7 @@ class SequenceGame : public shell::MiniGame {
   virtual void onRunEnded() {}
   virtual void onRunStopped(bool leaving) {}
   // How each outcome of the model shows. Each ends in nextStep(ms), or a
-  // crash in endRun(), which judges the run.
+  // crash in endRun(RunEnd::Crashed), which judges the run.
   virtual void glide(const Outcome& moved);
   virtual void arrived(const Outcome& moved);
   virtual void moveBlocked(const Outcome& blocked);
@@ -117,8 +117,11 @@ class SequenceGame : public shell::MiniGame {
   virtual void crash(const Outcome& crashed);
   // Schedules the next step after `ms` (at once for 0 or less).
   void nextStep(double ms);
-  // The run is over: un-highlight, judge, show the result.
-  void endRun();
+  // The run is over: un-highlight, judge, show the result. After a program
+  // that ran out the whole editor is armed again under a loss's dialog;
+  // after a crash only the strip is, and the keys wait for the retry.
+  enum class RunEnd { Finished, Crashed };
+  void endRun(RunEnd how = RunEnd::Finished);
 
   // Leaving: what a game adds before the selection screen shows.
   virtual void onLevelLeft() {}

@@ -68,7 +68,8 @@ struct Outcome {
   };
   Kind kind = Kind::Idle;
   std::string direction;      // the way a move went ("up", "down", "left", "right")
-  Cell from, to;              // the character's cell before and after
+  Cell from;                  // the character's cell before the command
+  Cell to;                    // after it; for a move that did not happen, the cell that stopped it
   int facing = FacingUp;      // after the command
   std::vector<Cell> changed;  // cells whose frame the command changed
   bool onGoal = false;        // a move that ended on a goal item still to take

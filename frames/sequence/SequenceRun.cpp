@@ -211,12 +211,16 @@ void SequenceGame::unhighlight() {
   prevPosMain = -1;
 }
 
-void SequenceGame::endRun() {
+void SequenceGame::endRun(RunEnd how) {
   if (m_state != LevelState::Running) return;
   settleBoard();
   unhighlight();
   onRunEnded();
   checkGameOver();
+  if (how == RunEnd::Crashed) {
+    addListenr();
+    return;
+  }
   if (m_state == LevelState::Dialog) {
     // After a loss the editor is armed again under the dialog.
     armKeys();
@@ -301,7 +305,7 @@ void SequenceGame::arrived(const Outcome& o) {
 
 void SequenceGame::moveBlocked(const Outcome&) { nextStep(m_values.afterBlockedMs); }
 
-void SequenceGame::crash(const Outcome&) { endRun(); }
+void SequenceGame::crash(const Outcome&) { endRun(RunEnd::Crashed); }
 
 void SequenceGame::turn(const Outcome& o) {
   if (rt::MovieClip* p = player()) {
@@ -506,6 +510,12 @@ void SequenceGame::stopRun(bool leaving) {
       v->stop();
     }
     if (m_levelScope) m_levelScope->cancel();
+    // The strip's delete effect stops with the level.
+    if (auto* slate = _mainMc ? childClip(_mainMc.get(), "slate") : nullptr)
+      if (auto* effect = childClip(slate, "deleteEffect")) {
+        effect->setFrameScript(effect->totalFrames(), nullptr);
+        effect->gotoAndStop(1);
+      }
   }
   onRunStopped(leaving);
 }

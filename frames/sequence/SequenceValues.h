@@ -37,8 +37,8 @@ struct BoardFrames {
   int walls = 3, floors = 1, stairs = 5, spikes = 3;
   int taken = 1;               // a goal item taken on arrival or done by the action
   std::set<int> blocking{3};   // a move onto these frames does not happen
-  // Turning model: a forward move onto one of these (blocking) frames while
-  // goal items are left crashes and loses the run instead of stopping.
+  // A move onto one of these (blocking) frames while goal items are left
+  // crashes and loses the run instead of stopping (the car's off-road).
   std::set<int> crash;
 };
 

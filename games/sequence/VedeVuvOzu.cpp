@@ -106,7 +106,7 @@ void VedeVuvOzu::crash(const frames::Outcome&) {
   tmr2 = rt::Runtime::get().loop().delay(kCrashSoundDelayMs, [this] { sndCrashPlay(); }, runToken());
   auto judge = [this] {
     m_crashing = false;
-    endRun();
+    endRun(RunEnd::Crashed);
   };
   if (!inner) {
     rt::log("the car has no crash animation `inner`; the crash is judged at once");

@@ -17,6 +17,19 @@ frames::SequenceLevel level(const std::string& xml, bool turning) {
   return levels.front();
 }
 
+// A car that crashes on off-road (frame 1) cells while goal items are left,
+// as a game's values may say.
+frames::SequenceValues crashingCarValues() {
+  frames::SequenceValues v = frametest::turnerValues();
+  v.cells.open = 10;
+  v.cells.goal = 11;
+  v.cells.taken = 10;
+  v.cells.floors = 1;
+  v.cells.blocking = {1};
+  v.cells.crash = {1};
+  return v;
+}
+
 // The outcomes the run animates: a command word at a time, with what it
 // changed on the board.
 TEST(Model, EachCommandSaysWhatItDidToTheBoard) {
@@ -41,12 +54,7 @@ TEST(Model, EachCommandSaysWhatItDidToTheBoard) {
       EXPECT_EQ(o.onGoal, st.onGoal);
     }
   };
-  // A car that crashes off-road while goal items are left, as its values say.
-  frames::SequenceValues car = frametest::turnerValues();
-  car.cells.open = 10, car.cells.goal = 11, car.cells.taken = 10, car.cells.floors = 1;
-  car.cells.blocking = {1};
-  car.cells.crash = {1};
-  const frames::SequenceModel turning(frames::boardRulesOf(car));
+  const frames::SequenceModel turning(frames::boardRulesOf(crashingCarValues()));
   const auto road = level("<level><player>0,4</player><dir>right</dir><stars>0,5</stars><floors>1,6</floors></level>", true);
   frames::BoardState s = turning.start(road);
   EXPECT_EQ(turning.frameAt(s, {0, 5}), 11);
@@ -130,14 +138,7 @@ TEST(Solver, FindsShortestProgramsInTheAbsoluteModel) {
 }
 
 TEST(Solver, ACrashEndsARunWhileGoalsAreLeft) {
-  // A car that crashes on frame 1 cells while goal items are left, as a game may say.
-  frames::BoardRules rules = frames::boardRulesOf(frametest::turnerValues());
-  rules.cells.open = 10;
-  rules.cells.goal = 11;
-  rules.cells.taken = 10;
-  rules.cells.floors = 1;
-  rules.cells.blocking = {1};
-  rules.crashFrames = {1};
+  const frames::BoardRules rules = frames::boardRulesOf(crashingCarValues());
   const auto lv = level("<level><player>0,0</player><dir>right</dir><stars>0,2</stars><floors>0,1</floors></level>", true);
   EXPECT_FALSE(frames::playsToWin(lv, rules, {"up", "right", "up", "left", "up", "up", "left", "up"}));
   const auto p = frames::solveLevel(lv, rules, 10);

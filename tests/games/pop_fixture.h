@@ -1,54 +1,25 @@
 #pragma once
-// The fixture of the balloon game's tests: a virtual-clock runtime, the
-// silent sound backend, the real data folder (the game's art, level file,
-// texts and sounds), a record store of this test alone, and the real game
-// launched as the shell launches it, then played through the stage's pointer
-// as a child would.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <memory>
-#include <nlohmann/json.hpp>
-#include <sstream>
+// The fixture of the balloon game's tests: the sequence games' fixture with
+// the balloon game, its looks drawn from a fixed seed, and what only its
+// tests need (adverts allowed or not, every level open, the stored counts).
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "frames/sequence/SequenceSolver.h"
 #include "games/sequence/PopTheBalloons.h"
-#include "platform/Art.h"
-#include "platform/Device.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/Records.h"
-#include "platform/Runtime.h"
-#include "platform/Sound.h"
-#include "platform/TextField.h"
+#include "sequence_fixture.h"
 #include "services/RemoteConfigFirebase.h"
-#include "shell/DoccumentClass.h"
-#include "shell/Global.h"
-#include "shell/loadFont.h"
-#include "support/LogCapture.h"
-#include "support/SequenceGameHarness.h"
 
 namespace poptest {
 
 namespace fs = std::filesystem;
-inline const std::string kData = std::string(CG_TEST_SOURCE_DIR) + "/data";
-
-// Log lines, kept off stderr while they are collected.
-using Logs = cgtest::LogCapture;
+using seqgames::kData;
 using cgtest::Report;
+using Logs = cgtest::LogCapture;
 
-class PopTest : public cgtest::SequenceGameHarness<games::PopTheBalloons> {
+class PopTest : public seqgames::SequenceGameTest {
  protected:
-  PopTest() : SequenceGameHarness("pop-tmp") {}
-
   void SetUp() override {
-    SequenceGameHarness::SetUp();
+    SequenceGameTest::SetUp();
     runtime.random().seed(7);
     countResets();
   }
@@ -69,17 +40,10 @@ class PopTest : public cgtest::SequenceGameHarness<games::PopTheBalloons> {
     rec.flush();
   }
 
-  // Launches the game as the shell does: constructed with the stage, the
-  // packaged art loaded, its root placed, `setHome` with a home button; the
-  // level file then arrives.
+  // Launches the balloon game as the shell does, with the texts of `lang`.
   void launch(const std::string& lang = "en") {
-    std::string error;
-    // The shell's own art (the home and back buttons), then the game's.
-    ASSERT_TRUE(rt::ArtLibrary::instance().loadNow(shell::DoccumentClass::SHELL_ART, &error)) << error;
-    ASSERT_TRUE(rt::ArtLibrary::instance().loadNow("GameSwf/PopTheBalloons.art", &error)) << error;
-    useFonts();
-    game = std::make_shared<games::PopTheBalloons>(runtime.stage());
-    placeGame("PopTheBalloons", loadTexts(lang));
+    texts = loadTexts(lang);
+    SequenceGameTest::launch("PopTheBalloons");
   }
 
   [[nodiscard]] static std::vector<int> unlocked() {

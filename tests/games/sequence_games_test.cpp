@@ -203,8 +203,13 @@ TEST_F(SequenceGames, CarCrashSoundsAfter400msThenTheRunIsLost) {
   // No command after the crash ran: the car still faces up on its cell.
   EXPECT_EQ(character()->currentLabel(), "up");
   EXPECT_EQ(character()->x(), cell(3, 1)->x());
+  // The keys and Play stay dead under the dialog until the retry sets the board up.
+  EXPECT_FALSE(key("up1")->hasEventListener(rt::ev::MOUSE_DOWN));
+  EXPECT_FALSE(key("PlayBtn")->hasEventListener(rt::ev::MOUSE_DOWN));
   const auto program = faces();
   retry();
+  EXPECT_TRUE(key("up1")->hasEventListener(rt::ev::MOUSE_DOWN));
+  EXPECT_TRUE(key("PlayBtn")->hasEventListener(rt::ev::MOUSE_DOWN));
   EXPECT_EQ(faces(), program);
   EXPECT_EQ(count("Level Started 1"), 2);
   carCopy = dynamic_cast<rt::MovieClip*>(character()->getChildByName("carCopy"));

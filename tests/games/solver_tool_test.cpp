@@ -74,6 +74,27 @@ TEST(SolverTool, TheCarGameBringsItsCrash) {
   EXPECT_NE(noCrash.out.find("answer wins"), std::string::npos) << noCrash.out;
 }
 
+TEST(SolverTool, AGameChecksOnlyItsOwnLevelsOfAFile) {
+  // A file that holds another game's level after the car's thirty.
+  std::ifstream in(shipped("VedeVuvOzu"));
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::string text = ss.str();
+  const size_t end = text.rfind("</game>");
+  ASSERT_NE(end, std::string::npos);
+  text.insert(end, "<level><input>program</input></level>\n");
+  const fs::path file = fs::temp_directory_path() / ("car_more_" + std::to_string(::getpid()) + ".xml");
+  std::ofstream(file) << text;
+  const ToolRun byName = solver("--game VedeVuvOzu " + file.string());
+  const ToolRun spelt = solver("--rows 4 --cols 4 --open 10 --goal 11 --taken 10 --floors 1 --blocking 1 --crash 1 " +
+                               file.string());
+  fs::remove(file);
+  EXPECT_EQ(byName.status, 0) << byName.out;
+  EXPECT_NE(byName.out.find("\n30 levels, 0 with problems\n"), std::string::npos) << byName.out;
+  EXPECT_EQ(spelt.status, 1) << "without a game every level of the file counts";
+  EXPECT_NE(spelt.out.find("level 31: invalid"), std::string::npos) << spelt.out;
+}
+
 TEST(SolverTool, WrongGameOrMixedOptionsAreRefused) {
   const ToolRun unknown = solver("--game NoSuchGame " + shipped("ZodureRorav"));
   EXPECT_EQ(unknown.status, 2);

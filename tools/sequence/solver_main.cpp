@@ -1,9 +1,10 @@
 // sequence-solver: checks a sequence game's level file. For every level it
 // prints a shortest winning program of at most --max commands in the frame's
-// board rules (the model's values, or with --game a registered game's own,
-// changed by the options), or why there is
+// board rules (the model's values, or with --game a registered game's own
+// for its number of levels, changed by the options), or why there is
 // none; with --check-answers it also plays each level's answer. The exit
 // status is 1 when a level is invalid, unsolvable or has a failing answer.
+#include <algorithm>
 #include <iostream>
 #include <pugixml.hpp>
 #include <set>
@@ -119,7 +120,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto model = frames::modelOf(values, rules);
-  const auto levels = frames::readSequenceLevels(doc, frames::levelRulesOf(rules, checkAnswers), file);
+  auto levels = frames::readSequenceLevels(doc, frames::levelRulesOf(rules, checkAnswers), file);
+  // A game plays only its own levels; a file may hold another game's after them.
+  if (haveGame && static_cast<int>(levels.size()) > values.numberOfLevels)
+    levels.resize(static_cast<size_t>(std::max(0, values.numberOfLevels)));
   int bad = 0;
   for (size_t i = 0; i < levels.size(); ++i) {
     const frames::SequenceLevel& lv = levels[i];
