@@ -96,6 +96,9 @@ void SequenceGame::setGame(std::optional<std::pair<int, int>> button, bool keepS
   }
   layOutShowTutorial();
   armKeys();
+  // The hand points at the key of the level's first card, else at the step key.
+  const std::vector<CardDef> levelCards = cardsOf(lvl);
+  pointHandAt(!levelCards.empty() && !levelCards.front().key.empty() ? levelCards.front().key : "up");
 
   // 13-15. The board from the level's data.
   setUpBoard();
@@ -478,6 +481,14 @@ void SequenceGame::openDialog(int frame, const std::string& heading) {
     _mainMc->placeBelow(cover, dialog);
   }
   if (dialog) setText(dialog->getChildByName("txt"), gameText(heading), 75, "0x545454");
+  showDialogWon(frame != 1);
+}
+
+void SequenceGame::showDialogWon(bool won) {
+  auto* dialog = playPart("godialog");
+  if (!dialog) return;
+  if (auto* stars = dialog->getChildByName("tryStars")) stars->setVisible(!won);
+  if (auto* stars = dialog->getChildByName("wonStars")) stars->setVisible(won);
 }
 
 void SequenceGame::closeDialog() {

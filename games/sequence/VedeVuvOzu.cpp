@@ -60,8 +60,8 @@ frames::SequenceValues VedeVuvOzu::carValues() {
   v.layout.coverBelowDialog = true;
   v.cardTextSize = 34;
   v.tuts.assign(30, {});
-  v.tuts[0] = {{"Use this button to move the car one block ahead", 2},
-               {"Use these buttons to turn your car left or right", 3},
+  v.tuts[0] = {{"Use this button to move the car one block ahead", 2, "up"},
+               {"Use these buttons to turn your car left or right", 3, "left"},
                {"Bring the car ON the fuel can. Its fuel tank will be filled!", 4}};
   return v;
 }
@@ -201,6 +201,7 @@ void VedeVuvOzu::showWinDialog() {
   // again with the same program, as after a loss.
   m_wonLevel = lvl;
   openDialog(1, "Play Again");
+  showDialogWon(true);
   auto* dialog = playPart("godialog");
   if (auto* again = dialog ? part(dialog, "btnnxt") : nullptr)
     again->addEventListener(rt::ev::CLICK, [this](rt::Event&) { resetAll(true); }, {"btnnxt", false, m_dialogScope->token()});
