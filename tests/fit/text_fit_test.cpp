@@ -272,15 +272,28 @@ void walkSequenceGame(Walk& w, const SequenceGameWalk& g) {
   w.wait(300);
   skipCards(w, *game, name);
   w.check(name + " play screen");
-  if (auto* hint = clip->findPath("hint"); hint && hint->visible()) {
-    w.tap(hint);
-    w.wait(300);
-    w.check(name + " hint");
-  }
   w.tap(clip->findPath("slate/inputPanel/PlayBtn"));
   if (w.waitFor([&] { return game->state() == frames::SequenceGame::LevelState::Dialog; }, 30000)) {
     w.wait(800);
     w.check(name + " failure dialog");
+    // A hint game offers its hint after three failed runs.
+    if (game->values().hint) {
+      for (int run = 0; run < 3; ++run) {
+        w.tap(clip->findPath("godialog/btnnxt"));
+        w.wait(100);
+        if (run < 2) {
+          w.tap(clip->findPath("slate/inputPanel/PlayBtn"));
+          ASSERT_TRUE(w.waitFor([&] { return game->state() == frames::SequenceGame::LevelState::Dialog; }, 30000));
+          w.wait(800);
+        }
+      }
+      auto* bulb = clip->findPath("hint");
+      ASSERT_TRUE(bulb && bulb->visible()) << name << ": no hint after three failed runs";
+      w.check(name + " hint button");
+      w.tap(bulb);
+      w.wait(300);
+      w.check(name + " hint");
+    }
   }
   // The last level, opened with every level unlocked, won.
   rt::records(game->values().recordName).set("unlockedLevels", rt::Value::List{15, 15, 15});

@@ -172,9 +172,9 @@ def title():
 def reset_game():
     w("  <!-- The Reset button at the top right (registration at its top right corner). -->")
     cls("SeqResetGameButton", frames=1)
-    w('    <roundrect name="face" px="-156" py="0" w="156" h="40" radius="20" fill="#FFE5EC" stroke="#FF6B8B" strokeWidth="3"/>')
-    redo_arrow(-134, 20, 9, "#FF6B8B", 4)
-    w('    <text name="txt" x="-118" y="6" w="108" h="30" size="22" color="#545454" align="center">Reset</text>')
+    w('    <roundrect name="face" px="-184" py="0" w="184" h="40" radius="20" fill="#FFE5EC" stroke="#FF6B8B" strokeWidth="3"/>')
+    redo_arrow(-162, 20, 9, "#FF6B8B", 4)
+    w('    <text name="txt" x="-146" y="6" w="128" h="30" size="22" color="#545454" align="center">Reset</text>')
     end()
 
 
