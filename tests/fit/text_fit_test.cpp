@@ -190,6 +190,13 @@ void walkTitleAndCategories(Walk& w) {
   w.doc().langSelectFN();
   w.wait(100);
   w.check("language dialog");
+  // The other language, chosen there, restyles the page; the next screens follow it.
+  w.tap(w.find(w.lang() == "es" ? "//selectLangMC/lang1" : "//selectLangMC/lang2"));
+  w.wait(1000);
+  w.check("settings page in the other language");
+  w.doc().goHome();
+  w.wait(1000);
+  w.checkScrolled("category screen in the other language", {w.doc()._scroll.get()});
 }
 
 void walkGameSelection(Walk& w) {
