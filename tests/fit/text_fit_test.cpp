@@ -283,16 +283,18 @@ void walkSequenceGame(Walk& w, const SequenceGameWalk& g) {
   if (w.waitFor([&] { return game->state() == frames::SequenceGame::LevelState::Dialog; }, 30000)) {
     w.wait(800);
     w.check(name + " failure dialog");
+    // The retry sets the level up again: "Show Tutorial" shows where the cards were seen.
+    w.tap(clip->findPath("godialog/btnnxt"));
+    w.wait(300);
+    w.check(name + " retry");
     // A hint game offers its hint after three failed runs.
     if (game->values().hint) {
-      for (int run = 0; run < 3; ++run) {
+      for (int run = 0; run < 2; ++run) {
+        w.tap(clip->findPath("slate/inputPanel/PlayBtn"));
+        ASSERT_TRUE(w.waitFor([&] { return game->state() == frames::SequenceGame::LevelState::Dialog; }, 30000));
+        w.wait(800);
         w.tap(clip->findPath("godialog/btnnxt"));
         w.wait(100);
-        if (run < 2) {
-          w.tap(clip->findPath("slate/inputPanel/PlayBtn"));
-          ASSERT_TRUE(w.waitFor([&] { return game->state() == frames::SequenceGame::LevelState::Dialog; }, 30000));
-          w.wait(800);
-        }
       }
       auto* bulb = clip->findPath("hint");
       ASSERT_TRUE(bulb && bulb->visible()) << name << ": no hint after three failed runs";
