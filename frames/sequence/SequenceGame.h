@@ -200,6 +200,9 @@ class SequenceGame : public shell::MiniGame {
   // ---- Tutorial cards and hint.
   void tutorial_1();
   void showIcon(const CardDef& card);
+  // Puts the tutorial hand's fingertip on the palette key with that face
+  // (the palette is laid out for the screen, so the art cannot place it).
+  void pointHandAt(const std::string& face);
   void nextTut();
   void showTUT();
   void showHint();
@@ -222,6 +225,10 @@ class SequenceGame : public shell::MiniGame {
   // The "Play Again" dialog whose button sets the level up again with its program.
   void offerRetry();
   void openDialog(int frame, const std::string& heading);
+  // Frame 1 of the result dialog follows a loss, and in a game that offers
+  // its last level again also a win: its stars show which.
+  void showDialogWon(bool won);
+  void pointHandAtFirstKey();
   void closeDialog();
   void resetAll(bool keepStrip);
   void fn_replay();

@@ -41,6 +41,7 @@ void SequenceGame::setGame(std::optional<std::pair<int, int>> button, bool keepS
   }
   layOutShowTutorial();
   armKeys();
+  pointHandAtFirstKey();
   setUpBoard();
   startCards();
   // A kept program stays editable.
@@ -407,8 +408,10 @@ void SequenceGame::win() {
 void SequenceGame::showWinDialog() {
   m_wonLevel = lvl;
   if (m_values.lastWinPlaysAgain && lvl + 1 >= numberOfLevels) {
-    // The final level: nothing to unlock; the same level again with the same program.
+    // The final level: nothing to unlock; the same level again with the same
+    // program, under the stars of a win.
     offerRetry();
+    showDialogWon(true);
     return;
   }
   ++lvl;
@@ -465,6 +468,20 @@ void SequenceGame::openDialog(int frame, const std::string& heading) {
     _mainMc->placeBelow(cover, dialog);
   }
   if (dialog) setText(dialog->getChildByName("txt"), gameText(heading), 75, "0x545454");
+  showDialogWon(frame != 1);
+}
+
+void SequenceGame::pointHandAtFirstKey() {
+  // The hand points at the key of the level's first card, else at the step key.
+  const std::vector<CardDef> levelCards = cardsOf(lvl);
+  pointHandAt(!levelCards.empty() && !levelCards.front().key.empty() ? levelCards.front().key : "up");
+}
+
+void SequenceGame::showDialogWon(bool won) {
+  auto* dialog = playPart("godialog");
+  if (!dialog) return;
+  if (auto* stars = dialog->getChildByName("tryStars")) stars->setVisible(!won);
+  if (auto* stars = dialog->getChildByName("wonStars")) stars->setVisible(won);
 }
 
 void SequenceGame::closeDialog() {

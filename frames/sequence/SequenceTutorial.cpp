@@ -43,12 +43,34 @@ void SequenceGame::tutorial_1() {
   } else {
     if (overlay) overlay->setVisible(false);
     if (!cards.empty()) m_progress.setTutorialDone(lvl);
+    // Back to the first card's key, where the program starts.
+    if (!cards.empty() && !cards.front().key.empty()) pointHandAt(cards.front().key);
+  }
+}
+
+void SequenceGame::pointHandAt(const std::string& face) {
+  auto* hand = playPart("tapHand");
+  auto* slate = playPart("slate");
+  auto* panel = slate ? part(slate, "inputPanel") : nullptr;
+  if (!hand || !panel || !hand->parent()) return;
+  for (const auto& [name, f] : m_values.keyFaces) {
+    auto* key = f == face ? part(panel, name) : nullptr;
+    if (!key) continue;
+    const rt::Rect b = key->getBounds(hand->parent());
+    hand->setPos(b.x + b.width / 2, b.y + b.height / 2);
+    // The hand hangs below its fingertip (and taps 16 px lower still): raise
+    // it where it would run off the bottom of the screen.
+    const rt::Rect h = hand->getBounds(&_stage);
+    const double over = h.y + h.height + 16 * hand->scaleY() - _height;
+    if (over > 0) hand->setY(hand->y() - over);
+    return;
   }
 }
 
 void SequenceGame::showIcon(const CardDef& card) {
   auto* overlay = playPart("covertut");
   if (!overlay) return;
+  if (!card.key.empty()) pointHandAt(card.key);
   if (auto* pic = part(overlay, "animTUT")) pic->gotoAndStop(card.picture);
   setText(overlay->getChildByName("txt"), gameText(card.text), m_values.cardTextSize, "0x6B6B6B");
   // One press on the overlay (the "Skip" label included) shows the next card.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ClassRegistry.h"
@@ -45,8 +46,12 @@ struct BoardFrames {
 // One tutorial card: its English wording (the text table's key) and the
 // picture frame of the overlay's `animTUT`.
 struct CardDef {
+  CardDef() = default;
+  CardDef(std::string wording, int pictureFrame, std::string keyFace = {})
+      : text(std::move(wording)), picture(pictureFrame), key(std::move(keyFace)) {}
   std::string text;
   int picture = 1;
+  std::string key;  // face of the command key the card is about; the tutorial hand points at it
 };
 
 // Sound files of play (paths under the data folder; empty means none).

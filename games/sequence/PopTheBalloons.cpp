@@ -34,7 +34,7 @@ frames::SequenceValues PopTheBalloons::balloonValues() {
   v.layout.layoutOnDeviceSize = false;
   v.layout.coverBelowDialog = true;
   v.tuts.assign(45, {});
-  v.tuts[0] = {{"Let's use the pin to pop the balloon!", 3}};
+  v.tuts[0] = {{"Let's use the pin to pop the balloon!", 3, "w"}};
   v.tuts[1] = {{"To remove any button, just drag it out of the circle!", 6}};
   v.tuts[30] = {{"Uh oh! A wall is blocking the way!", 1}, {"Go around the wall to reach the balloon.", 1}};
   return v;

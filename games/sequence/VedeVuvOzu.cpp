@@ -56,8 +56,8 @@ frames::SequenceValues VedeVuvOzu::carValues() {
   v.layout.coverBelowDialog = true;
   v.cardTextSize = 34;
   v.tuts.assign(30, {});
-  v.tuts[0] = {{"Use this button to move the car one block ahead", 2},
-               {"Use these buttons to turn your car left or right", 3},
+  v.tuts[0] = {{"Use this button to move the car one block ahead", 2, "up"},
+               {"Use these buttons to turn your car left or right", 3, "left"},
                {"Bring the car ON the fuel can. Its fuel tank will be filled!", 4}};
   return v;
 }

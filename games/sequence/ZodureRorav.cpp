@@ -27,8 +27,8 @@ frames::SequenceValues ZodureRorav::carrotValues() {
   v.cols = 4;
   v.moveSpeed = 0.5;
   v.tuts.assign(30, {});
-  v.tuts[0] = {{"Use Up key to move character one step ahead", 2},
-               {"Use Left/Right turn Arrow key to turn one step Left or Right.", 3},
+  v.tuts[0] = {{"Use Up key to move character one step ahead", 2, "up"},
+               {"Use Left/Right turn Arrow key to turn one step Left or Right.", 3, "left"},
                {"Collect all the Carrots and Win the Game", 4}};
   return v;
 }

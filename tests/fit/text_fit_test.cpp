@@ -195,6 +195,13 @@ void walkTitleAndCategories(Walk& w) {
   w.doc().langSelectFN();
   w.wait(100);
   w.check("language dialog");
+  // The other language, chosen there, restyles the page; the next screens follow it.
+  w.tap(w.find(w.lang() == "es" ? "//selectLangMC/lang1" : "//selectLangMC/lang2"));
+  w.wait(1000);
+  w.check("settings page in the other language");
+  w.doc().goHome();
+  w.wait(1000);
+  w.checkScrolled("category screen in the other language", {w.doc()._scroll.get()});
 }
 
 void walkGameSelection(Walk& w) {
@@ -277,15 +284,30 @@ void walkSequenceGame(Walk& w, const SequenceGameWalk& g) {
   w.wait(300);
   skipCards(w, *game, name);
   w.check(name + " play screen");
-  if (auto* hint = clip->findPath("hint"); hint && hint->visible()) {
-    w.tap(hint);
-    w.wait(300);
-    w.check(name + " hint");
-  }
   w.tap(clip->findPath("slate/inputPanel/PlayBtn"));
   if (w.waitFor([&] { return game->state() == frames::SequenceGame::LevelState::Dialog; }, 30000)) {
     w.wait(800);
     w.check(name + " failure dialog");
+    // The retry sets the level up again: "Show Tutorial" shows where the cards were seen.
+    w.tap(clip->findPath("godialog/btnnxt"));
+    w.wait(300);
+    w.check(name + " retry");
+    // A hint game offers its hint after three failed runs.
+    if (game->values().hint) {
+      for (int run = 0; run < 2; ++run) {
+        w.tap(clip->findPath("slate/inputPanel/PlayBtn"));
+        ASSERT_TRUE(w.waitFor([&] { return game->state() == frames::SequenceGame::LevelState::Dialog; }, 30000));
+        w.wait(800);
+        w.tap(clip->findPath("godialog/btnnxt"));
+        w.wait(100);
+      }
+      auto* bulb = clip->findPath("hint");
+      ASSERT_TRUE(bulb && bulb->visible()) << name << ": no hint after three failed runs";
+      w.check(name + " hint button");
+      w.tap(bulb);
+      w.wait(300);
+      w.check(name + " hint");
+    }
   }
   // The last level, opened with every level unlocked, won.
   rt::records(game->values().recordName).set("unlockedLevels", rt::Value::List{15, 15, 15});

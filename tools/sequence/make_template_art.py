@@ -170,9 +170,9 @@ def title():
 def reset_game():
     w("  <!-- The Reset button at the top right (registration at its top right corner). -->")
     cls("SeqResetGameButton", frames=1)
-    w('    <roundrect name="face" px="-156" py="0" w="156" h="40" radius="20" fill="#FFE5EC" stroke="#FF6B8B" strokeWidth="3"/>')
-    redo_arrow(-134, 20, 9, "#FF6B8B", 4)
-    w('    <text name="txt" x="-118" y="6" w="108" h="30" size="22" color="#545454" align="center">Reset</text>')
+    w('    <roundrect name="face" px="-184" py="0" w="184" h="40" radius="20" fill="#FFE5EC" stroke="#FF6B8B" strokeWidth="3"/>')
+    redo_arrow(-162, 20, 9, "#FF6B8B", 4)
+    w('    <text name="txt" x="-146" y="6" w="128" h="30" size="22" color="#545454" align="center">Reset</text>')
     end()
 
 
@@ -424,12 +424,13 @@ def grid():
     w('    <rect name="ground" x="-1400" y="40" w="2800" h="320" fill="#6A994E"/>')
     w('    <roundrect name="frame" px="-292" py="-304" w="584" h="340" radius="30" fill="#A1887F" stroke="#5D4037" strokeWidth="8"/>')
     w('    <roundrect name="soil" px="-281" py="-296" w="562" h="324" radius="22" fill="#6D4C41"/>')
-    w('    <roundrect name="labelPill" px="-120" py="-358" w="240" h="48" radius="24" fill="#264653" fillAlpha="0.85"/>')
-    w('    <text name="levelTxt" x="-120" y="-357" w="240" h="48" size="40" color="#FFFFFF" align="center">Level 1</text>')
     w('    <repeat name="g_{row}_{col}" rows="4" cols="7" x="-240" y="-254" dx="80" dy="80">')
     w('      <clip class="SeqCell"/>')
     w("    </repeat>")
     w('    <clip name="player" class="SeqPlayer" x="-240" y="-254"/>')
+    w('    <!-- Over the character, so that one in the top row leaves "Level N" readable. -->')
+    w('    <roundrect name="labelPill" px="-120" py="-358" w="240" h="48" radius="24" fill="#264653" fillAlpha="0.85"/>')
+    w('    <text name="levelTxt" x="-120" y="-357" w="240" h="48" size="40" color="#FFFFFF" align="center">Level 1</text>')
     end()
 
 
@@ -672,7 +673,8 @@ def result():
     w('    <polygon name="play" points="-20,-34 36,0 -20,34" fill="#FFFFFF"/>')
     end()
     w("  <!-- The result dialog: frame 1 after a loss (btnnxt retries), frame 2 after a win")
-    w("       (btnnxt next level, replaybtn the same again); the heading in `txt`. -->")
+    w("       (btnnxt next level, replaybtn the same again); the heading in `txt`. A game")
+    w("       that offers its last level again after a win shows frame 1 with `wonStars`. -->")
     cls("SeqResultDialog", frames=2, stops="all")
     w('    <rect name="area" x="-640" y="-360" w="1280" h="720" fill="#000000" fillAlpha="0"/>')
     w('    <roundrect name="shadow" px="-370" py="-212" w="760" h="460" radius="44" fill="#000000" fillAlpha="0.2"/>')
@@ -681,6 +683,10 @@ def result():
     w('    <shape name="tryStars" frames="1">')
     for x in (-110, 0, 110):
         w(f'      <polygon points="{star(34, 15, 5, x, -30)}" fill="#FFF1C9" stroke="#F4C96B" strokeWidth="4"/>')
+    w("    </shape>")
+    w('    <shape name="wonStars" frames="1" visible="false">')
+    for x in (-110, 0, 110):
+        w(f'      <polygon points="{star(34, 15, 5, x, -30)}" fill="#FFD60A" stroke="#F08C00" strokeWidth="5"/>')
     w("    </shape>")
     w('    <clip name="btnnxt" class="SeqRetryButton" x="0" y="118" frames="1"/>')
     w('    <shape name="winStars" frames="2">')

@@ -1,0 +1,90 @@
+// The tutorial hand points at the key its card names, on any screen size,
+// without running off the screen; a win shown on the dialog's first frame
+// (the car game's last level) shows won stars, a loss there empty ones.
+#include "frames/sequence/SequenceSolver.h"
+#include "sequence_fixture.h"
+
+namespace {
+
+class HandAndDialog : public seqgames::SequenceGameTest {
+ protected:
+  void useScreen(double w, double h) {
+    runtime.stage().setStageSize(w, h);
+    shell::Global::setScreen(w, h, &runtime.stage());
+  }
+  // The hand's fingertip (its origin) on the stage.
+  [[nodiscard]] rt::Point fingertip() const {
+    auto* hand = part("tapHand");
+    return hand->parent()->localToGlobal({hand->x(), hand->y()});
+  }
+  void expectHandOn(const std::string& face) {
+    auto* key = keyOf(face);
+    ASSERT_TRUE(key) << face;
+    const rt::Rect k = key->getBounds(nullptr);
+    const rt::Point tip = fingertip();
+    EXPECT_TRUE(k.contains(tip.x, tip.y)) << "the hand points at (" << tip.x << ", " << tip.y << "), not at the "
+                                          << face << " key";
+    const rt::Rect hand = part("tapHand")->getBounds(nullptr);
+    EXPECT_LE(hand.y + hand.height, runtime.stage().stageHeight()) << "the hand runs off the bottom";
+  }
+  [[nodiscard]] bool starsShow(const char* name) const {
+    auto* stars = dialog() ? dialog()->getChildByName(name) : nullptr;
+    return stars && stars->visible();
+  }
+};
+
+TEST_F(HandAndDialog, TheHandPointsAtTheKeyEachCardNames) {
+  for (auto [w, h] : {std::pair{1280.0, 720.0}, {2400.0, 1080.0}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h)));
+    if (game) game->removeAllStuff();
+    rt::records("CarGame").clear();
+    useScreen(w, h);
+    launch("ZodureRorav");
+    openLevel(1);
+    expectHandOn("up");  // "Use Up key ..."
+    tap(part("covertut"));
+    expectHandOn("left");  // "Use Left/Right turn ..."
+    tap(part("covertut"));
+    expectHandOn("left");  // the third card names no key: the hand stays
+    tap(part("covertut"));
+    ASSERT_FALSE(part("covertut")->visible());
+    expectHandOn("up");  // the program starts with the first card's key
+  }
+}
+
+TEST_F(HandAndDialog, WithoutCardsTheHandPointsAtTheStepKey) {
+  useScreen(2400, 1080);
+  launch("VedorudezAror");
+  openLevel(1);
+  expectHandOn("up");
+}
+
+TEST_F(HandAndDialog, TheLastLevelsWinShowsWonStarsAndALossEmptyOnes) {
+  rt::records("VedeVuvOzu").set("unlockedLevels", rt::Value::List{15, 15, 0});
+  launch("VedeVuvOzu");
+  openLevel(30);
+  skipCards();
+  frames::BoardRules rules = frames::boardRulesOf(game->values());
+  rules.crashFrames = {1};  // off-road ends the run while cans are left
+  const auto program = frames::solveLevel(game->levels()[29], rules, static_cast<int>(game->strip().size()));
+  ASSERT_TRUE(program);
+  tapProgram(*program);
+  pressPlay();
+  ASSERT_TRUE(waitForDialog());
+  EXPECT_EQ(dialog()->currentFrame(), 1) << "the last level is offered again";
+  EXPECT_TRUE(starsShow("wonStars"));
+  EXPECT_FALSE(starsShow("tryStars"));
+
+  // Again, with the program emptied: a loss on the same frame.
+  tap(dialogButton("btnnxt"));
+  settle(10);
+  tap(part("btnReset"));
+  settle(10);
+  pressPlay();
+  ASSERT_TRUE(waitForDialog());
+  EXPECT_EQ(dialog()->currentFrame(), 1);
+  EXPECT_TRUE(starsShow("tryStars"));
+  EXPECT_FALSE(starsShow("wonStars"));
+}
+
+}  // namespace
