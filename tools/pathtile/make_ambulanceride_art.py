@@ -63,8 +63,10 @@ def goal(w):
 
 def backdrop(w):
     sky(w, "#B3E5FC", "#C5E1A5", [(-600, 500, "#AED581"), (700, 520, "#AED581")])
-    for k, (x, h, colour) in enumerate([(-980, 220, "#FFCC80"), (-860, 300, "#FFAB91"), (760, 260, "#CE93D8"), (900, 200, "#80CBC4")]):
+    for k, (x, h, colour) in enumerate([(-600, 220, "#FFCC80"), (-470, 300, "#FFAB91"), (360, 260, "#CE93D8"), (490, 200, "#80CBC4")]):
         w(f'    <rect name="house{k}" x="{x}" y="{40 - h}" w="110" h="{h}" fill="{colour}"/>')
+        for j in range(h // 70):
+            w(f'    <rect name="win{k}_{j}" x="{x + 35}" y="{60 - h + 70 * j}" w="40" h="34" fill="#FFFFFF" fillAlpha="0.7"/>')
 
 
 write_game("AmbulanceRide", ground="#90A4AE", tile="#CFD8DC", tile_edge="#B0BEC5", background=backdrop,

@@ -79,7 +79,7 @@ def goal(w):
 
 def backdrop(w):
     sky(w, "#C8F0FF", "#A5D66F", [(-700, 520, "#9CCC65"), (0, 600, "#8BC34A"), (720, 500, "#9CCC65")])
-    for k, x in enumerate((-980, -860, 820, 940)):
+    for k, x in enumerate((-560, -430, 410, 540)):
         w(f'    <circle name="flower{k}" px="{x}" py="200" r="14" fill="#FF80AB"/>')
 
 

@@ -204,12 +204,22 @@ TEST_F(PathTileGameTest, WinningOpensTheNextLevelAndUnlocksIt) {
 
 TEST_F(PathTileGameTest, LockedLevelAndResetDialogs) {
   launch();
+  // A first start creates the record with level 1 alone open and no level to open without a tap.
+  EXPECT_EQ(stored("PathFixture", "unlockedLevels"), (rt::Value(rt::Value::List{1, 0, 0})));
+  EXPECT_EQ(stored("PathFixture", "curSelction").asNumber(-1), 0);
+  EXPECT_EQ(stored("PathFixture", "Tutorials"), (rt::Value(rt::Value::List{})));
+  EXPECT_TRUE(stored("PathFixture", "currentselLevel").isAbsent());
   auto* locked = dynamic_cast<rt::MovieClip*>(game->selectionScreens().front()->getChildByName("lvl2"));
   ASSERT_TRUE(locked);
   EXPECT_EQ(locked->currentFrame(), 2);
+  const double scale = locked->scaleX();
   tap(locked);
   auto* dialog = game->mainClip()->getChildByName("dialog");
   ASSERT_TRUE(dialog->visible());
+  // Pressed, the button shrank; it regains its scale as the pointer leaves it.
+  EXPECT_DOUBLE_EQ(locked->scaleX(), 0.8);
+  runtime.stage().pointerMove(5, 700);
+  EXPECT_DOUBLE_EQ(locked->scaleX(), scale);
   tap(dialog);
   EXPECT_FALSE(dialog->visible());
   auto* popup = dynamic_cast<rt::MovieClip*>(game->mainClip()->getChildByName("resetPopup"));
