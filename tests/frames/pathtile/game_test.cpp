@@ -235,6 +235,15 @@ TEST_F(PathTileGameTest, LockedLevelAndResetDialogs) {
   EXPECT_EQ(resetEvents, 1);
 }
 
+TEST_F(PathTileGameTest, AResetClearsTheRecordEvenAfterItWasLetGo) {
+  frames::plain::PlainProgress progress("PathFixture", frames::plain::CreatedLevel::Unset);
+  progress.unlockFor(3, 30);
+  progress.close();
+  EXPECT_TRUE(progress.clear());
+  EXPECT_FALSE(rt::records("PathFixture").has("unlockedLevels"));
+  EXPECT_EQ(progress.unlockedLevels, (std::vector<int>{1, 0, 0}));
+}
+
 TEST_F(PathTileGameTest, AnUnreadableLevelFileSendsTheChildBack) {
   launch(1, kFixtures + "/Xml/NoSuchPathFile.xml");
   runtime.advance(10);
