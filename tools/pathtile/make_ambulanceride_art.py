@@ -6,7 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pathtile_art import cls, end, sky, write_game  # noqa: E402
+from pathtile_art import cls, end, keys3, sky, write_game  # noqa: E402
 
 
 def van(w, indent="      "):
@@ -25,9 +25,7 @@ def chars(w):
         w('    <shape name="body">')
         van(w)
         if name == "AMBDrive":
-            w('      <key frame="1" y="0" tween="true"/>')
-            w('      <key frame="4" y="-3" tween="true"/>')
-            w('      <key frame="8" y="0"/>')
+            keys3(w, "y", (1, 0), (4, -3), (8, 0))
         w("    </shape>")
         w(f'    <roundrect name="lightRed" px="-10" py="-40" w="10" h="10" radius="3" fill="#F44336" frames="1-{flash}"/>')
         w(f'    <roundrect name="lightBlue" px="0" py="-40" w="10" h="10" radius="3" fill="#2196F3" frames="{flash + 1}-{frames}"/>')

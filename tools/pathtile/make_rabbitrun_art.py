@@ -5,7 +5,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pathtile_art import cls, end, sky, write_game  # noqa: E402
+from pathtile_art import cls, end, keys3, sky, write_game  # noqa: E402
 
 
 def rabbit(w, indent="      "):
@@ -29,17 +29,13 @@ def chars(w):
     cls(w, "RABIdle", frames=16)
     w('    <shape name="body">')
     rabbit(w)
-    w('      <key frame="1" scaleY="1" tween="true"/>')
-    w('      <key frame="8" scaleY="1.04" tween="true"/>')
-    w('      <key frame="16" scaleY="1"/>')
+    keys3(w, "scaleY", (1, 1), (8, 1.04), (16, 1))
     w("    </shape>")
     end(w)
     cls(w, "RABRun", frames=8)
     w('    <shape name="body">')
     rabbit(w)
-    w('      <key frame="1" y="0" tween="true"/>')
-    w('      <key frame="4" y="-10" tween="true"/>')
-    w('      <key frame="8" y="0"/>')
+    keys3(w, "y", (1, 0), (4, -10), (8, 0))
     w("    </shape>")
     end(w)
     # Eating: the carrot before its mouth shrinks bite by bite, then a star.
@@ -70,9 +66,7 @@ def goal(w):
     w('    <ellipse name="soil" px="-26" py="18" w="52" h="18" fill="#8D6E63"/>')
     w('    <shape name="carrot" y="-4">')
     carrot(w)
-    w('      <key frame="1" rotation="-6" tween="true"/>')
-    w('      <key frame="6" rotation="6" tween="true"/>')
-    w('      <key frame="12" rotation="-6"/>')
+    keys3(w, "rotation", (1, -6), (6, 6), (12, -6))
     w("    </shape>")
     end(w)
 
