@@ -1,5 +1,5 @@
 // The path-tile frame played as a child would, on the real template and
-// truck art with a fixture level file of six levels (3 to 8 pieces).
+// truck art with a fixture level file of seven levels (3 to 8 pieces).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,9 +42,9 @@ class PathTileGameTest : public PathTileHarness {
 };
 
 TEST_F(PathTileGameTest, TheTrayShowsEachLevelsPiecesOnEvenlySpacedPoints) {
-  launch(6);
+  launch(7);
   const double W = game->layoutWidth();
-  for (int number = 1; number <= 6; ++number) {
+  for (int number = 1; number <= 7; ++number) {
     openLevel(number);
     const auto& answer = game->board()->level().answer;
     const int n = static_cast<int>(answer.size());
@@ -147,6 +147,27 @@ TEST_F(PathTileGameTest, PlacedPiecesMoveToTheMarkerOrComeBackByDistance) {
   EXPECT_EQ(cellOf(0)->currentFrame(), 1);
   EXPECT_EQ(cellOf(1)->currentFrame(), 2);
   EXPECT_NEAR(centre(game->marker()).x, centre(cellOf(0)).x, 1.0);
+}
+
+TEST_F(PathTileGameTest, InSetTAReversedPieceShowsAndCountsAsTheExpectedOne) {
+  launch(7);
+  openLevel(7);
+  auto* tray = trayPiece("T_left");
+  ASSERT_TRUE(tray);
+  // Let go away from the marker, a tray piece goes back to its slot and nothing is laid.
+  const rt::Point slot = centre(tray);
+  dragTo(tray, {slot.x, 40});
+  EXPECT_NEAR(centre(tray).x, slot.x, 0.5);
+  EXPECT_NEAR(centre(tray).y, slot.y, 0.5);
+  EXPECT_EQ(cellOf(0)->currentFrame(), 1);
+  lay("T_left");  // where T_right belongs
+  EXPECT_EQ(dynamic_cast<rt::MovieClip*>(pieceOf(0))->currentLabel(), "T_right");
+  lay("T_right_back");
+  lay("T_back_left");
+  runtime.advance(5300);
+  EXPECT_EQ(pieceOf(0)->rotation(), 0);  // it is right: it never shakes
+  lay("T_right");  // where T_left belongs
+  EXPECT_GE(waitUntil([&] { return count("Level Copmpleted 7") == 1; }, 20000), 0);
 }
 
 TEST_F(PathTileGameTest, BackDuringTheGoalAnimationLeavesNothingRunning) {
