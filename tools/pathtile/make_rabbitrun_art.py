@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes data/GameSwf/RabbitRun.art: the rabbit (idle, running, eating), the
 carrot waiting at the goal and a garden. Needs PathTileTemplate.art."""
+import math
 import os
 import sys
 
@@ -74,7 +75,13 @@ def goal(w):
 def backdrop(w):
     sky(w, "#C8F0FF", "#A5D66F", [(-700, 520, "#9CCC65"), (0, 600, "#8BC34A"), (720, 500, "#9CCC65")])
     for k, x in enumerate((-560, -430, 410, 540)):
-        w(f'    <circle name="flower{k}" px="{x}" py="200" r="14" fill="#FF80AB"/>')
+        # A flower: a stem with a leaf, five petals round a yellow heart.
+        w(f'    <line name="stem{k}" points="{x},230 {x},196" stroke="#558B2F" strokeWidth="5"/>')
+        w(f'    <ellipse name="leaf{k}" px="{x}" py="210" w="18" h="9" fill="#689F38"/>')
+        for j in range(5):
+            a = math.radians(72 * j - 90)
+            w(f'    <circle name="petal{k}_{j}" px="{x + 10 * math.cos(a):.1f}" py="{190 + 10 * math.sin(a):.1f}" r="8" fill="#FF80AB"/>')
+        w(f'    <circle name="heart{k}" px="{x}" py="190" r="6" fill="#FFEB3B"/>')
 
 
 write_game("RabbitRun", ground="#7CB342", tile="#C5E1A5", tile_edge="#AED581", background=backdrop,
