@@ -39,10 +39,12 @@ void PlainGame::displaySettings() {
     h = dev.screenHeight();
   }
   if (h > w) std::swap(w, h);
-  if (m_values.notchByRatio) {
-    iphoneX = h > 0 && w / h >= m_values.notchRatio;
-  } else {
-    iphoneX = (w == 2436 && h == 1125) || (w == 1218 && h == 563);
+  const bool ratio = h > 0 && w / h >= 1.8;
+  const bool exact = (w == 2436 && h == 1125) || (w == 1218 && h == 563);
+  switch (m_values.notch) {
+    case PlainValues::Notch::Ratio: iphoneX = ratio; break;
+    case PlainValues::Notch::ExactSizes: iphoneX = exact; break;
+    case PlainValues::Notch::Either: iphoneX = ratio || exact; break;
   }
   // The layout follows the stage the game is drawn on.
   _width = std::max(_stage.stageWidth(), _stage.stageHeight());
@@ -158,6 +160,10 @@ void PlainGame::startGame(std::optional<std::pair<int, int>> button) {
 
 void PlainGame::unlockAfterWin() {
   lvl_number += 1;
+  if (lvl_number >= numberOfLevels) {
+    lastLevelWon();
+    return;
+  }
   m_progress->unlockFor(lvl_number, numberOfLevels);
   btnNext();
 }

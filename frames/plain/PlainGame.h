@@ -32,10 +32,10 @@ struct PlainValues {
   std::string music;           // path from the data folder ("CommonSounds/...")
   int numberOfLevels = 30;     // bound of the unlock rule
   CreatedLevel created = CreatedLevel::Unset;
-  // Notched screen: width / height at least this ratio, or (when false) only
-  // the two exact sizes 2436 x 1125 and 1218 x 563.
-  bool notchByRatio = true;
-  double notchRatio = 1.8;
+  // Notched screen: width / height at least 1.8, only the two exact sizes
+  // 2436 x 1125 and 1218 x 563, or either.
+  enum class Notch { Ratio, ExactSizes, Either };
+  Notch notch = Notch::Ratio;
 };
 
 // The common frame of the plain games: the game contract (construction with
@@ -105,6 +105,9 @@ class PlainGame : public shell::MiniGame {
   virtual void stopLevel() = 0;
   // After a win: the unlock rule for the next index, then `btnNext`.
   void unlockAfterWin();
+  // The last of `numberOfLevels` was won: back to the selection screen (a
+  // game with a "Play Again" dialog shows it instead).
+  virtual void lastLevelWon() { leaveLevel(false); }
   // Opens the next level, or returns to the selection screen after the
   // last one (without a "Back Button Pressed" report nobody pressed).
   void btnNext();

@@ -6,7 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pathtile_art import cls, end, sky, write_game  # noqa: E402
+from pathtile_art import cls, end, keys3, sky, write_game  # noqa: E402
 
 
 def van(w, indent="      "):
@@ -25,9 +25,7 @@ def chars(w):
         w('    <shape name="body">')
         van(w)
         if name == "AMBDrive":
-            w('      <key frame="1" y="0" tween="true"/>')
-            w('      <key frame="4" y="-3" tween="true"/>')
-            w('      <key frame="8" y="0"/>')
+            keys3(w, "y", (1, 0), (4, -3), (8, 0))
         w("    </shape>")
         w(f'    <roundrect name="lightRed" px="-10" py="-40" w="10" h="10" radius="3" fill="#F44336" frames="1-{flash}"/>')
         w(f'    <roundrect name="lightBlue" px="0" py="-40" w="10" h="10" radius="3" fill="#2196F3" frames="{flash + 1}-{frames}"/>')
@@ -63,8 +61,10 @@ def goal(w):
 
 def backdrop(w):
     sky(w, "#B3E5FC", "#C5E1A5", [(-600, 500, "#AED581"), (700, 520, "#AED581")])
-    for k, (x, h, colour) in enumerate([(-980, 220, "#FFCC80"), (-860, 300, "#FFAB91"), (760, 260, "#CE93D8"), (900, 200, "#80CBC4")]):
+    for k, (x, h, colour) in enumerate([(-600, 220, "#FFCC80"), (-470, 300, "#FFAB91"), (360, 260, "#CE93D8"), (490, 200, "#80CBC4")]):
         w(f'    <rect name="house{k}" x="{x}" y="{40 - h}" w="110" h="{h}" fill="{colour}"/>')
+        for j in range(h // 70):
+            w(f'    <rect name="win{k}_{j}" x="{x + 35}" y="{60 - h + 70 * j}" w="40" h="34" fill="#FFFFFF" fillAlpha="0.7"/>')
 
 
 write_game("AmbulanceRide", ground="#90A4AE", tile="#CFD8DC", tile_edge="#B0BEC5", background=backdrop,

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes data/GameSwf/RabbitRun.art: the rabbit (idle, running, eating), the
 carrot waiting at the goal and a garden. Needs PathTileTemplate.art."""
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pathtile_art import cls, end, sky, write_game  # noqa: E402
+from pathtile_art import cls, end, keys3, sky, write_game  # noqa: E402
 
 
 def rabbit(w, indent="      "):
@@ -29,17 +30,13 @@ def chars(w):
     cls(w, "RABIdle", frames=16)
     w('    <shape name="body">')
     rabbit(w)
-    w('      <key frame="1" scaleY="1" tween="true"/>')
-    w('      <key frame="8" scaleY="1.04" tween="true"/>')
-    w('      <key frame="16" scaleY="1"/>')
+    keys3(w, "scaleY", (1, 1), (8, 1.04), (16, 1))
     w("    </shape>")
     end(w)
     cls(w, "RABRun", frames=8)
     w('    <shape name="body">')
     rabbit(w)
-    w('      <key frame="1" y="0" tween="true"/>')
-    w('      <key frame="4" y="-10" tween="true"/>')
-    w('      <key frame="8" y="0"/>')
+    keys3(w, "y", (1, 0), (4, -10), (8, 0))
     w("    </shape>")
     end(w)
     # Eating: the carrot before its mouth shrinks bite by bite, then a star.
@@ -70,17 +67,21 @@ def goal(w):
     w('    <ellipse name="soil" px="-26" py="18" w="52" h="18" fill="#8D6E63"/>')
     w('    <shape name="carrot" y="-4">')
     carrot(w)
-    w('      <key frame="1" rotation="-6" tween="true"/>')
-    w('      <key frame="6" rotation="6" tween="true"/>')
-    w('      <key frame="12" rotation="-6"/>')
+    keys3(w, "rotation", (1, -6), (6, 6), (12, -6))
     w("    </shape>")
     end(w)
 
 
 def backdrop(w):
     sky(w, "#C8F0FF", "#A5D66F", [(-700, 520, "#9CCC65"), (0, 600, "#8BC34A"), (720, 500, "#9CCC65")])
-    for k, x in enumerate((-980, -860, 820, 940)):
-        w(f'    <circle name="flower{k}" px="{x}" py="200" r="14" fill="#FF80AB"/>')
+    for k, x in enumerate((-560, -430, 410, 540)):
+        # A flower: a stem with a leaf, five petals round a yellow heart.
+        w(f'    <line name="stem{k}" points="{x},230 {x},196" stroke="#558B2F" strokeWidth="5"/>')
+        w(f'    <ellipse name="leaf{k}" px="{x}" py="210" w="18" h="9" fill="#689F38"/>')
+        for j in range(5):
+            a = math.radians(72 * j - 90)
+            w(f'    <circle name="petal{k}_{j}" px="{x + 10 * math.cos(a):.1f}" py="{190 + 10 * math.sin(a):.1f}" r="8" fill="#FF80AB"/>')
+        w(f'    <circle name="heart{k}" px="{x}" py="190" r="6" fill="#FFEB3B"/>')
 
 
 write_game("RabbitRun", ground="#7CB342", tile="#C5E1A5", tile_edge="#AED581", background=backdrop,

@@ -5,7 +5,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pathtile_art import cls, end, sky, write_game  # noqa: E402
+from pathtile_art import cls, end, keys3, sky, write_game  # noqa: E402
 
 
 def truck(w, indent="    "):
@@ -29,9 +29,7 @@ def chars(w):
     cls(w, "RIVDrive", frames=8)
     w('    <shape name="body">')
     truck(w, "      ")
-    w('      <key frame="1" y="0" tween="true"/>')
-    w('      <key frame="4" y="-4" tween="true"/>')
-    w('      <key frame="8" y="0"/>')
+    keys3(w, "y", (1, 0), (4, -4), (8, 0))
     w("    </shape>")
     end(w)
     # Serving: a cone rises from the hatch, a scoop lands on it, hearts float up.
@@ -70,9 +68,7 @@ def goal(w):
     w('    <circle name="eyeR" px="6" py="-22" r="2.5" fill="#333333"/>')
     w('    <line name="smile" points="-6,-13 0,-10 6,-13" stroke="#8D3B3B" strokeWidth="2.5"/>')
     w('    <line name="arm" points="14,4 30,-18" stroke="#FFCC99" strokeWidth="7">')
-    w('      <key frame="1" rotation="0" tween="true"/>')
-    w('      <key frame="6" rotation="-14" tween="true"/>')
-    w('      <key frame="12" rotation="0"/>')
+    keys3(w, "rotation", (1, 0), (6, -14), (12, 0))
     w("    </line>")
     end(w)
 

@@ -6,7 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pathtile_art import cls, end, sky, write_game  # noqa: E402
+from pathtile_art import cls, end, keys3, sky, write_game  # noqa: E402
 
 
 def man(w, indent="      ", view="side"):
@@ -32,9 +32,7 @@ def chars(w):
     cls(w, "SAMIdle", frames=16)
     w('    <shape name="body">')
     man(w)
-    w('      <key frame="1" scaleY="1" tween="true"/>')
-    w('      <key frame="8" scaleY="1.03" tween="true"/>')
-    w('      <key frame="16" scaleY="1"/>')
+    keys3(w, "scaleY", (1, 1), (8, 1.03), (16, 1))
     w("    </shape>")
     end(w)
     cls(w, "SAMWalk", frames=8)
@@ -80,16 +78,12 @@ def goal(w):
     end(w)
     cls(w, "SAMEmbers", frames=12)
     w('    <polygon name="glow" points="-8,34 0,16 8,34" fill="#FF7043">')
-    w('      <key frame="1" scaleY="0.8" tween="true"/>')
-    w('      <key frame="6" scaleY="1.2" tween="true"/>')
-    w('      <key frame="12" scaleY="0.8"/>')
+    keys3(w, "scaleY", (1, 0.8), (6, 1.2), (12, 0.8))
     w("    </polygon>")
     end(w)
     cls(w, "SAMFire", frames=24, stops="24")
     w('    <polygon name="flame" points="-16,36 -6,4 0,18 6,-2 16,36" fill="#FFA726" stroke="#F4511E" strokeWidth="2">')
-    w('      <key frame="1" scale="0.3" tween="true"/>')
-    w('      <key frame="12" scale="1.3" tween="true"/>')
-    w('      <key frame="24" scale="1"/>')
+    keys3(w, "scale", (1, 0.3), (12, 1.3), (24, 1))
     w("    </polygon>")
     w('    <polygon name="spark" points="0,-30 4,-20 14,-20 6,-14 9,-4 0,-10 -9,-4 -6,-14 -14,-20 -4,-20" fill="#FFEB3B" frames="10-24">')
     w('      <key frame="10" alpha="0" tween="true"/>')

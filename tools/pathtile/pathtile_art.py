@@ -186,9 +186,7 @@ def write_template():
     end(w)
     cls(w, "PtBlink", frames=16)
     w('    <roundrect name="glow" px="-46" py="-46" w="92" h="92" radius="14" fill="#FFF59D" stroke="#FFB300" strokeWidth="6">')
-    w('      <key frame="1" alpha="0.9" tween="true"/>')
-    w('      <key frame="8" alpha="0.25" tween="true"/>')
-    w('      <key frame="16" alpha="0.9"/>')
+    keys3(w, "alpha", (1, 0.9), (8, 0.25), (16, 0.9))
     w("    </roundrect>")
     w('    <clip name="inner" class="PtBlinkArea"/>')
     end(w)
@@ -297,7 +295,9 @@ def sky(w, top, bottom, hills):
         w(f'    <ellipse name="hill{k}" px="{x - r}" py="{40 - r * 0.45}" w="{2 * r}" h="{r}" fill="{colour}"/>')
 
 
-def walk_keys(w, amp=4, frames=8, prop="y"):
-    w(f'      <key frame="1" {prop}="0" tween="true"/>')
-    w(f'      <key frame="{frames // 2}" {prop}="{-amp}" tween="true"/>')
-    w(f'      <key frame="{frames}" {prop}="0"/>')
+def keys3(w, prop, first, middle, last, indent=6):
+    """Three keyframes of one property: (frame, value) eased towards the middle, on to the last."""
+    sp = " " * indent
+    w(f'{sp}<key frame="{first[0]}" {prop}="{first[1]}" tween="true"/>')
+    w(f'{sp}<key frame="{middle[0]}" {prop}="{middle[1]}" tween="true"/>')
+    w(f'{sp}<key frame="{last[0]}" {prop}="{last[1]}"/>')

@@ -1,5 +1,5 @@
 // The path-tile frame played as a child would, on the real template and
-// truck art with a fixture level file of six levels (3 to 8 pieces).
+// truck art with a fixture level file of seven levels (3 to 8 pieces).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,9 +42,9 @@ class PathTileGameTest : public PathTileHarness {
 };
 
 TEST_F(PathTileGameTest, TheTrayShowsEachLevelsPiecesOnEvenlySpacedPoints) {
-  launch(6);
+  launch(7);
   const double W = game->layoutWidth();
-  for (int number = 1; number <= 6; ++number) {
+  for (int number = 1; number <= 7; ++number) {
     openLevel(number);
     const auto& answer = game->board()->level().answer;
     const int n = static_cast<int>(answer.size());
@@ -149,6 +149,27 @@ TEST_F(PathTileGameTest, PlacedPiecesMoveToTheMarkerOrComeBackByDistance) {
   EXPECT_NEAR(centre(game->marker()).x, centre(cellOf(0)).x, 1.0);
 }
 
+TEST_F(PathTileGameTest, InSetTAReversedPieceShowsAndCountsAsTheExpectedOne) {
+  launch(7);
+  openLevel(7);
+  auto* tray = trayPiece("T_left");
+  ASSERT_TRUE(tray);
+  // Let go away from the marker, a tray piece goes back to its slot and nothing is laid.
+  const rt::Point slot = centre(tray);
+  dragTo(tray, {slot.x, 40});
+  EXPECT_NEAR(centre(tray).x, slot.x, 0.5);
+  EXPECT_NEAR(centre(tray).y, slot.y, 0.5);
+  EXPECT_EQ(cellOf(0)->currentFrame(), 1);
+  lay("T_left");  // where T_right belongs
+  EXPECT_EQ(dynamic_cast<rt::MovieClip*>(pieceOf(0))->currentLabel(), "T_right");
+  lay("T_right_back");
+  lay("T_back_left");
+  runtime.advance(5300);
+  EXPECT_EQ(pieceOf(0)->rotation(), 0);  // it is right: it never shakes
+  lay("T_right");  // where T_left belongs
+  EXPECT_GE(waitUntil([&] { return count("Level Copmpleted 7") == 1; }, 20000), 0);
+}
+
 TEST_F(PathTileGameTest, BackDuringTheGoalAnimationLeavesNothingRunning) {
   launch();
   openLevel(1);
@@ -204,12 +225,22 @@ TEST_F(PathTileGameTest, WinningOpensTheNextLevelAndUnlocksIt) {
 
 TEST_F(PathTileGameTest, LockedLevelAndResetDialogs) {
   launch();
+  // A first start creates the record with level 1 alone open and no level to open without a tap.
+  EXPECT_EQ(stored("PathFixture", "unlockedLevels"), (rt::Value(rt::Value::List{1, 0, 0})));
+  EXPECT_EQ(stored("PathFixture", "curSelction").asNumber(-1), 0);
+  EXPECT_EQ(stored("PathFixture", "Tutorials"), (rt::Value(rt::Value::List{})));
+  EXPECT_TRUE(stored("PathFixture", "currentselLevel").isAbsent());
   auto* locked = dynamic_cast<rt::MovieClip*>(game->selectionScreens().front()->getChildByName("lvl2"));
   ASSERT_TRUE(locked);
   EXPECT_EQ(locked->currentFrame(), 2);
+  const double scale = locked->scaleX();
   tap(locked);
   auto* dialog = game->mainClip()->getChildByName("dialog");
   ASSERT_TRUE(dialog->visible());
+  // Pressed, the button shrank; it regains its scale as the pointer leaves it.
+  EXPECT_DOUBLE_EQ(locked->scaleX(), 0.8);
+  runtime.stage().pointerMove(5, 700);
+  EXPECT_DOUBLE_EQ(locked->scaleX(), scale);
   tap(dialog);
   EXPECT_FALSE(dialog->visible());
   auto* popup = dynamic_cast<rt::MovieClip*>(game->mainClip()->getChildByName("resetPopup"));
@@ -223,6 +254,15 @@ TEST_F(PathTileGameTest, LockedLevelAndResetDialogs) {
   tap(popup->getChildByName("OK"));
   EXPECT_FALSE(rt::records("PathFixture").has("unlockedLevels"));
   EXPECT_EQ(resetEvents, 1);
+}
+
+TEST_F(PathTileGameTest, AResetClearsTheRecordEvenAfterItWasLetGo) {
+  frames::plain::PlainProgress progress("PathFixture", frames::plain::CreatedLevel::Unset);
+  progress.unlockFor(3, 30);
+  progress.close();
+  EXPECT_TRUE(progress.clear());
+  EXPECT_FALSE(rt::records("PathFixture").has("unlockedLevels"));
+  EXPECT_EQ(progress.unlockedLevels, (std::vector<int>{1, 0, 0}));
 }
 
 TEST_F(PathTileGameTest, AnUnreadableLevelFileSendsTheChildBack) {

@@ -178,3 +178,28 @@ TEST(PathBoardState, ACellBeingRemovedCountsAsBlankButTakesNoDrop) {
 }
 
 }  // namespace
+
+#include "frames/plain/PlainProgress.h"
+
+namespace {
+
+TEST(PlainUnlock, TheNextLevelOpensOnItsScreenAndCountsNeverFall) {
+  struct Case {
+    std::vector<int> before;
+    int next;  // the index of the next level (the won level's index + 1)
+    std::vector<int> after;
+  };
+  for (const Case& c : std::initializer_list<Case>{{{1, 0, 0}, 1, {2, 0, 0}},
+                                                   {{5, 0, 0}, 3, {5, 0, 0}},    // replaying opens nothing
+                                                   {{14, 0, 0}, 14, {15, 0, 0}},
+                                                   {{15, 0, 0}, 15, {15, 1, 0}},  // after the fifteenth: the second screen
+                                                   {{15, 3, 0}, 16, {15, 3, 0}},
+                                                   {{15, 15, 0}, 29, {15, 15, 0}},
+                                                   {{15, 15, 0}, 30, {15, 15, 0}}}) {  // nothing from numberOfLevels on
+    std::vector<int> u = c.before;
+    frames::plain::unlockNext(u, c.next, 30);
+    EXPECT_EQ(u, c.after) << "next " << c.next;
+  }
+}
+
+}  // namespace
