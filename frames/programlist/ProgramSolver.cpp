@@ -132,7 +132,8 @@ std::string ProgramSolution::text() const {
 }
 
 std::optional<ProgramSolution> solveProgram(const BoardRules& rules, const ProgramLevel& level,
-                                            const ProgramLimits& limits) {
+                                            const ProgramLimits& limits, bool* cutShort) {
+  if (cutShort) *cutShort = false;
   if (!level.valid) return std::nullopt;
   const bool calls = limits.functionSlots > 0 &&
                      std::find(limits.keys.begin(), limits.keys.end(), kCall) != limits.keys.end();
@@ -150,7 +151,10 @@ std::optional<ProgramSolution> solveProgram(const BoardRules& rules, const Progr
       for (const auto& f : functions) {
         ProgramSearch search(rules, level, limits, f, nodes);
         if (auto p = search.run(budget)) return ProgramSolution{*p, f};
-        if (search.exhausted()) return std::nullopt;
+        if (search.exhausted()) {
+          if (cutShort) *cutShort = true;
+          return std::nullopt;
+        }
       }
     }
   }
