@@ -269,6 +269,13 @@ void ProgramListGame::closeDialog() {
 
 void ProgramListGame::goDialogueAhead() {
   closeDialog();
+  // A next level that cannot be played (its data is not valid) leads back
+  // to the selection screen instead of leaving the child on an empty board.
+  if (!playable(currentselLevel)) {
+    rt::log("level " + std::to_string(currentselLevel) + " cannot be played; back to the level selection");
+    backBtnPress(false);
+    return;
+  }
   startGame(currentselLevel, false);
 }
 

@@ -49,8 +49,13 @@ RunStep Interpreter::next() {
 
 ModelRun runOnModel(const ProgramRules& rules, const ProgramLevel& level, const std::vector<Block>& program,
                     const std::vector<int>& function, const RunTimings& timings, double actionAnimMs, int stepLimit) {
+  return runFrom(rules, level, rules.start(level), program, function, timings, actionAnimMs, stepLimit);
+}
+
+ModelRun runFrom(const ProgramRules& rules, const ProgramLevel& level, ProgramState from, const std::vector<Block>& program,
+                 const std::vector<int>& function, const RunTimings& timings, double actionAnimMs, int stepLimit) {
   ModelRun run;
-  run.end = rules.start(level);
+  run.end = std::move(from);
   Interpreter in(program, function);
   double t = 0;
   for (int n = 0;; ++n) {

@@ -74,5 +74,10 @@ struct ModelRun {
 [[nodiscard]] ModelRun runOnModel(const ProgramRules& rules, const ProgramLevel& level, const std::vector<Block>& program,
                                   const std::vector<int>& function, const RunTimings& timings = {},
                                   double actionAnimMs = 0, int stepLimit = 100000);
+// The same from a board state other than the level's start (a program that
+// goes on from where another one ended, its loops all closed).
+[[nodiscard]] ModelRun runFrom(const ProgramRules& rules, const ProgramLevel& level, ProgramState from,
+                               const std::vector<Block>& program, const std::vector<int>& function,
+                               const RunTimings& timings = {}, double actionAnimMs = 0, int stepLimit = 100000);
 
 }  // namespace frames

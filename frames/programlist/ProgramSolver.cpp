@@ -60,6 +60,8 @@ class ProgramSearch {
   std::optional<std::vector<Block>> run(int budget) {
     m_seen.clear();
     m_prefix.clear();
+    m_closedState = {m_rules.start(m_level)};
+    m_closedAt = {0};
     m_budget = budget;
     if (dfs(0, 0, 0)) return m_prefix;
     return std::nullopt;
@@ -75,15 +77,31 @@ class ProgramSearch {
   bool dfs(int depth, int loops, int bodyLen) {
     if (++m_nodes >= m_limits.nodeLimit) return false;
     const int left = m_budget - static_cast<int>(m_prefix.size());
+    // A closed prefix goes on from the state where the last closed one
+    // ended: only the part since then is run.
+    bool pushedState = false;
     if (depth == 0 && !m_prefix.empty()) {
-      const ModelRun r = runOnModel(m_rules, m_level, m_prefix, m_function, {}, 0, 20000);
+      const std::vector<Block> part(m_prefix.begin() + static_cast<long>(m_closedAt.back()), m_prefix.end());
+      ModelRun r = runFrom(m_rules, m_level, m_closedState.back(), part, m_function, {}, 0, 20000);
       if (r.lost || r.cut) return false;
-      if (r.won && (m_function.empty() || usesCall())) return true;
+      if (m_rules.won(r.end, m_level) && (m_function.empty() || usesCall())) return true;
       const std::string key = r.end.key() + (usesCall() ? "+" : "-");
       auto it = m_seen.find(key);
       if (it != m_seen.end() && it->second >= left) return false;
       m_seen[key] = left;
+      m_closedState.push_back(std::move(r.end));
+      m_closedAt.push_back(m_prefix.size());
+      pushedState = true;
     }
+    const bool found = extend(depth, loops, bodyLen, left);
+    if (pushedState && !found) {
+      m_closedState.pop_back();
+      m_closedAt.pop_back();
+    }
+    return found;
+  }
+
+  bool extend(int depth, int loops, int bodyLen, int left) {
     if (left <= 0) return false;
     if (depth > 0 && bodyLen > 0 && left >= depth) {
       m_prefix.push_back({kLoopEnd, 1, false});
@@ -115,6 +133,8 @@ class ProgramSearch {
   bool m_loops = false;
   int m_budget = 0;
   std::vector<Block> m_prefix;
+  std::vector<ProgramState> m_closedState;  // the state after each closed prefix, the start first
+  std::vector<std::size_t> m_closedAt;    // where each of those prefixes ends
   std::unordered_map<std::string, int> m_seen;
 };
 
@@ -132,7 +152,8 @@ std::string ProgramSolution::text() const {
 }
 
 std::optional<ProgramSolution> solveProgram(const ProgramRules& rules, const ProgramLevel& level,
-                                            const ProgramLimits& limits) {
+                                            const ProgramLimits& limits, bool* cutShort) {
+  if (cutShort) *cutShort = false;
   if (!level.valid) return std::nullopt;
   const bool calls = limits.functionSlots > 0 &&
                      std::find(limits.keys.begin(), limits.keys.end(), kCall) != limits.keys.end();
@@ -143,6 +164,8 @@ std::optional<ProgramSolution> solveProgram(const ProgramRules& rules, const Pro
   const int most = limits.programSlots + (calls ? limits.functionSlots : 0);
   for (int total = 0; total <= most; ++total) {
     for (int fnLen = 0; fnLen <= (calls ? std::min(total - 1, limits.functionSlots) : 0); ++fnLen) {
+      // A one-block function never saves a slot: each call costs what the block does.
+      if (fnLen == 1) continue;
       const int budget = total - fnLen;
       if (budget < 0 || budget > limits.programSlots) continue;
       std::vector<std::vector<int>> functions;
@@ -150,7 +173,10 @@ std::optional<ProgramSolution> solveProgram(const ProgramRules& rules, const Pro
       for (const auto& f : functions) {
         ProgramSearch search(rules, level, limits, f, nodes);
         if (auto p = search.run(budget)) return ProgramSolution{*p, f};
-        if (search.exhausted()) return std::nullopt;
+        if (search.exhausted()) {
+          if (cutShort) *cutShort = true;
+          return std::nullopt;
+        }
       }
     }
   }

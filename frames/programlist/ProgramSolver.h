@@ -33,9 +33,10 @@ struct ProgramSolution {
 };
 
 // The shortest winning program (fewest slots of both strips together), in
-// the rules' moves and win test, or nothing when none fits the limits.
+// the rules' moves and win test, or nothing when none fits the limits;
+// `cutShort` (when given) says the search stopped at `nodeLimit` first.
 [[nodiscard]] std::optional<ProgramSolution> solveProgram(const ProgramRules& rules, const ProgramLevel& level,
-                                                          const ProgramLimits& limits);
+                                                          const ProgramLimits& limits, bool* cutShort = nullptr);
 
 // A debugging level: the fewest edits (a block moved within the strip or
 // dropped on the bin, as the editor does them) that make the given program

@@ -147,9 +147,12 @@ class PlTest : public cgtest::SequenceGameHarness<PlGame> {
     tapPlay();
     return waitForState(frames::ProgramListGame::LevelState::Dialog);
   }
+  // A press and a release on the object (the press may take it away).
   void pressOn(const rt::DisplayObject* o) {
-    press(o);
+    ASSERT_TRUE(o);
     const rt::Point p = centre(o);
+    runtime.stage().pointerMove(p.x, p.y);
+    runtime.stage().pointerDown(p.x, p.y);
     runtime.stage().pointerUp(p.x, p.y);
   }
   static std::string recordJson(const std::string& name) { return rt::toJson(rt::records(name)); }

@@ -328,3 +328,51 @@ TEST_F(PlTest, TheResetDialogClearsTheRecordOnlyOnOk) {
 
 }  // namespace
 }  // namespace pltest
+
+namespace pltest {
+namespace {
+
+bool playing(const std::string& path) {
+  for (const auto& ch : rt::SoundMixer::get().playing())
+    if (ch->path() == path) return true;
+  return false;
+}
+
+TEST_F(PlTest, ADraggedKeyOpensAGapWhereItWillLand) {
+  launch("FNC");
+  openLevel(1);
+  for (const char* k : {"up1", "right1", "down1"}) tap(game->key(k));
+  const double home0 = slot(0)->y(), home1 = slot(1)->y(), home2 = slot(2)->y();
+  auto* key = game->key("left1");
+  const rt::Point from = centre(key);
+  const rt::Point to = beforeSlot(1);
+  runtime.stage().pointerMove(from.x, from.y);
+  runtime.stage().pointerDown(from.x, from.y);
+  for (int i = 1; i <= 5; ++i)
+    runtime.stage().pointerMove(from.x + (to.x - from.x) * i / 5, from.y + (to.y - from.y) * i / 5);
+  EXPECT_EQ(slot(0)->y(), home0);
+  EXPECT_GT(slot(1)->y(), home1);
+  EXPECT_GT(slot(2)->y(), home2);
+  runtime.stage().pointerUp(to.x, to.y);
+  EXPECT_EQ(program(), "up left right down");
+  EXPECT_EQ(slot(1)->y(), home1) << "the gap closes with the drop";
+}
+
+TEST_F(PlTest, TheDropSoundPlaysForEveryTapButNotForARefusedDrop) {
+  launch("FNC");
+  openLevel(1);
+  while (game->programStrip().freeSlots() > 1) tap(game->key("right1"));
+  settle(500);
+  tap(game->key("loop1"));  // one slot left: nothing placed, the sound all the same
+  settle(1);
+  EXPECT_TRUE(playing("firetrucksounds/drop to main.mp3"));
+  EXPECT_EQ(game->programStrip().freeSlots(), 1);
+  settle(500);
+  dragKeyTo("loop1", beforeSlot(0));  // no room for a loop: no sound
+  settle(1);
+  EXPECT_FALSE(playing("firetrucksounds/drop to main.mp3"));
+  EXPECT_EQ(game->programStrip().freeSlots(), 1);
+}
+
+}  // namespace
+}  // namespace pltest

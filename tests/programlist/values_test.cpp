@@ -173,3 +173,21 @@ TEST_F(PlTest, TutorialCardsShowOneAtATimeOverTheLevel) {
 
 }  // namespace
 }  // namespace pltest
+
+namespace pltest {
+namespace {
+
+TEST_F(PlTest, NextBeforeALevelThatCannotBePlayedLeadsToTheSelection) {
+  rt::records("FixturePLFNC").set("unlockedLevels", 12);
+  launch("FNC");
+  openLevel(12);
+  ASSERT_TRUE(playToDialog({"right1", "waterBtn"}));
+  ASSERT_EQ(dialog()->currentFrame(), 2);
+  pressOn(dialogButton("btnnxt"));  // level 13 names an unknown block
+  EXPECT_FALSE(game->inLevel());
+  EXPECT_EQ(game->mainClip()->currentFrame(), 2);
+  EXPECT_EQ(game->levelButton(13)->currentFrame(), 2);
+}
+
+}  // namespace
+}  // namespace pltest

@@ -153,13 +153,14 @@ int main(int argc, char** argv) {
       } else {
         line += "the given program cannot be fixed";
       }
-    } else if (auto s = frames::solveProgram(rules, lv, limits)) {
+    } else if (bool cut = false; auto s = frames::solveProgram(rules, lv, limits, &cut)) {
       ok = true;
       out["slots"] = s->slots();
       out["program"] = s->text();
       line += std::to_string(s->slots()) + " slots: " + s->text();
     } else {
-      line += "no program fits";
+      out["problem"] = cut ? "search limit reached" : "no program fits";
+      line += out["problem"].get<std::string>();
     }
     out["ok"] = ok;
     allOk = allOk && ok;
