@@ -201,7 +201,7 @@ void walkTitleAndCategories(Walk& w) {
   w.check("settings page in the other language");
   w.doc().goHome();
   w.wait(1000);
-  w.checkScrolled("category screen in the other language", {w.doc()._scroll.get()});
+  w.checkScrolled("category screen in the other language", {w.doc().categories()._scroll.get()});
 }
 
 void walkGameSelection(Walk& w) {
