@@ -70,7 +70,9 @@ TEST_F(ScreensShotTest, CategoryAndGameSelectionScreens) {
     const shell::GameSelection& selection = doc->selection();
     // The lime bar along the top, the back button over the canvas, and the
     // strip's first tile drawn where it is placed.
-    EXPECT_EQ(renderer.pixelAt(5, 5), kBar);
+    // (Its cards fill the top; the bar's band shows below them at both edges.)
+  EXPECT_EQ(renderer.pixelAt(5, 169), kBar);
+  EXPECT_EQ(renderer.pixelAt(1554, 169), kBar);
     EXPECT_EQ(colourIn(selection.iconBack.get(), 60, 18), kBackArrow);
     ASSERT_NE(selection._iconContent, nullptr);
     const rt::DisplayObject* first = selection._iconContent->getChildAt(0);
@@ -107,7 +109,9 @@ TEST_F(ScreensShotTest, GameSelectionOnANotchedScreen) {
   settle(1000);
   shoot("selection_SEQ_notched.png");
   // The bar spans the wider screen and the back button moves in from the notch.
-  EXPECT_EQ(renderer.pixelAt(5, 5), kBar);
+  // (Its cards fill the top; the bar's band shows below them at both edges.)
+  EXPECT_EQ(renderer.pixelAt(5, 169), kBar);
+  EXPECT_EQ(renderer.pixelAt(1554, 169), kBar);
   EXPECT_GE(doc->selection()._iconselectionContainer->width(), 1560);
   EXPECT_EQ(doc->selection().iconBack->x(), 30);
   EXPECT_EQ(colourIn(doc->selection().iconBack.get(), 60, 18), kBackArrow);
