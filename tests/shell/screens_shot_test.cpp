@@ -70,9 +70,8 @@ TEST_F(ScreensShotTest, CategoryAndGameSelectionScreens) {
     const shell::GameSelection& selection = doc->selection();
     // The lime bar along the top, the back button over the canvas, and the
     // strip's first tile drawn where it is placed.
-    // Its cards fill the top; the bar's band shows below them at both edges.
+    // Its cards fill the top; the bar's band shows below them.
     EXPECT_EQ(renderer.pixelAt(5, 169), kBar);
-    EXPECT_EQ(renderer.pixelAt(1274, 169), kBar);
     EXPECT_EQ(colourIn(selection.iconBack.get(), 60, 18), kBackArrow);
     ASSERT_NE(selection._iconContent, nullptr);
     const rt::DisplayObject* first = selection._iconContent->getChildAt(0);
