@@ -203,13 +203,18 @@ void DoccumentClass::showHomeCanvas(double fraction, const char* innerLabel, boo
   canvas->setVisible(true);
 }
 
-rt::ClipPtr DoccumentClass::makeBackButton(double fraction, rt::Point at) {
-  rt::ClipPtr b = rt::ArtLibrary::instance().create("btnBack");
-  if (!b) return nullptr;
-  stage().addChild(b);
-  scalingheight(b.get(), fraction);
-  b->setPos(at.x, at.y);
-  return b;
+void DoccumentClass::placeBackButton(rt::ClipPtr& slot, const char* name, double fraction, rt::Point at,
+                                     std::function<void()> action, const char* event) {
+  takeOff(slot);
+  slot = rt::ArtLibrary::instance().create("btnBack");
+  if (!slot) return;  // logged by the library
+  slot->setName(name);
+  stage().addChild(slot);
+  scalingheight(slot.get(), fraction);
+  slot->setPos(at.x, at.y);
+  rt::ListenOptions o;
+  o.token = slot->ownScope().token();
+  slot->addEventListener(event, [action = std::move(action)](rt::Event&) { action(); }, o);
 }
 
 void DoccumentClass::closeParentalLock() { takeOff(pLock); }

@@ -114,13 +114,8 @@ void GameSelection::callIconScreen(std::optional<std::string> tapped) {
 }
 
 void GameSelection::addBackButton() {
-  if (iconBack) iconBack->removeFromParent();
-  iconBack = m_shell.makeBackButton(0.1, {m_shell.iphoneX ? 30.0 : 10.0, 0.24 * m_shell._height});
-  if (!iconBack) return;
-  iconBack->setName("iconBack");
-  rt::ListenOptions o;
-  o.token = iconBack->ownScope().token();
-  iconBack->addEventListener(rt::ev::CLICK, [this](rt::Event&) { m_shell.goHome(); }, o);
+  m_shell.placeBackButton(iconBack, "iconBack", 0.1, {m_shell.cornerButtonPlace().x, 0.24 * m_shell._height},
+                          [this] { m_shell.goHome(); });
 }
 
 void GameSelection::keepPositions() {
@@ -279,11 +274,15 @@ void GameSelection::armBarIconTap(rt::MovieClip* icon) {
   const std::string name = icon->name();
   icon->addEventListener(rt::ev::CLICK, [this, name](rt::Event& e) {
     onMouseClick();
-    if (name == "cat_RATE") m_shell.rateTheApp();
-    else if (name == "cat_RuruzuzirVideo" || name == "cat_VembyColoringVideo")
-      m_shell.playMoreApps(dynamic_cast<rt::DisplayObject*>(e.currentTarget));
-    else callIconScreen(name);
+    openCategory(name, dynamic_cast<rt::DisplayObject*>(e.currentTarget));
   }, o);
+}
+
+void GameSelection::openCategory(const std::string& name, rt::DisplayObject* tapped) {
+  if (name == "cat_RATE") m_shell.rateTheApp();
+  else if (name == "cat_RuruzuzirVideo" || name == "cat_VembyColoringVideo") m_shell.playMoreApps(tapped);
+  else if (name == "cat_SIGNUP") return;  // it only shrinks when pressed
+  else callIconScreen(name);
 }
 
 void GameSelection::onMouseClick() { SoundManager::getInstance().playSound(CLICK_SOUND2); }

@@ -45,6 +45,9 @@ class GameSelection {
   // first-run hand or a bar icon; without one the same category again at the
   // kept positions.
   void callIconScreen(std::optional<std::string> tapped = std::nullopt);
+  // What a tap on a category tile or bar icon opens: the rate dialog, a
+  // promo animation, nothing (the book sign-up) or the category's screen.
+  void openCategory(const std::string& name, rt::DisplayObject* tapped);
   void preSetUp_callIconScreen();
   void fakeClip_Clicked();
   void loadcatswf();

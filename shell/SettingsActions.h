@@ -28,6 +28,10 @@ class SettingsActions {
   rt::ClipPtr backBtn;       // the settings and feedback pages' back button
 
  private:
+  void askForRatingOnFirstVisit();
+  void clearScreensUnderPage();
+  void armPageButtons(rt::Container* page);
+
   DoccumentClass& m_shell;
   bool m_settingsOpened = false;  // the settings page has been shown in this run
 };

@@ -68,6 +68,8 @@ class ShellTexts {
   void setLangSelection(rt::DisplayObject* button);
   void closeBox();
   void refreshText();
+  // The settings page's captions in the current language.
+  void styleSettingsCaptions(rt::Container* page);
 
   // Interface text / size at a position; "" / 0 with a log line when absent.
   [[nodiscard]] std::string langText(int pos) const;
