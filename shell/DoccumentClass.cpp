@@ -51,7 +51,16 @@ DoccumentClass::DoccumentClass()
 DoccumentClass::~DoccumentClass() {
   m_scope.cancel();
   if (m_linked) services::shellLink() = {};
-  // The running game goes first, then each concern with its clips and scope.
+  // Nothing pending runs while the concerns go: the running game first,
+  // then each concern with its clips.
+  m_texts->cancelPending();
+  m_music->cancelPending();
+  m_startUp->cancelPending();
+  m_title->cancelPending();
+  m_categories->cancelPending();
+  m_selection->cancelPending();
+  m_launcher->cancelPending();
+  m_lifecycle->cancelPending();
   m_launcher.reset();
   m_lifecycle.reset();
   m_settings.reset();

@@ -25,6 +25,8 @@ class GameLauncher {
   ~GameLauncher();
   GameLauncher(const GameLauncher&) = delete;
   GameLauncher& operator=(const GameLauncher&) = delete;
+  // Cancels every listener, timer and load this concern has pending.
+  void cancelPending() { m_scope.cancel(); }
 
   // Listens for the games' reports on the stage ("FluryEvent").
   void listenForGameReports();

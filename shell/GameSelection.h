@@ -40,6 +40,8 @@ class GameSelection {
   ~GameSelection();
   GameSelection(const GameSelection&) = delete;
   GameSelection& operator=(const GameSelection&) = delete;
+  // Cancels every listener, timer and load this concern has pending.
+  void cancelPending() { m_scope.cancel(); }
 
   // With the tapped clip's name ("cat_SEQ") from a category tile, the
   // first-run hand or a bar icon; without one the same category again at the

@@ -15,6 +15,8 @@ class Lifecycle {
   ~Lifecycle();
   Lifecycle(const Lifecycle&) = delete;
   Lifecycle& operator=(const Lifecycle&) = delete;
+  // Cancels every listener, timer and load this concern has pending.
+  void cancelPending() { m_scope.cancel(); }
 
   // Keeps the screen awake; on an ARM processor (a phone's) the back key and
   // the activation handlers are set up; the app asks to run in the background.

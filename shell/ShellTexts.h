@@ -28,6 +28,8 @@ class ShellTexts {
   ~ShellTexts();
   ShellTexts(const ShellTexts&) = delete;
   ShellTexts& operator=(const ShellTexts&) = delete;
+  // Cancels every listener, timer and load this concern has pending.
+  void cancelPending() { m_scope.cancel(); }
 
   std::string language;
   std::vector<std::string> availableLanguages{"en", "es"};
