@@ -65,9 +65,9 @@ void CategoryScreen::call_mainScreen() {
   prepareCategoryTiles();
   GameSelection& selection = m_shell.selection();
   selection.closePopup();
-  takeOff(selection.iconBack);
+  selection.removeBackButton();
   m_shell.closeParentalLock();
-  takeOff(m_shell.settings().backBtn);
+  m_shell.settings().removeBackButton();
   if (auto* title = m_shell.titleText()) {
     title->setVisible(false);
     title->gotoAndStop(1);

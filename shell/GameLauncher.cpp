@@ -73,9 +73,9 @@ void GameLauncher::loadGame(const std::string& tileName) {
 
 void GameLauncher::leaveSelectionScreen() {
   GameSelection& selection = m_shell.selection();
-  takeOff(selection.iconBack);
+  selection.removeBackButton();
   selection.keepPositions();
-  takeOff(m_shell.settings().backBtn);
+  m_shell.settings().removeBackButton();
   selection.removeIconStrip();
   selection.removeCategoryBar();
   if (rt::Container* canvas = m_shell.homeCanvas()) canvas->setVisible(false);
@@ -170,6 +170,8 @@ void GameLauncher::goHome() {
     m_shell.call_mainScreen();
   }
 }
+
+void GameLauncher::removeHomeButton() { takeOff(bt); }
 
 // ---- Game reports --------------------------------------------------------------------------
 

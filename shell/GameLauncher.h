@@ -34,6 +34,7 @@ class GameLauncher {
   void loadGame(const std::string& tileName);
   void postloader(bool ok);
   void goHome();
+  void removeHomeButton();
   void fluryHandler(rt::Event& e);
   // Opens the advert gap 7500 ms later (each call its own timer).
   void AdsTimer();

@@ -69,7 +69,7 @@ void GameSelection::preSetUp_callIconScreen() {
   fakeClip_Clicked();
   closePopup();
   m_shell.closeParentalLock();
-  takeOff(m_shell.settings().backBtn);
+  m_shell.settings().removeBackButton();
   CategoryScreen& categories = m_shell.categories();
   if (categories.settingBtn) categories.settingBtn->bringToFront();
   m_shell.startBackgroundMusic();
@@ -117,6 +117,8 @@ void GameSelection::addBackButton() {
   m_shell.placeBackButton(iconBack, "iconBack", 0.1, {m_shell.cornerButtonPlace().x, 0.24 * m_shell._height},
                           [this] { m_shell.goHome(); });
 }
+
+void GameSelection::removeBackButton() { takeOff(iconBack); }
 
 void GameSelection::keepPositions() {
   if (_iconselectionScroll) _iconselectionScrollPos = _iconselectionScroll->position();

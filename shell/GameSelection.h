@@ -62,6 +62,7 @@ class GameSelection {
   void Amazon_workSheet();
   void close_workSheet();
   void closePopup();
+  void removeBackButton();
   // Keeps where the strip and the bar are, for the return from a game.
   void keepPositions();
   void removeIconStrip();

@@ -49,6 +49,8 @@ void SettingsActions::rateApp() {
   rt::Device::get().openAddress(rt::settings().text("app.storePage"));
 }
 
+void SettingsActions::removeBackButton() { takeOff(backBtn); }
+
 // ---- Stand-in pages ----------------------------------------------------------------
 
 void SettingsActions::settingsPageAction() {
@@ -84,8 +86,8 @@ void SettingsActions::clearScreensUnderPage() {
   CategoryScreen& categories = m_shell.categories();
   GameSelection& selection = m_shell.selection();
   if (categories.settingBtn) categories.settingBtn->setVisible(false);
-  takeOff(categories.mainBackBtn);
-  takeOff(selection.iconBack);
+  categories.removeMainBackButton();
+  selection.removeBackButton();
   // The screens under the page go without keeping their positions.
   categories.removeCategoryRow(false);
   selection.removeIconStrip();
@@ -128,7 +130,7 @@ void SettingsActions::feedbackPageAction() {
     return;
   }
   rt::log("the feedback survey is not part of this build; its page offers the way back only");
-  takeOff(m_shell.categories().mainBackBtn);
+  m_shell.categories().removeMainBackButton();
   m_shell.placeBackButton(backBtn, "backBtn", 0.12, m_shell.cornerButtonPlace(), [this] {
     shell::playClickSound3();
     takeOff(backBtn);

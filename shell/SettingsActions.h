@@ -23,6 +23,7 @@ class SettingsActions {
   // The root clip entered frame 4 (settings page) or 6 (feedback page).
   void settingsPageAction();
   void feedbackPageAction();
+  void removeBackButton();
 
   int SoundButtonFrame = 1;  // settings sound switch: 1 on, 2 muted
   rt::ClipPtr backBtn;       // the settings and feedback pages' back button
