@@ -245,7 +245,6 @@ void DoccumentClass::callIconScreen(std::optional<std::string> tapped) { m_selec
 void DoccumentClass::loadGame(const std::string& tileName) { m_launcher->loadGame(tileName); }
 void DoccumentClass::goHome() { m_launcher->goHome(); }
 void DoccumentClass::AdsTimer() { m_launcher->AdsTimer(); }
-bool DoccumentClass::isTimerCompleted() const { return m_launcher->_isTimerCompleted; }
 void DoccumentClass::langSelectFN() { m_texts->langSelectFN(); }
 void DoccumentClass::startBackgroundMusic() { m_music->startBackgroundMusic(); }
 void DoccumentClass::stopAllSounds() { m_music->stopAllSounds(); }
@@ -254,6 +253,5 @@ void DoccumentClass::FeedBackClick() { m_settings->FeedBackClick(); }
 void DoccumentClass::rateApp() { m_settings->rateApp(); }
 int DoccumentClass::languagectr() const { return m_texts->languagectr; }
 int DoccumentClass::SoundButtonFrame() const { return m_settings->SoundButtonFrame; }
-const std::string& DoccumentClass::language() const { return m_texts->language; }
 
 }  // namespace shell

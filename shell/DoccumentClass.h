@@ -168,7 +168,6 @@ class DoccumentClass {
   void loadGame(const std::string& tileName);
   void goHome();
   void AdsTimer();
-  [[nodiscard]] bool isTimerCompleted() const;
   void langSelectFN();
   void startBackgroundMusic();
   void stopAllSounds();
@@ -177,7 +176,6 @@ class DoccumentClass {
   void rateApp();
   [[nodiscard]] int languagectr() const;
   [[nodiscard]] int SoundButtonFrame() const;
-  [[nodiscard]] const std::string& language() const;
 
   // ---- Side screens and cross-promotion (through their hooks) ----------------------
   void setParentalLock();

@@ -30,15 +30,12 @@ class Lifecycle {
   void removeExitPopup();
   void onExitYes();
   [[nodiscard]] bool backgroundExecution() const { return m_backgroundExecution; }
-  // Whether the key and activation handlers were set up.
-  [[nodiscard]] bool listening() const { return m_listening; }
 
   rt::ClipPtr _exitPopup;
 
  private:
   DoccumentClass& m_shell;
   bool m_backgroundExecution = false;
-  bool m_listening = false;
   rt::Scope m_scope;
 };
 

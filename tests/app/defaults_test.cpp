@@ -53,4 +53,35 @@ TEST(AppDefaults, TheDeviceIsAPhonesUnlessTheCpuFlagSaysOtherwise) {
   }
 }
 
+TEST(AppDefaults, TheCommandLineNamesWhatIsWrongWithABadWord) {
+  struct Case {
+    std::vector<std::string> words;
+    const char* error;  // nullptr: accepted
+  };
+  for (const Case& c : {Case{{"--size", "12"}, "--size takes WxH, e.g. 1280x720"},
+                        Case{{"--seed", "x"}, "--seed takes a number"}, Case{{"--data"}, "--data needs a value"},
+                        Case{{"stray"}, "unknown argument: stray"}, Case{{"--size", "800x600", "--seed", "7"}, nullptr}}) {
+    std::vector<std::string> words = {"coding-games"};
+    words.insert(words.end(), c.words.begin(), c.words.end());
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    app::Options options;
+    std::string error;
+    const bool ok = app::parseArgs(static_cast<int>(argv.size()), argv.data(), options, error);
+    EXPECT_EQ(ok, c.error == nullptr) << words[1];
+    if (c.error) {
+      EXPECT_EQ(error, c.error);
+    }
+  }
+  // Both spellings of a locale reach the device as a tag; --lang is the device's language list.
+  std::vector<std::string> words = {"coding-games", "--locale", "en_US", "--lang", "es"};
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  app::Options options;
+  std::string error;
+  ASSERT_TRUE(app::parseArgs(static_cast<int>(argv.size()), argv.data(), options, error));
+  using Flag = std::pair<std::string, std::string>;
+  EXPECT_EQ(options.deviceFlags, (std::vector<Flag>{{"--locale", "en-US"}, {"--langs", "es"}}));
+}
+
 }  // namespace
