@@ -50,55 +50,84 @@ std::string usage() {
   return u;
 }
 
+namespace {
+
+// One command-line option: a switch, or a word that takes the next one as
+// its value; `apply` sets it and says what is wrong with a bad value.
+struct OptionEntry {
+  const char* name;
+  bool takesValue;
+  bool (*apply)(Options& o, std::string value, std::string& error);
+};
+
+bool setPath(std::string& field, std::string value) {
+  field = std::move(value);
+  return true;
+}
+
+const OptionEntry kOptions[] = {
+    {"--headless", false, [](Options& o, std::string, std::string&) { return o.headless = true; }},
+    {"--fixed-size", false, [](Options& o, std::string, std::string&) { return o.fixedSize = true; }},
+    {"--help", false, [](Options& o, std::string, std::string&) { return o.help = true; }},
+    {"-h", false, [](Options& o, std::string, std::string&) { return o.help = true; }},
+    {"--size", true,
+     [](Options& o, std::string v, std::string& error) {
+       if (parseSize(v, o.width, o.height)) return true;
+       error = "--size takes WxH, e.g. 1280x720";
+       return false;
+     }},
+    {"--data", true, [](Options& o, std::string v, std::string&) { return setPath(o.data, std::move(v)); }},
+    {"--storage", true, [](Options& o, std::string v, std::string&) { return setPath(o.storage, std::move(v)); }},
+    {"--settings", true, [](Options& o, std::string v, std::string&) { return setPath(o.settings, std::move(v)); }},
+    {"--script", true, [](Options& o, std::string v, std::string&) { return setPath(o.script, std::move(v)); }},
+    {"--set", true,
+     [](Options& o, std::string v, std::string&) {
+       o.sets.push_back(std::move(v));
+       return true;
+     }},
+    {"--lang", true,
+     [](Options& o, std::string v, std::string&) {
+       o.deviceFlags.emplace_back("--langs", std::move(v));
+       return true;
+     }},
+    {"--seed", true,
+     [](Options& o, std::string v, std::string& error) {
+       char* end = nullptr;
+       const unsigned long long seed = std::strtoull(v.c_str(), &end, 10);
+       if (v.empty() || *end) {
+         error = "--seed takes a number";
+         return false;
+       }
+       o.seed = seed;
+       return true;
+     }},
+    {"--locale", true,
+     [](Options& o, std::string v, std::string&) {
+       // The system writes "en_US", a tag "en-US": both name the same locale.
+       std::replace(v.begin(), v.end(), '_', '-');
+       o.deviceFlags.emplace_back("--locale", std::move(v));
+       return true;
+     }},
+};
+
+}  // namespace
+
 bool parseArgs(int argc, char** argv, Options& o, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= argc) {
-        error = a + " needs a value";
-        return false;
+    const OptionEntry* option = nullptr;
+    for (const OptionEntry& e : kOptions)
+      if (a == e.name) option = &e;
+    if (option) {
+      std::string value;
+      if (option->takesValue) {
+        if (i + 1 >= argc) {
+          error = a + " needs a value";
+          return false;
+        }
+        value = argv[++i];
       }
-      out = argv[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--headless") o.headless = true;
-    else if (a == "--fixed-size") o.fixedSize = true;
-    else if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--size") {
-      if (!value(v)) return false;
-      if (!parseSize(v, o.width, o.height)) {
-        error = "--size takes WxH, e.g. 1280x720";
-        return false;
-      }
-    } else if (a == "--data") {
-      if (!value(o.data)) return false;
-    } else if (a == "--storage") {
-      if (!value(o.storage)) return false;
-    } else if (a == "--settings") {
-      if (!value(o.settings)) return false;
-    } else if (a == "--script") {
-      if (!value(o.script)) return false;
-    } else if (a == "--set") {
-      if (!value(v)) return false;
-      o.sets.push_back(v);
-    } else if (a == "--lang") {
-      if (!value(v)) return false;
-      o.deviceFlags.emplace_back("--langs", v);
-    } else if (a == "--seed") {
-      if (!value(v)) return false;
-      char* end = nullptr;
-      const unsigned long long s = std::strtoull(v.c_str(), &end, 10);
-      if (v.empty() || *end) {
-        error = "--seed takes a number";
-        return false;
-      }
-      o.seed = s;
-    } else if (a == "--locale") {
-      if (!value(v)) return false;
-      // The system writes "en_US", a tag "en-US": both name the same locale.
-      std::replace(v.begin(), v.end(), '_', '-');
-      o.deviceFlags.emplace_back(a, v);
+      if (!option->apply(o, std::move(value), error)) return false;
     } else if (a.rfind("--", 0) == 0 && i + 1 < argc) {
       // Device facts are checked when the device is set up.
       o.deviceFlags.emplace_back(a, argv[++i]);

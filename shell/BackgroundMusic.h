@@ -14,6 +14,8 @@ class BackgroundMusic {
   ~BackgroundMusic() { m_scope.cancel(); }
   BackgroundMusic(const BackgroundMusic&) = delete;
   BackgroundMusic& operator=(const BackgroundMusic&) = delete;
+  // Cancels every listener, timer and load this concern has pending.
+  void cancelPending() { m_scope.cancel(); }
 
   // Starts the loop when it is not running.
   void startBackgroundMusic();

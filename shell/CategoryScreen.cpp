@@ -65,9 +65,9 @@ void CategoryScreen::call_mainScreen() {
   prepareCategoryTiles();
   GameSelection& selection = m_shell.selection();
   selection.closePopup();
-  takeOff(selection.iconBack);
+  selection.removeBackButton();
   m_shell.closeParentalLock();
-  takeOff(m_shell.settings().backBtn);
+  m_shell.settings().removeBackButton();
   if (auto* title = m_shell.titleText()) {
     title->setVisible(false);
     title->gotoAndStop(1);
@@ -223,11 +223,7 @@ void CategoryScreen::armCategoryTap(rt::DisplayObject* tile) {
   o.token = m_scope.token();
   const std::string name = tile->name();
   tile->addEventListener(rt::ev::CLICK, [this, name](rt::Event& e) {
-    if (name == "cat_RATE") m_shell.rateTheApp();
-    else if (name == "cat_RuruzuzirVideo" || name == "cat_VembyColoringVideo")
-      m_shell.playMoreApps(dynamic_cast<rt::DisplayObject*>(e.currentTarget));
-    else if (name == "cat_SIGNUP") return;  // it only shrinks when pressed
-    else m_shell.callIconScreen(name);
+    m_shell.selection().openCategory(name, dynamic_cast<rt::DisplayObject*>(e.currentTarget));
   }, o);
 }
 
@@ -269,19 +265,15 @@ void CategoryScreen::showFirstRunHand() {
 }
 
 void CategoryScreen::removeFirstRunHand() {
-  for (rt::ClipPtr* c : {&tut_fclip, &tut_cvr}) {
-    takeOff(*c);
-  }
+  takeOff(tut_fclip);
+  takeOff(tut_cvr);
 }
 
 void CategoryScreen::addMainBackButton() {
-  if (mainBackBtn) mainBackBtn->removeFromParent();
-  mainBackBtn = m_shell.makeBackButton(0.12, m_shell.iphoneX ? rt::Point{30, 20} : rt::Point{10, 10});
-  if (!mainBackBtn) return;
-  mainBackBtn->setName("mainBackBtn");
-  rt::ListenOptions o;
-  o.token = mainBackBtn->ownScope().token();
-  mainBackBtn->addEventListener(rt::ev::CLICK, [this](rt::Event& e) { m_shell.callEntry2(&e); }, o);
+  m_shell.placeBackButton(mainBackBtn, "mainBackBtn", 0.12, m_shell.cornerButtonPlace(), [this] {
+    rt::Event tap(rt::ev::CLICK);
+    m_shell.callEntry2(&tap);
+  });
 }
 
 

@@ -23,6 +23,8 @@ class CategoryScreen {
   ~CategoryScreen();
   CategoryScreen(const CategoryScreen&) = delete;
   CategoryScreen& operator=(const CategoryScreen&) = delete;
+  // Cancels every listener, timer and load this concern has pending.
+  void cancelPending() { m_scope.cancel(); }
 
   void call_mainScreen();
   // Takes the category tiles from the home canvas.

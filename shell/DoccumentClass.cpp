@@ -51,7 +51,16 @@ DoccumentClass::DoccumentClass()
 DoccumentClass::~DoccumentClass() {
   m_scope.cancel();
   if (m_linked) services::shellLink() = {};
-  // The running game goes first, then each concern with its clips and scope.
+  // Nothing pending runs while the concerns go: the running game first,
+  // then each concern with its clips.
+  m_texts->cancelPending();
+  m_music->cancelPending();
+  m_startUp->cancelPending();
+  m_title->cancelPending();
+  m_categories->cancelPending();
+  m_selection->cancelPending();
+  m_launcher->cancelPending();
+  m_lifecycle->cancelPending();
   m_launcher.reset();
   m_lifecycle.reset();
   m_settings.reset();
@@ -204,13 +213,18 @@ void DoccumentClass::showHomeCanvas(double fraction, const char* innerLabel, boo
   canvas->setVisible(true);
 }
 
-rt::ClipPtr DoccumentClass::makeBackButton(double fraction, rt::Point at) {
-  rt::ClipPtr b = rt::ArtLibrary::instance().create("btnBack");
-  if (!b) return nullptr;
-  stage().addChild(b);
-  scalingheight(b.get(), fraction);
-  b->setPos(at.x, at.y);
-  return b;
+void DoccumentClass::placeBackButton(rt::ClipPtr& slot, const char* name, double fraction, rt::Point at,
+                                     std::function<void()> action, const char* event) {
+  takeOff(slot);
+  slot = rt::ArtLibrary::instance().create("btnBack");
+  if (!slot) return;  // logged by the library
+  slot->setName(name);
+  stage().addChild(slot);
+  scalingheight(slot.get(), fraction);
+  slot->setPos(at.x, at.y);
+  rt::ListenOptions o;
+  o.token = slot->ownScope().token();
+  slot->addEventListener(event, [action = std::move(action)](rt::Event&) { action(); }, o);
 }
 
 void DoccumentClass::closeParentalLock() { takeOff(pLock); }
@@ -232,7 +246,6 @@ void DoccumentClass::callIconScreen(std::optional<std::string> tapped) { m_selec
 void DoccumentClass::loadGame(const std::string& tileName) { m_launcher->loadGame(tileName); }
 void DoccumentClass::goHome() { m_launcher->goHome(); }
 void DoccumentClass::AdsTimer() { m_launcher->AdsTimer(); }
-bool DoccumentClass::isTimerCompleted() const { return m_launcher->_isTimerCompleted; }
 void DoccumentClass::langSelectFN() { m_texts->langSelectFN(); }
 void DoccumentClass::startBackgroundMusic() { m_music->startBackgroundMusic(); }
 void DoccumentClass::stopAllSounds() { m_music->stopAllSounds(); }
@@ -241,6 +254,5 @@ void DoccumentClass::FeedBackClick() { m_settings->FeedBackClick(); }
 void DoccumentClass::rateApp() { m_settings->rateApp(); }
 int DoccumentClass::languagectr() const { return m_texts->languagectr; }
 int DoccumentClass::SoundButtonFrame() const { return m_settings->SoundButtonFrame; }
-const std::string& DoccumentClass::language() const { return m_texts->language; }
 
 }  // namespace shell

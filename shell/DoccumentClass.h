@@ -111,8 +111,13 @@ class DoccumentClass {
   // Fits the home canvas to `fraction` of the height, centres and shows it;
   // `innerLabel` picks its inner background, `hideTitles` hides its titles.
   void showHomeCanvas(double fraction, const char* innerLabel, bool hideTitles);
-  // A back button (`btnBack`) on the stage, fitted to `fraction` of the height, at `at`.
-  rt::ClipPtr makeBackButton(double fraction, rt::Point at);
+  // Puts a back button (`btnBack`) named `name` on the stage in `slot`,
+  // replacing the one there, fitted to `fraction` of the height at `at`;
+  // `action` runs on `event` (a click unless given).
+  void placeBackButton(rt::ClipPtr& slot, const char* name, double fraction, rt::Point at,
+                       std::function<void()> action, const char* event = rt::ev::CLICK);
+  // Where a screen's corner button goes: (10, 10), on a notched screen (30, 20).
+  [[nodiscard]] rt::Point cornerButtonPlace() const { return iphoneX ? rt::Point{30, 20} : rt::Point{10, 10}; }
 
   // ---- Load screen (at most one) -----------------------------------------------------
   void addLoadScreen();
@@ -163,7 +168,6 @@ class DoccumentClass {
   void loadGame(const std::string& tileName);
   void goHome();
   void AdsTimer();
-  [[nodiscard]] bool isTimerCompleted() const;
   void langSelectFN();
   void startBackgroundMusic();
   void stopAllSounds();
@@ -172,7 +176,6 @@ class DoccumentClass {
   void rateApp();
   [[nodiscard]] int languagectr() const;
   [[nodiscard]] int SoundButtonFrame() const;
-  [[nodiscard]] const std::string& language() const;
 
   // ---- Side screens and cross-promotion (through their hooks) ----------------------
   void setParentalLock();

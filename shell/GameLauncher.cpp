@@ -73,9 +73,9 @@ void GameLauncher::loadGame(const std::string& tileName) {
 
 void GameLauncher::leaveSelectionScreen() {
   GameSelection& selection = m_shell.selection();
-  takeOff(selection.iconBack);
+  selection.removeBackButton();
   selection.keepPositions();
-  takeOff(m_shell.settings().backBtn);
+  m_shell.settings().removeBackButton();
   selection.removeIconStrip();
   selection.removeCategoryBar();
   if (rt::Container* canvas = m_shell.homeCanvas()) canvas->setVisible(false);
@@ -111,17 +111,10 @@ void GameLauncher::postloader(bool ok) {
   clip = art;
   swf_Loader->addChild(clip);
   m_shell.stage().addChild(swf_Loader);
-  if (bt) bt->removeFromParent();
-  bt = m_shell.makeBackButton(0.12, m_shell.iphoneX ? rt::Point{30, 20} : rt::Point{10, 10});
+  m_shell.placeBackButton(bt, "bt", 0.12, m_shell.cornerButtonPlace(), [this] { goHome(); });
   if (!m_typSet) typ.clear();
   m_shell.sendEvent(services::FirebaseHandler::events.GAME_OPENED_SUBSCRIBED,
                     {{services::FirebaseHandler::params.GAME_NAME_SUBSCRIBED, gameName + " " + typ}});
-  if (bt) {
-    bt->setName("bt");
-    rt::ListenOptions o;
-    o.token = bt->ownScope().token();
-    bt->addEventListener(rt::ev::CLICK, [this](rt::Event&) { goHome(); }, o);
-  }
   m_shell.stopAllSounds();
   m_shell.music().forget();
   const ShellTexts& t = m_shell.texts();
@@ -177,6 +170,8 @@ void GameLauncher::goHome() {
     m_shell.call_mainScreen();
   }
 }
+
+void GameLauncher::removeHomeButton() { takeOff(bt); }
 
 // ---- Game reports --------------------------------------------------------------------------
 

@@ -25,6 +25,8 @@ class GameLauncher {
   ~GameLauncher();
   GameLauncher(const GameLauncher&) = delete;
   GameLauncher& operator=(const GameLauncher&) = delete;
+  // Cancels every listener, timer and load this concern has pending.
+  void cancelPending() { m_scope.cancel(); }
 
   // Listens for the games' reports on the stage ("FluryEvent").
   void listenForGameReports();
@@ -32,6 +34,7 @@ class GameLauncher {
   void loadGame(const std::string& tileName);
   void postloader(bool ok);
   void goHome();
+  void removeHomeButton();
   void fluryHandler(rt::Event& e);
   // Opens the advert gap 7500 ms later (each call its own timer).
   void AdsTimer();

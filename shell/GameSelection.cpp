@@ -69,7 +69,7 @@ void GameSelection::preSetUp_callIconScreen() {
   fakeClip_Clicked();
   closePopup();
   m_shell.closeParentalLock();
-  takeOff(m_shell.settings().backBtn);
+  m_shell.settings().removeBackButton();
   CategoryScreen& categories = m_shell.categories();
   if (categories.settingBtn) categories.settingBtn->bringToFront();
   m_shell.startBackgroundMusic();
@@ -114,14 +114,11 @@ void GameSelection::callIconScreen(std::optional<std::string> tapped) {
 }
 
 void GameSelection::addBackButton() {
-  if (iconBack) iconBack->removeFromParent();
-  iconBack = m_shell.makeBackButton(0.1, {m_shell.iphoneX ? 30.0 : 10.0, 0.24 * m_shell._height});
-  if (!iconBack) return;
-  iconBack->setName("iconBack");
-  rt::ListenOptions o;
-  o.token = iconBack->ownScope().token();
-  iconBack->addEventListener(rt::ev::CLICK, [this](rt::Event&) { m_shell.goHome(); }, o);
+  m_shell.placeBackButton(iconBack, "iconBack", 0.1, {m_shell.cornerButtonPlace().x, 0.24 * m_shell._height},
+                          [this] { m_shell.goHome(); });
 }
+
+void GameSelection::removeBackButton() { takeOff(iconBack); }
 
 void GameSelection::keepPositions() {
   if (_iconselectionScroll) _iconselectionScrollPos = _iconselectionScroll->position();
@@ -283,11 +280,15 @@ void GameSelection::armBarIconTap(rt::MovieClip* icon) {
   const std::string name = icon->name();
   icon->addEventListener(rt::ev::CLICK, [this, name](rt::Event& e) {
     onMouseClick();
-    if (name == "cat_RATE") m_shell.rateTheApp();
-    else if (name == "cat_RuruzuzirVideo" || name == "cat_VembyColoringVideo")
-      m_shell.playMoreApps(dynamic_cast<rt::DisplayObject*>(e.currentTarget));
-    else callIconScreen(name);
+    openCategory(name, dynamic_cast<rt::DisplayObject*>(e.currentTarget));
   }, o);
+}
+
+void GameSelection::openCategory(const std::string& name, rt::DisplayObject* tapped) {
+  if (name == "cat_RATE") m_shell.rateTheApp();
+  else if (name == "cat_RuruzuzirVideo" || name == "cat_VembyColoringVideo") m_shell.playMoreApps(tapped);
+  else if (name == "cat_SIGNUP") return;  // it only shrinks when pressed
+  else callIconScreen(name);
 }
 
 void GameSelection::onMouseClick() { SoundManager::getInstance().playSound(CLICK_SOUND2); }

@@ -40,11 +40,16 @@ class GameSelection {
   ~GameSelection();
   GameSelection(const GameSelection&) = delete;
   GameSelection& operator=(const GameSelection&) = delete;
+  // Cancels every listener, timer and load this concern has pending.
+  void cancelPending() { m_scope.cancel(); }
 
   // With the tapped clip's name ("cat_SEQ") from a category tile, the
   // first-run hand or a bar icon; without one the same category again at the
   // kept positions.
   void callIconScreen(std::optional<std::string> tapped = std::nullopt);
+  // What a tap on a category tile or bar icon opens: the rate dialog, a
+  // promo animation, nothing (the book sign-up) or the category's screen.
+  void openCategory(const std::string& name, rt::DisplayObject* tapped);
   void preSetUp_callIconScreen();
   void fakeClip_Clicked();
   void loadcatswf();
@@ -57,6 +62,7 @@ class GameSelection {
   void Amazon_workSheet();
   void close_workSheet();
   void closePopup();
+  void removeBackButton();
   // Keeps where the strip and the bar are, for the return from a game.
   void keepPositions();
   void removeIconStrip();

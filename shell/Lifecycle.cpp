@@ -37,7 +37,6 @@ void Lifecycle::setUpLifecycle() {
     o.token = m_scope.token();
     m_shell.stage().addEventListener(rt::ev::KEY_DOWN, [this](rt::Event& e) { onKeyDown(e); }, o);
     registerActivationHandlers();
-    m_listening = true;
   }
   // The desktop keeps running in the background by itself; the request is noted.
   m_backgroundExecution = true;

@@ -15,6 +15,8 @@ class Lifecycle {
   ~Lifecycle();
   Lifecycle(const Lifecycle&) = delete;
   Lifecycle& operator=(const Lifecycle&) = delete;
+  // Cancels every listener, timer and load this concern has pending.
+  void cancelPending() { m_scope.cancel(); }
 
   // Keeps the screen awake; on an ARM processor (a phone's) the back key and
   // the activation handlers are set up; the app asks to run in the background.
@@ -28,15 +30,12 @@ class Lifecycle {
   void removeExitPopup();
   void onExitYes();
   [[nodiscard]] bool backgroundExecution() const { return m_backgroundExecution; }
-  // Whether the key and activation handlers were set up.
-  [[nodiscard]] bool listening() const { return m_listening; }
 
   rt::ClipPtr _exitPopup;
 
  private:
   DoccumentClass& m_shell;
   bool m_backgroundExecution = false;
-  bool m_listening = false;
   rt::Scope m_scope;
 };
 

@@ -25,7 +25,11 @@ class OnBoardingScreen {
 // What the shell calls of the side screens (the parental gate, the rate
 // dialog, the settings and feedback pages, the onboarding questionnaire).
 // The side screens set these hooks; while one is missing the shell uses a
-// plain stand-in of its own and says so in the debug log.
+// plain stand-in of its own and says so in the debug log. A side screen
+// reaches the shell through DoccumentClass::instance: its fields named for
+// them (pLock, isSetting, open_Url, root) and its concern objects (the
+// settings page, for one, hides categories().settingBtn and removes
+// categories().mainBackBtn and selection().iconBack).
 struct SideScreens {
   // Nothing: onboarding counts as done and start-up goes on.
   std::function<std::shared_ptr<OnBoardingScreen>(rt::Stage& stage)> makeOnBoarding;

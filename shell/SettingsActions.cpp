@@ -49,6 +49,8 @@ void SettingsActions::rateApp() {
   rt::Device::get().openAddress(rt::settings().text("app.storePage"));
 }
 
+void SettingsActions::removeBackButton() { takeOff(backBtn); }
+
 // ---- Stand-in pages ----------------------------------------------------------------
 
 void SettingsActions::settingsPageAction() {
@@ -63,24 +65,38 @@ void SettingsActions::settingsPageAction() {
   }
   m_shell.scalingheight(page, 1.01);
   page->setPos(m_shell._width / 2, m_shell._height / 2);
+  askForRatingOnFirstVisit();
+  clearScreensUnderPage();
+  armPageButtons(page);
+  m_shell.placeBackButton(backBtn, "backBtn", 0.12, {10, 10}, [this] {
+    if (m_shell.currentScreen == "iconScreen") m_shell.fn_btnClose();
+    else if (m_shell.currentScreen == "mainScreen") m_shell.fn_btnClose1();
+  }, rt::ev::MOUSE_DOWN);
+}
+
+void SettingsActions::askForRatingOnFirstVisit() {
   rt::Record& rateshared = rt::records("rateshared");
-  if (!rateshared.getBool("rating", false)) {
-    rateshared.set("rating", true);
-    rateshared.flush();
-    services::RateBox::showRateBox();
-  }
+  if (rateshared.getBool("rating", false)) return;
+  rateshared.set("rating", true);
+  rateshared.flush();
+  services::RateBox::showRateBox();
+}
+
+void SettingsActions::clearScreensUnderPage() {
   CategoryScreen& categories = m_shell.categories();
   GameSelection& selection = m_shell.selection();
   if (categories.settingBtn) categories.settingBtn->setVisible(false);
-  takeOff(categories.mainBackBtn);
-  takeOff(selection.iconBack);
+  categories.removeMainBackButton();
+  selection.removeBackButton();
   // The screens under the page go without keeping their positions.
   categories.removeCategoryRow(false);
   selection.removeIconStrip();
   selection.removeCategoryBar(true);
+}
 
+void SettingsActions::armPageButtons(rt::Container* page) {
   const rt::Token tok = m_shell.root->ownScope().token();
-  auto onTap = [&tok, page](const char* name, std::function<void()> fn) -> rt::DisplayObject* {
+  auto onTap = [&tok, page](const char* name, std::function<void()> fn) -> rt::MovieClip* {
     rt::DisplayObject* o = page->getChildByName(name);
     if (!o) {
       rt::log(std::string("the settings page has no ") + name);
@@ -90,13 +106,11 @@ void SettingsActions::settingsPageAction() {
     opt.token = tok;
     opt.key = std::string("SettingsActions.") + name;
     o->addEventListener(rt::ev::CLICK, [fn = std::move(fn)](rt::Event&) { fn(); }, opt);
-    return o;
+    return dynamic_cast<rt::MovieClip*>(o);
   };
-  if (auto* lang = dynamic_cast<rt::MovieClip*>(onTap("setLanguage", [this] { m_shell.langSelectFN(); }))) lang->gotoAndStop(m_shell.languagectr());
-  if (auto* f = page->findPath("restoreBtn/txt")) m_shell.texts().styleLangText(f, 51, "0xFFFFFF");
-  if (auto* f = page->findPath("vembylink/emailtxt")) m_shell.texts().styleLangText(f, 53, "0x000000");
-  if (auto* f = page->findPath("FeedBackBtn/txt")) m_shell.texts().styleLangText(f, 70, "0xFFFFFF");
-  auto* sound = dynamic_cast<rt::MovieClip*>(onTap("soundButton", [this] { AppSound_event(); }));
+  if (auto* lang = onTap("setLanguage", [this] { m_shell.langSelectFN(); })) lang->gotoAndStop(m_shell.languagectr());
+  m_shell.texts().styleSettingsCaptions(page);
+  rt::MovieClip* sound = onTap("soundButton", [this] { AppSound_event(); });
   onTap("FeedBackBtn", [this] {
     shell::playClickSound();
     FeedBackClick();
@@ -108,16 +122,6 @@ void SettingsActions::settingsPageAction() {
     consent->setVisible(services::RemoteConfigFirebase::canShowAds() && !services::UMPConsent::m_isLoadingFail);
     onTap("ConsentButton", [] { services::UMPConsent::showForm(true); });
   }
-  if (backBtn) backBtn->removeFromParent();
-  backBtn = m_shell.makeBackButton(0.12, {10, 10});
-  if (!backBtn) return;
-  backBtn->setName("backBtn");
-  rt::ListenOptions o;
-  o.token = backBtn->ownScope().token();
-  backBtn->addEventListener(rt::ev::MOUSE_DOWN, [this](rt::Event&) {
-    if (m_shell.currentScreen == "iconScreen") m_shell.fn_btnClose();
-    else if (m_shell.currentScreen == "mainScreen") m_shell.fn_btnClose1();
-  }, o);
 }
 
 void SettingsActions::feedbackPageAction() {
@@ -126,18 +130,12 @@ void SettingsActions::feedbackPageAction() {
     return;
   }
   rt::log("the feedback survey is not part of this build; its page offers the way back only");
-  takeOff(m_shell.categories().mainBackBtn);
-  if (backBtn) backBtn->removeFromParent();
-  backBtn = m_shell.makeBackButton(0.12, m_shell.iphoneX ? rt::Point{30, 20} : rt::Point{10, 10});
-  if (!backBtn) return;
-  backBtn->setName("backBtn");
-  rt::ListenOptions o;
-  o.token = backBtn->ownScope().token();
-  backBtn->addEventListener(rt::ev::CLICK, [this](rt::Event&) {
+  m_shell.categories().removeMainBackButton();
+  m_shell.placeBackButton(backBtn, "backBtn", 0.12, m_shell.cornerButtonPlace(), [this] {
     shell::playClickSound3();
     takeOff(backBtn);
     if (m_shell.root) m_shell.root->gotoAndStop(4);
-  }, o);
+  });
 }
 
 }  // namespace shell

@@ -23,11 +23,16 @@ class SettingsActions {
   // The root clip entered frame 4 (settings page) or 6 (feedback page).
   void settingsPageAction();
   void feedbackPageAction();
+  void removeBackButton();
 
   int SoundButtonFrame = 1;  // settings sound switch: 1 on, 2 muted
   rt::ClipPtr backBtn;       // the settings and feedback pages' back button
 
  private:
+  void askForRatingOnFirstVisit();
+  void clearScreensUnderPage();
+  void armPageButtons(rt::Container* page);
+
   DoccumentClass& m_shell;
   bool m_settingsOpened = false;  // the settings page has been shown in this run
 };

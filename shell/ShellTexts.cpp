@@ -279,6 +279,10 @@ void ShellTexts::refreshText() {
   listenForGameTexts();
   rt::Container* page = m_shell.settingsCanvas();
   if (!page) return;  // other screens take the new language when next built
+  styleSettingsCaptions(page);
+}
+
+void ShellTexts::styleSettingsCaptions(rt::Container* page) {
   struct Caption {
     const char* path;
     int pos;

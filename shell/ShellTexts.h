@@ -28,6 +28,8 @@ class ShellTexts {
   ~ShellTexts();
   ShellTexts(const ShellTexts&) = delete;
   ShellTexts& operator=(const ShellTexts&) = delete;
+  // Cancels every listener, timer and load this concern has pending.
+  void cancelPending() { m_scope.cancel(); }
 
   std::string language;
   std::vector<std::string> availableLanguages{"en", "es"};
@@ -68,6 +70,8 @@ class ShellTexts {
   void setLangSelection(rt::DisplayObject* button);
   void closeBox();
   void refreshText();
+  // The settings page's captions in the current language.
+  void styleSettingsCaptions(rt::Container* page);
 
   // Interface text / size at a position; "" / 0 with a log line when absent.
   [[nodiscard]] std::string langText(int pos) const;

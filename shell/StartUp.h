@@ -34,6 +34,8 @@ class StartUp {
   ~StartUp();
   StartUp(const StartUp&) = delete;
   StartUp& operator=(const StartUp&) = delete;
+  // Cancels every listener, timer and load this concern has pending.
+  void cancelPending() { m_scope.cancel(); }
 
   // The steps of the start, in the order runStartUp takes them.
   void runStartUp();

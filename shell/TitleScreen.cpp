@@ -50,8 +50,8 @@ void TitleScreen::clearForTitle() {
   CategoryScreen& categories = m_shell.categories();
   categories.removeFirstRunHand();
   categories.removeMainBackButton();
-  takeOff(m_shell.launcher().bt);
-  takeOff(m_shell.selection().iconBack);
+  m_shell.launcher().removeHomeButton();
+  m_shell.selection().removeBackButton();
   categories.removeCategoryRow(false);
 }
 

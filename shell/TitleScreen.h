@@ -15,6 +15,8 @@ class TitleScreen {
   ~TitleScreen();
   TitleScreen(const TitleScreen&) = delete;
   TitleScreen& operator=(const TitleScreen&) = delete;
+  // Cancels every listener, timer and load this concern has pending.
+  void cancelPending() { m_scope.cancel(); }
 
   // Shows the title screen (a tap, when given, plays the back click).
   void callEntry2(rt::Event* tap = nullptr);
