@@ -138,6 +138,9 @@ struct Renderer::Impl {
   std::size_t cacheOps = 0;
   std::uint64_t cacheHash = 0, cacheEpoch = 0;
   bool cacheValid = false;
+  // The unchanged leading run of the last frame.
+  std::size_t steadyOps = 0;
+  std::uint64_t steadyHash = 0;
   // Consecutive draws with the same texture, clip and blending go out as one call.
   std::vector<SDL_Vertex> batch;
   SDL_Texture* batchTex = nullptr;
@@ -413,6 +416,9 @@ struct Renderer::Impl {
 
   void emit() {
     if (captureTo) capture();
+    // Others may have drawn with this renderer since (the benchmark's replay).
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    drawBlend = SDL_BLENDMODE_BLEND;
     cullAndHash();
     // How many leading draws are the same as last frame's.
     std::size_t same = 0;
@@ -431,14 +437,19 @@ struct Renderer::Impl {
     if (cacheAllowed) {
       const bool stillValid = cacheValid && cacheEpoch == epoch && cacheOps <= ops.size() && cacheOps > 0 &&
                               ops[cacheOps - 1].hash == cacheHash;
-      if (stillValid && !(same > cacheOps && areaOf(cacheOps, same) >= screen / 2)) {
+      // A run is cached once it has stayed the same over three frames, so
+      // a picture that changes early in every frame is not cached in vain.
+      const bool steady = same > 0 && same == steadyOps && ops[same - 1].hash == steadyHash;
+      if (stillValid && !(steady && same > cacheOps && areaOf(cacheOps, same) >= screen / 2)) {
         useCache = true;
-      } else if (same > 0 && areaOf(0, same) >= screen) {
+      } else if (steady && areaOf(0, same) >= screen) {
         useCache = buildCache(same, epoch);
       } else if (!stillValid) {
         cacheValid = false;
       }
     }
+    steadyOps = same;
+    steadyHash = same > 0 ? ops[same - 1].hash : 0;
     clipApplied = {-1, -1, -1, -1};
     std::size_t from = 0;
     if (useCache) {
