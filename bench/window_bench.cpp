@@ -216,19 +216,27 @@ const std::string kToCategories = kToTitle + "tap //logo\nwait 1500\n";
 const std::string kToSequences = kToCategories + "tap //cat_BASIC\nwait 1500\ntap //cat_SEQ\nwait 1500\n";
 
 void present() {
+  // Nine pairs, the side that goes first swapping each time.
   std::vector<double> app, bare;
-  for (int i = 0; i < 5; ++i) {
-    {
-      Child c(bareArgs(), {stampLibrary()});
-      bare.push_back(c.firstPresentMs());
-    }
-    {
-      Child c(appArgs(scratch("present")), {stampLibrary()});
-      app.push_back(c.firstPresentMs());
+  auto runBare = [&] {
+    Child c(bareArgs(), {stampLibrary()});
+    bare.push_back(c.firstPresentMs());
+  };
+  auto runApp = [&] {
+    Child c(appArgs(scratch("present")), {stampLibrary()});
+    app.push_back(c.firstPresentMs());
+  };
+  for (int i = 0; i < 9; ++i) {
+    if (i % 2) {
+      runApp();
+      runBare();
+    } else {
+      runBare();
+      runApp();
     }
   }
   const double a = median(app), b = median(bare);
-  std::printf("present  first present: app %.1f ms, bare window %.1f ms (medians of 5, in turn): ratio %.2f\n", a, b,
+  std::printf("present  first present: app %.1f ms, bare window %.1f ms (medians of 9, in turn): ratio %.2f\n", a, b,
               b > 0 ? a / b : 0);
 }
 
@@ -299,7 +307,7 @@ class Replay {
       if (d.texture) d.texture = copyOf(d.texture);
   }
   // Draws the captured frame as a plain SDL program would.
-  void frame(std::uint32_t background) {
+  void frame(std::uint32_t background, bool present = true) {
     SDL_RenderSetClipRect(m_r, nullptr);
     SDL_SetRenderDrawColor(m_r, (background >> 16) & 0xff, (background >> 8) & 0xff, background & 0xff, 255);
     SDL_RenderClear(m_r);
@@ -308,7 +316,7 @@ class Replay {
       SDL_RenderSetClipRect(m_r, &d.clip);
       SDL_RenderGeometry(m_r, d.texture, d.vertices.data(), static_cast<int>(d.vertices.size()), nullptr, 0);
     }
-    SDL_RenderPresent(m_r);
+    if (present) SDL_RenderPresent(m_r);
   }
 
  private:
@@ -344,7 +352,18 @@ void finish(SDL_Renderer* r) {
 
 struct FrameTimes {
   std::vector<double> app, raw;
+  long differing = 0;  // pixels where the app's frame and the replay differ
 };
+
+std::vector<std::uint32_t> readAll(SDL_Renderer* r) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r, &w, &h);
+  std::vector<std::uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
+  SDL_RenderSetLogicalSize(r, 0, 0);
+  SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
+  SDL_RenderSetLogicalSize(r, kW, kH);
+  return px;
+}
 
 // Each turn: `change` moves the picture on, the app draws it (timed), then
 // the captured draws of that same frame are replayed plainly (timed).
@@ -361,11 +380,27 @@ FrameTimes measureFrames(app::App& a, int turns, const std::function<void(int)>&
     renderer.draw();
     finish(r);
     t.app.push_back(monotonicMs() - t0);
+    // The first turns also compare the two pictures (outside the timing):
+    // the cache is drawn and first used among them.
     replay.take(std::move(draws));
     t0 = monotonicMs();
     replay.frame(renderer.background());
     finish(r);
     t.raw.push_back(monotonicMs() - t0);
+    if (i < 6) {
+      // Both read before their present: a back buffer is undefined after one.
+      SDL_Surface* sent = renderer.capture();
+      replay.frame(renderer.background(), false);
+      const auto plain = readAll(r);
+      SDL_RenderPresent(r);
+      for (int y = 0; sent && y < sent->h && y < kH; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(sent->pixels) +
+                                                                 static_cast<ptrdiff_t>(y) * sent->pitch);
+        for (int x = 0; x < sent->w && x < kW; ++x)
+          t.differing += ((row[x] ^ plain[static_cast<size_t>(y) * kW + static_cast<size_t>(x)]) & 0xffffff) != 0;
+      }
+      SDL_FreeSurface(sent);
+    }
     renderer.invalidate();
   }
   return t;
@@ -373,8 +408,9 @@ FrameTimes measureFrames(app::App& a, int turns, const std::function<void(int)>&
 
 void report(const char* what, const FrameTimes& t) {
   const double a = median(t.app), b = median(t.raw);
-  std::printf("frame    %s: app %.2f ms, plain replay %.2f ms (medians of %zu, in turn): ratio %.2f\n", what, a, b,
-              t.app.size(), b > 0 ? a / b : 0);
+  std::printf("frame    %s: app %.2f ms, plain replay %.2f ms (medians of %zu, in turn): ratio %.2f; "
+              "pixels differing in the first 6 frames: %ld\n",
+              what, a, b, t.app.size(), b > 0 ? a / b : 0, t.differing);
 }
 
 bool runLines(app::App& a, const std::string& lines) {

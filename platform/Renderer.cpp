@@ -142,7 +142,8 @@ struct Renderer::Impl {
   std::size_t steadyOps = 0;
   std::uint64_t steadyHash = 0;
   // Consecutive draws with the same texture, clip and blending go out as one call.
-  std::vector<SDL_Vertex> batch;
+  const SDL_Vertex* batchStart = nullptr;
+  std::size_t batchCount = 0;
   SDL_Texture* batchTex = nullptr;
   SDL_BlendMode batchBlend = SDL_BLENDMODE_BLEND, drawBlend = SDL_BLENDMODE_BLEND;
   PixelRect full, clipApplied, batchClip;
@@ -170,7 +171,7 @@ struct Renderer::Impl {
   void dropTextures() {
     images.clear();
     texts.clear();
-    batch.clear();
+    batchCount = 0;
     batchTex = nullptr;
     dropCache();
   }
@@ -507,33 +508,37 @@ struct Renderer::Impl {
   }
 
   void flush() {
-    if (!batch.empty()) {
+    if (batchCount > 0) {
       setClip(batchClip);
       if (!batchTex && batchBlend != drawBlend) {
         SDL_SetRenderDrawBlendMode(renderer, batchBlend);
         drawBlend = batchBlend;
       }
-      SDL_RenderGeometry(renderer, batchTex, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+      SDL_RenderGeometry(renderer, batchTex, batchStart, static_cast<int>(batchCount), nullptr, 0);
       ++stats.geometryCalls;
-      batch.clear();
+      batchCount = 0;
     }
   }
 
+  // Draws are sent in order from one vertex array, so a batch is a run of
+  // it: nothing is copied.
   void queue(SDL_Texture* tex, const PixelRect& clip, SDL_BlendMode blend, const SDL_Vertex* v, std::size_t n) {
     if (n == 0) return;
-    if (tex != batchTex || !(clip == batchClip) || blend != batchBlend) {
+    if (tex != batchTex || !(clip == batchClip) || blend != batchBlend || v != batchStart + batchCount) {
       flush();
       batchTex = tex;
       batchClip = clip;
       batchBlend = blend;
+      batchStart = v;
     }
-    batch.insert(batch.end(), v, v + n);
+    batchCount += n;
   }
 
   // Untextured triangles whose three corners are fully opaque draw the same
   // without blending, which spares reading what lies under them.
   void sendOps(std::size_t from, std::size_t to) {
-    batch.clear();
+    batchStart = nullptr;
+    batchCount = 0;
     batchTex = nullptr;
     batchClip = full;
     batchBlend = SDL_BLENDMODE_BLEND;
