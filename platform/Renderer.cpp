@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -139,8 +141,12 @@ struct Renderer::Impl {
   std::size_t cacheOps = 0;
   std::uint64_t cacheHash = 0, cacheEpoch = 0;
   bool cacheValid = false;
+  // The unchanged leading run of the last frame.
+  std::size_t steadyOps = 0;
+  std::uint64_t steadyHash = 0;
   // Consecutive draws with the same texture, clip and blending go out as one call.
-  std::vector<SDL_Vertex> batch;
+  const SDL_Vertex* batchStart = nullptr;
+  std::size_t batchCount = 0;
   SDL_Texture* batchTex = nullptr;
   SDL_BlendMode batchBlend = SDL_BLENDMODE_BLEND, drawBlend = SDL_BLENDMODE_BLEND;
   PixelRect full, clipApplied, batchClip;
@@ -168,7 +174,7 @@ struct Renderer::Impl {
   void dropTextures() {
     images.clear();
     texts.clear();
-    batch.clear();
+    batchCount = 0;
     batchTex = nullptr;
     dropCache();
   }
@@ -414,6 +420,9 @@ struct Renderer::Impl {
 
   void emit() {
     if (captureTo) capture();
+    // Others may have drawn with this renderer since (the benchmark's replay).
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    drawBlend = SDL_BLENDMODE_BLEND;
     cullAndHash();
     // How many leading draws are the same as last frame's.
     std::size_t same = 0;
@@ -432,14 +441,19 @@ struct Renderer::Impl {
     if (cacheAllowed) {
       const bool stillValid = cacheValid && cacheEpoch == epoch && cacheOps <= ops.size() && cacheOps > 0 &&
                               ops[cacheOps - 1].hash == cacheHash;
-      if (stillValid && !(same > cacheOps && areaOf(cacheOps, same) >= screen / 2)) {
+      // A run is cached once it has stayed the same over three frames, so
+      // a picture that changes early in every frame is not cached in vain.
+      const bool steady = same > 0 && same == steadyOps && ops[same - 1].hash == steadyHash;
+      if (stillValid && !(steady && same > cacheOps && areaOf(cacheOps, same) >= screen / 2)) {
         useCache = true;
-      } else if (same > 0 && areaOf(0, same) >= screen) {
+      } else if (steady && areaOf(0, same) >= screen) {
         useCache = buildCache(same, epoch);
       } else if (!stillValid) {
         cacheValid = false;
       }
     }
+    steadyOps = same;
+    steadyHash = same > 0 ? ops[same - 1].hash : 0;
     clipApplied = {-1, -1, -1, -1};
     std::size_t from = 0;
     if (useCache) {
@@ -497,33 +511,37 @@ struct Renderer::Impl {
   }
 
   void flush() {
-    if (!batch.empty()) {
+    if (batchCount > 0) {
       setClip(batchClip);
       if (!batchTex && batchBlend != drawBlend) {
         SDL_SetRenderDrawBlendMode(renderer, batchBlend);
         drawBlend = batchBlend;
       }
-      SDL_RenderGeometry(renderer, batchTex, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+      SDL_RenderGeometry(renderer, batchTex, batchStart, static_cast<int>(batchCount), nullptr, 0);
       ++stats.geometryCalls;
-      batch.clear();
+      batchCount = 0;
     }
   }
 
+  // Draws are sent in order from one vertex array, so a batch is a run of
+  // it: nothing is copied.
   void queue(SDL_Texture* tex, const PixelRect& clip, SDL_BlendMode blend, const SDL_Vertex* v, std::size_t n) {
     if (n == 0) return;
-    if (tex != batchTex || !(clip == batchClip) || blend != batchBlend) {
+    if (tex != batchTex || !(clip == batchClip) || blend != batchBlend || v != batchStart + batchCount) {
       flush();
       batchTex = tex;
       batchClip = clip;
       batchBlend = blend;
+      batchStart = v;
     }
-    batch.insert(batch.end(), v, v + n);
+    batchCount += n;
   }
 
   // Untextured triangles whose three corners are fully opaque draw the same
   // without blending, which spares reading what lies under them.
   void sendOps(std::size_t from, std::size_t to) {
-    batch.clear();
+    batchStart = nullptr;
+    batchCount = 0;
     batchTex = nullptr;
     batchClip = full;
     batchBlend = SDL_BLENDMODE_BLEND;

@@ -49,14 +49,16 @@ void Runtime::objectDestroyed(DisplayObject* o) {
 }
 
 namespace {
-// The clips that may move this frame: playing timelines and new clips that
-// have not shown their first frame. Held by shared pointers, since any
+// A clip that may move this frame: a playing timeline, or a new clip that
+// has not shown its first frame.
+bool movesThisFrame(const MovieClip& c) { return c.scriptsPending() || (c.isPlaying() && c.totalFrames() > 1); }
+
+// The clips that may move this frame, held by shared pointers, since any
 // script may drop any object.
 void collectClips(DisplayObject* o, std::vector<std::shared_ptr<MovieClip>>& out) {
   if (o->kind() == DisplayObject::Kind::Clip) {
     auto* c = static_cast<MovieClip*>(o);
-    if (c->scriptsPending() || (c->isPlaying() && c->totalFrames() > 1))
-      out.push_back(std::static_pointer_cast<MovieClip>(c->shared_from_this()));
+    if (movesThisFrame(*c)) out.push_back(std::static_pointer_cast<MovieClip>(c->shared_from_this()));
   }
   if (o->isContainer())
     for (auto& k : static_cast<Container*>(o)->children()) collectClips(k.get(), out);
@@ -107,10 +109,7 @@ void Runtime::frame() {
 
 namespace {
 bool anyClipMoves(const DisplayObject* o) {
-  if (o->kind() == DisplayObject::Kind::Clip) {
-    const auto* c = static_cast<const MovieClip*>(o);
-    if (c->scriptsPending() || (c->isPlaying() && c->totalFrames() > 1)) return true;
-  }
+  if (o->kind() == DisplayObject::Kind::Clip && movesThisFrame(*static_cast<const MovieClip*>(o))) return true;
   if (o->isContainer())
     for (const auto& k : static_cast<const Container*>(o)->children())
       if (k && anyClipMoves(k.get())) return true;

@@ -422,4 +422,39 @@ TEST(SoundSdl, PlaysCompletesAndStopsThroughSdlMixer) {
   rt::setDataRoot(saved);
 }
 
+// The device opens on a thread while the app goes on; the first load waits
+// for it. A device that does not open falls back to silence with a log line,
+// and the sound still loads and completes.
+TEST(SoundSdl, ADeviceOpenedInTheBackgroundServesTheFirstLoadOrFallsBackToSilence) {
+  const std::string saved = rt::dataRoot();
+  rt::setDataRoot(kSounds);
+  struct Case {
+    const char* driver;
+    SoundMixer::Backend inUse;
+  };
+  for (const Case& c : {Case{"dummy", SoundMixer::Backend::Sdl}, Case{"nosuchdriver", SoundMixer::Backend::Silent}}) {
+    SCOPED_TRACE(c.driver);
+    ::setenv("SDL_AUDIODRIVER", c.driver, 1);
+    LogCapture logs;
+    rt::setLogHook(&LogCapture::hook, &logs);
+    rt::Runtime runtime(rt::Loop::Mode::Real, 100, 100);
+    SoundMixer& mixer = SoundMixer::get();
+    mixer.useBackendInBackground(SoundMixer::Backend::Sdl);
+    auto half = Sound::load("half.mp3");
+    EXPECT_EQ(mixer.backend(), c.inUse);
+    int done = 0;
+    half->play(300)->onComplete([&] { ++done; });
+    const auto start = std::chrono::steady_clock::now();
+    while (!done && std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+      runtime.loop().waitForThreads(std::min(runtime.loop().runDue(), 5.0));
+    EXPECT_EQ(done, 1);
+    EXPECT_NEAR(half->length(), kHalf, 2);
+    EXPECT_EQ(logs.count("no audio device"), c.inUse == SoundMixer::Backend::Silent ? 1 : 0);
+    mixer.useBackend(SoundMixer::Backend::Silent);
+    rt::setLogHook(nullptr, nullptr);
+  }
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  rt::setDataRoot(saved);
+}
+
 }  // namespace
