@@ -45,3 +45,24 @@ voice() {  # voice REL TEXT: a bright, friendly spoken word
   "${SOX[@]}" "$TMP/v2.wav" "$TMP/v3.wav" fade q 0.005 "$(soxi -D "$TMP/v2.wav")" 0.03 pad 0 0.05
   encode "$TMP/v3.wav" "$rel"
 }
+
+notes() {  # notes OUT SECONDS DIVIDE VOICE EFFECT... -- NOTE...
+  # One tone a note, end to end: each NOTE (a key of the array HZ, or R for a
+  # rest) sounds SECONDS long, the synth VOICE at HZ[NOTE] / DIVIDE, shaped
+  # by the EFFECTs.
+  local out="$1" secs="$2" divide="$3" voice="$4" effects=() parts=() i=0 n
+  shift 4
+  while [[ "$1" != "--" ]]; do effects+=("$1"); shift; done
+  shift
+  for n in "$@"; do
+    if [[ "$n" == "R" ]]; then
+      silence "$out.$i.wav" "$secs"
+    else
+      tone "$out.$i.wav" "$secs" "$voice" "$(awk -v f="${HZ[$n]}" -v d="$divide" 'BEGIN { print f / d }')" -- \
+        "${effects[@]}"
+    fi
+    parts+=("$out.$i.wav")
+    i=$((i + 1))
+  done
+  "${SOX[@]}" "${parts[@]}" "$out"
+}

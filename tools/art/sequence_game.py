@@ -248,6 +248,15 @@ def sky(p, colour="#BDE8FF"):
     p.w("    </shape>")
 
 
+def cells_and_player(p, rows, cols, x, y):
+    """The board's cells g_row_col, 84 apart from (x, y), and the character `player` on the first."""
+    g = p.game
+    p.w(f'    <repeat name="g_{{row}}_{{col}}" rows="{rows}" cols="{cols}" x="{x}" y="{y}" dx="84" dy="84">')
+    p.w(f'      <clip class="{g}Cell"/>')
+    p.w("    </repeat>")
+    p.w(f'    <clip name="player" class="{g}Player" x="{x}" y="{y}"/>')
+
+
 def level_label(p):
     p.w('    <roundrect name="labelPill" px="-120" py="-356" w="240" h="50" radius="25" fill="#264653" fillAlpha="0.85"/>')
     p.w('    <text name="levelTxt" x="-120" y="-354" w="240" h="48" size="40" color="#FFFFFF" align="center">Level 1</text>')

@@ -11,7 +11,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sequence_game import Package, TURNING_ICONS, arc, begin, finish, header, level_label, root, run, sky, star, strip_parts, tutorial_overlay, victory  # noqa: E402
+from sequence_game import (  # noqa: E402
+    Package, TURNING_ICONS, arc, begin, cells_and_player, finish, header, level_label, root, run, sky,
+    star, strip_parts, tutorial_overlay, victory
+)
 
 
 # ==== VedeVuvOzu: the car and the fuel cans ===============================================
@@ -197,10 +200,7 @@ def vede_vuv_ozu(data_dir):
     p.w('    <roundrect name="kerb" px="-188" py="-326" w="376" h="376" radius="22" fill="#CFD8DC" stroke="#78909C" strokeWidth="8"/>')
     p.w('    <rect name="base" x="-168" y="-306" w="336" h="336" fill="#546E7A"/>')
     level_label(p)
-    p.w('    <repeat name="g_{row}_{col}" rows="4" cols="4" x="-126" y="-264" dx="84" dy="84">')
-    p.w(f'      <clip class="{g}Cell"/>')
-    p.w("    </repeat>")
-    p.w(f'    <clip name="player" class="{g}Player" x="-126" y="-264"/>')
+    cells_and_player(p, 4, 4, -126, -264)
     p.end()
 
     strip_parts(p, TURNING_ICONS, ["left", "up", "right"])

@@ -12,7 +12,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sequence_game import GARDEN_ICONS, Package, arc, begin, finish, header, level_label, root, run, sky, star, strip_parts, victory  # noqa: E402
+from sequence_game import (  # noqa: E402
+    GARDEN_ICONS, Package, arc, begin, cells_and_player, finish, header, level_label, root, run, sky,
+    star, strip_parts, victory
+)
 
 
 # ==== VedorudezAror: the gardener and the plants ==========================================
@@ -241,10 +244,7 @@ def vedorudez_aror(data_dir):
     p.w('    <roundrect name="bed" px="-312" py="-320" w="624" h="372" radius="28" fill="#A98467" stroke="#6C584C" strokeWidth="8"/>')
     p.w('    <roundrect name="soil" px="-298" py="-308" w="596" h="346" radius="20" fill="#7F5539"/>')
     level_label(p)
-    p.w('    <repeat name="g_{row}_{col}" rows="4" cols="7" x="-252" y="-264" dx="84" dy="84">')
-    p.w(f'      <clip class="{g}Cell"/>')
-    p.w("    </repeat>")
-    p.w(f'    <clip name="player" class="{g}Player" x="-252" y="-264"/>')
+    cells_and_player(p, 4, 7, -252, -264)
     p.end()
 
     strip_parts(p, GARDEN_ICONS, ["left", "up", "down", "right", "w"])

@@ -11,7 +11,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sequence_game import Package, TURNING_ICONS, arc, begin, finish, header, level_label, pts, root, rotate, run, sky, strip_parts, tutorial_overlay, victory  # noqa: E402
+from sequence_game import (  # noqa: E402
+    Package, TURNING_ICONS, arc, begin, cells_and_player, finish, header, level_label, pts, root,
+    rotate, run, sky, strip_parts, tutorial_overlay, victory
+)
 
 
 # ==== ZodureRorav: the rabbit and the carrots =============================================
@@ -202,10 +205,7 @@ def zodure_rorav(data_dir):
     p.w("    </shape>")
     p.w('    <roundrect name="soil" px="-176" py="-314" w="352" h="352" radius="18" fill="#7F5539"/>')
     level_label(p)
-    p.w('    <repeat name="g_{row}_{col}" rows="4" cols="4" x="-126" y="-264" dx="84" dy="84">')
-    p.w(f'      <clip class="{g}Cell"/>')
-    p.w("    </repeat>")
-    p.w(f'    <clip name="player" class="{g}Player" x="-126" y="-264"/>')
+    cells_and_player(p, 4, 4, -126, -264)
     p.end()
 
     strip_parts(p, TURNING_ICONS, ["left", "up", "right"])

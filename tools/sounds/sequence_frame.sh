@@ -57,25 +57,7 @@ declare -A HZ=([C4]=261.63 [D4]=293.66 [E4]=329.63 [F4]=349.23 [G4]=392.00 [A4]=
 melody=(E4 G4 C5 G4  A4 G4 E4 R   F4 A4 C5 A4  G4 E4 D4 R
         E4 G4 C5 E5  D5 C5 A4 R   G4 F4 E4 D4  C4 E4 C4 R)
 bass=(C4 C4 F4 F4 G4 G4 C4 C4)
-mel=()
-i=0
-for n in "${melody[@]}"; do
-  if [[ "$n" == "R" ]]; then
-    tone "$TMP/m$i.wav" $beat sine 100 -- vol 0
-  else
-    tone "$TMP/m$i.wav" $beat pluck "${HZ[$n]}" -- fade q 0.005 $beat 0.2 vol 0.6
-  fi
-  mel+=("$TMP/m$i.wav")
-  i=$((i + 1))
-done
-"${SOX[@]}" "${mel[@]}" "$TMP/melody.wav"
-bas=()
-i=0
-for n in "${bass[@]}"; do
-  tone "$TMP/bs$i.wav" 1.6 sine "$(awk -v f="${HZ[$n]}" 'BEGIN { print f / 2 }')" -- fade q 0.05 1.6 0.4 vol 0.35
-  bas+=("$TMP/bs$i.wav")
-  i=$((i + 1))
-done
-"${SOX[@]}" "${bas[@]}" "$TMP/bass.wav"
+notes "$TMP/melody.wav" $beat 1 pluck fade q 0.005 $beat 0.2 vol 0.6 -- "${melody[@]}"
+notes "$TMP/bass.wav" 1.6 2 sine fade q 0.05 1.6 0.4 vol 0.35 -- "${bass[@]}"
 "${SOX[@]}" -m "$TMP/melody.wav" "$TMP/bass.wav" "$TMP/loop.wav" norm -9
 encode "$TMP/loop.wav" "BgSounds/balloonbgloop.mp3"

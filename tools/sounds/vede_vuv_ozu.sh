@@ -49,27 +49,8 @@ melody=(G4 R  B4 D5  G4 R  B4 D5  E5 D5 B4 G4  A4 R  R  R
         G4 R  B4 D5  G4 R  B4 D5  E5 D5 E5 D5  B4 R  R  R
         C5 B4 A4 G4  A4 B4 A4 F#4 G4 R  D4 R   G4 R  R  R)
 bass=(G3 D4 G3 D4  C4 G3 D4 A3  G3 D4 G3 D4  C4 D4 G3 G3)
-mel=()
-i=0
-for n in "${melody[@]}"; do
-  if [[ "$n" == "R" ]]; then
-    silence "$TMP/m$i.wav" $beat
-  else
-    tone "$TMP/m$i.wav" $beat pluck "${HZ[$n]}" -- fade q 0.004 $beat 0.12 vol 0.6
-  fi
-  mel+=("$TMP/m$i.wav")
-  i=$((i + 1))
-done
-"${SOX[@]}" "${mel[@]}" "$TMP/melody.wav"
-bas=()
-i=0
-for n in "${bass[@]}"; do
-  tone "$TMP/bs$i.wav" 0.8 triangle "$(awk -v f="${HZ[$n]}" 'BEGIN { print f / 2 }')" -- \
-    fade q 0.01 0.8 0.35 vol 0.45
-  bas+=("$TMP/bs$i.wav")
-  i=$((i + 1))
-done
-"${SOX[@]}" "${bas[@]}" "$TMP/bass.wav"
+notes "$TMP/melody.wav" $beat 1 pluck fade q 0.004 $beat 0.12 vol 0.6 -- "${melody[@]}"
+notes "$TMP/bass.wav" 0.8 2 triangle fade q 0.01 0.8 0.35 vol 0.45 -- "${bass[@]}"
 # A light tick on every beat keeps it moving.
 ticks=()
 for i in $(seq 0 63); do
