@@ -20,7 +20,7 @@ for f in 784 1047 1319 1568; do
   i=$((i + 1))
 done
 tone "$TMP/kend.wav" 0.3 sine 2093 -- fade q 0.002 0.3 0.28 vol 0.5
-"${SOX[@]}" "${parts[@]}" "$TMP/kend.wav" "$TMP/collect.wav" norm -3
+sox "${parts[@]}" "$TMP/kend.wav" "$TMP/collect.wav" norm -3
 encode "$TMP/collect.wav" "CommonSounds/collectible.mp3"
 
 # ---- The engine, a low throbbing hum that loops without a seam
@@ -28,7 +28,7 @@ encode "$TMP/collect.wav" "CommonSounds/collectible.mp3"
 tone "$TMP/e1.wav" 1.6 sawtooth 55 -- lowpass 400 tremolo 12.5 70 vol 0.7
 tone "$TMP/e2.wav" 1.6 brownnoise -- lowpass 300 tremolo 12.5 50 vol 0.35
 tone "$TMP/e3.wav" 1.6 square 110 -- lowpass 250 vol 0.15
-"${SOX[@]}" -m "$TMP/e1.wav" "$TMP/e2.wav" "$TMP/e3.wav" "$TMP/engine.wav" norm -8
+sox -m "$TMP/e1.wav" "$TMP/e2.wav" "$TMP/e3.wav" "$TMP/engine.wav" norm -8
 encode "$TMP/engine.wav" "CommonSounds/car engine loop.mp3"
 
 # ---- The crash, a thump, a crunch of noise and a clank.
@@ -36,8 +36,8 @@ tone "$TMP/x1.wav" 0.25 sine 120:40 -- fade q 0.001 0.25 0.2 vol 0.9
 tone "$TMP/x2.wav" 0.7 whitenoise -- lowpass 2500 fade q 0.001 0.7 0.6 vol 0.6
 tone "$TMP/x3.wav" 0.5 square 310 square 437 -- lowpass 3000 fade q 0.001 0.5 0.45 vol 0.25
 silence "$TMP/xg.wav" 0.08
-"${SOX[@]}" "$TMP/xg.wav" "$TMP/x3.wav" "$TMP/x3d.wav"
-"${SOX[@]}" -m "$TMP/x1.wav" "$TMP/x2.wav" "$TMP/x3d.wav" "$TMP/crash.wav" norm -1
+sox "$TMP/xg.wav" "$TMP/x3.wav" "$TMP/x3d.wav"
+sox -m "$TMP/x1.wav" "$TMP/x2.wav" "$TMP/x3d.wav" "$TMP/crash.wav" norm -1
 encode "$TMP/crash.wav" "CommonSounds/car crash(1).mp3"
 
 # ---- The music, a bouncy tune in G over a walking bass, about 13 s.
@@ -61,6 +61,6 @@ for i in $(seq 0 63); do
   fi
   ticks+=("$TMP/t$i.wav")
 done
-"${SOX[@]}" "${ticks[@]}" "$TMP/ticks.wav"
-"${SOX[@]}" -m "$TMP/melody.wav" "$TMP/bass.wav" "$TMP/ticks.wav" "$TMP/carloop.wav" norm -9
+sox "${ticks[@]}" "$TMP/ticks.wav"
+sox -m "$TMP/melody.wav" "$TMP/bass.wav" "$TMP/ticks.wav" "$TMP/carloop.wav" norm -9
 encode "$TMP/carloop.wav" "CommonSounds/cargamebg.mp3"
