@@ -39,7 +39,7 @@ VEDORUDEZ_AROR = Board("VedorudezAror", 4, 7, ("up", "down", "left", "right", "w
 POP_THE_BALLOONS = Board("PopTheBalloons", 4, 7, ("up", "down", "left", "right", "w"), False)
 
 
-def first_fit(rng, draw, checks, tries, first_chunk=32, max_chunk=2048):
+def first_fit(rng, draw, checks, tries, first_chunk=32, max_chunk=512):
     """The first board `draw(rng)` makes, of at most `tries`, that passes every
     check, as drawing them one at a time would find it: afterwards `rng` is
     where it was right after that board was drawn. Boards are drawn and
