@@ -285,14 +285,15 @@ def grid():
     w('    <roundrect name="frame" px="-300" py="-314" w="600" h="340" radius="32" fill="#5DADE2" stroke="#2E86C1" '
       'strokeWidth="8"/>')
     w('    <roundrect name="inner" px="-288" py="-304" w="576" h="320" radius="24" fill="#D6EEFB"/>')
-    w('    <roundrect name="labelPill" px="-120" py="-360" w="240" h="46" radius="23" fill="#1F5FCC" '
-      'fillAlpha="0.9"/>')
-    w('    <text name="levelTxt" x="-120" y="-360" w="240" h="46" size="40" color="#FFFFFF" align="center">'
-      'Level 1</text>')
     w('    <repeat name="g_{row}_{col}" rows="4" cols="7" x="-240" y="-264" dx="80" dy="80">')
     w(f'      <clip class="PopCell" scale="{CELL_SCALE}"/>')
     w("    </repeat>")
     w(f'    <clip name="player" class="PopPlayer" x="-240" y="-264" scale="{CELL_SCALE}"/>')
+    w('    <!-- Over the character, so that one in the top row leaves "Level N" readable. -->')
+    w('    <roundrect name="labelPill" px="-120" py="-360" w="240" h="46" radius="23" fill="#1F5FCC" '
+      'fillAlpha="0.9"/>')
+    w('    <text name="levelTxt" x="-120" y="-360" w="240" h="48" size="40" color="#FFFFFF" align="center">'
+      'Level 1</text>')
     w("  </class>")
     w()
 

@@ -237,10 +237,10 @@ def run(make, description):
     make(datadir.parse(description).out)
 
 
-def sky(p, colour="#BDE8FF"):
+def sky(p, colour="#BDE8FF", sun=(520, -270)):
     p.w(f'    <rect name="sky" x="-1400" y="-360" w="2800" h="720" fill="{colour}"/>')
-    p.w('    <circle name="sunGlow" x="520" y="-270" r="80" fill="#FFF3B0" fillAlpha="0.6"/>')
-    p.w('    <circle name="sun" x="520" y="-270" r="52" fill="#FFD60A" stroke="#FFB703" strokeWidth="5"/>')
+    p.w(f'    <circle name="sunGlow" x="{sun[0]}" y="{sun[1]}" r="80" fill="#FFF3B0" fillAlpha="0.6"/>')
+    p.w(f'    <circle name="sun" x="{sun[0]}" y="{sun[1]}" r="52" fill="#FFD60A" stroke="#FFB703" strokeWidth="5"/>')
     p.w('    <shape name="clouds">')
     for (cx, cy, s) in [(-560, -270, 1.0), (260, -305, 0.7), (-960, -120, 0.9), (930, -170, 1.1), (-260, -330, 0.55)]:
         for (dx, dy, r) in [(-40, 8, 34), (0, -10, 44), (44, 6, 32)]:
@@ -248,7 +248,18 @@ def sky(p, colour="#BDE8FF"):
     p.w("    </shape>")
 
 
+def cells_and_player(p, rows, cols, x, y):
+    """The board's cells g_row_col, 84 apart from (x, y), and the character `player` on the first."""
+    g = p.game
+    p.w(f'    <repeat name="g_{{row}}_{{col}}" rows="{rows}" cols="{cols}" x="{x}" y="{y}" dx="84" dy="84">')
+    p.w(f'      <clip class="{g}Cell"/>')
+    p.w("    </repeat>")
+    p.w(f'    <clip name="player" class="{g}Player" x="{x}" y="{y}"/>')
+
+
 def level_label(p):
+    """The level's label, drawn after the board's cells and character."""
+    p.w('    <!-- Over the character, so that one in the top row leaves "Level N" readable. -->')
     p.w('    <roundrect name="labelPill" px="-120" py="-356" w="240" h="50" radius="25" fill="#264653" fillAlpha="0.85"/>')
     p.w('    <text name="levelTxt" x="-120" y="-354" w="240" h="48" size="40" color="#FFFFFF" align="center">Level 1</text>')
 

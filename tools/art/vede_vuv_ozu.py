@@ -11,7 +11,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sequence_game import Package, TURNING_ICONS, arc, begin, finish, header, level_label, root, run, sky, star, strip_parts, tutorial_overlay, victory  # noqa: E402
+from sequence_game import (  # noqa: E402
+    Package, TURNING_ICONS, arc, begin, cells_and_player, finish, header, level_label, root, run, sky,
+    star, strip_parts, tutorial_overlay, victory
+)
 
 
 # ==== VedeVuvOzu: the car and the fuel cans ===============================================
@@ -169,7 +172,7 @@ def vede_vuv_ozu(data_dir):
     # The board: a little town with roads.
     p.cls(f"{g}Grid", frames=1,
           comment="The board (registration at its centre, 720 high): cells g_row_col, the car `player`, `levelTxt`.")
-    sky(p, "#B3E5FC")
+    sky(p, "#B3E5FC", sun=(-330, -280))
     p.w('    <ellipse name="hillBack" px="-1400" py="-110" w="1500" h="450" fill="#AED581"/>')
     p.w('    <ellipse name="hillFront" px="-100" py="-80" w="1500" h="430" fill="#9CCC65"/>')
     p.w('    <rect name="ground" x="-1400" y="20" w="2800" h="340" fill="#7CB342"/>')
@@ -196,11 +199,8 @@ def vede_vuv_ozu(data_dir):
     tree(p, "    ", -300, 120, 1.3, name="treeL2")
     p.w('    <roundrect name="kerb" px="-188" py="-326" w="376" h="376" radius="22" fill="#CFD8DC" stroke="#78909C" strokeWidth="8"/>')
     p.w('    <rect name="base" x="-168" y="-306" w="336" h="336" fill="#546E7A"/>')
+    cells_and_player(p, 4, 4, -126, -264)
     level_label(p)
-    p.w('    <repeat name="g_{row}_{col}" rows="4" cols="4" x="-126" y="-264" dx="84" dy="84">')
-    p.w(f'      <clip class="{g}Cell"/>')
-    p.w("    </repeat>")
-    p.w(f'    <clip name="player" class="{g}Player" x="-126" y="-264"/>')
     p.end()
 
     strip_parts(p, TURNING_ICONS, ["left", "up", "right"])

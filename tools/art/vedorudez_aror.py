@@ -12,7 +12,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sequence_game import GARDEN_ICONS, Package, arc, begin, finish, header, level_label, root, run, sky, star, strip_parts, victory  # noqa: E402
+from sequence_game import (  # noqa: E402
+    GARDEN_ICONS, Package, arc, begin, cells_and_player, finish, header, level_label, root, run, sky,
+    star, strip_parts, victory
+)
 
 
 # ==== VedorudezAror: the gardener and the plants ==========================================
@@ -210,7 +213,7 @@ def vedorudez_aror(data_dir):
 
     p.cls(f"{g}Grid", frames=1,
           comment="The board (registration at its centre, 720 high): cells g_row_col, the gardener `player`, `levelTxt`.")
-    sky(p, "#CDEFFF")
+    sky(p, "#CDEFFF", sun=(-430, -280))
     p.w('    <ellipse name="hillBack" px="-1400" py="-100" w="1500" h="440" fill="#B5D99C"/>')
     p.w('    <ellipse name="hillFront" px="-100" py="-80" w="1500" h="430" fill="#A3C985"/>')
     p.w('    <rect name="ground" x="-1400" y="30" w="2800" h="330" fill="#7FB069"/>')
@@ -240,11 +243,8 @@ def vedorudez_aror(data_dir):
         p.w("    </shape>")
     p.w('    <roundrect name="bed" px="-312" py="-320" w="624" h="372" radius="28" fill="#A98467" stroke="#6C584C" strokeWidth="8"/>')
     p.w('    <roundrect name="soil" px="-298" py="-308" w="596" h="346" radius="20" fill="#7F5539"/>')
+    cells_and_player(p, 4, 7, -252, -264)
     level_label(p)
-    p.w('    <repeat name="g_{row}_{col}" rows="4" cols="7" x="-252" y="-264" dx="84" dy="84">')
-    p.w(f'      <clip class="{g}Cell"/>')
-    p.w("    </repeat>")
-    p.w(f'    <clip name="player" class="{g}Player" x="-252" y="-264"/>')
     p.end()
 
     strip_parts(p, GARDEN_ICONS, ["left", "up", "down", "right", "w"])

@@ -11,7 +11,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sequence_game import Package, TURNING_ICONS, arc, begin, finish, header, level_label, pts, root, rotate, run, sky, strip_parts, tutorial_overlay, victory  # noqa: E402
+from sequence_game import (  # noqa: E402
+    Package, TURNING_ICONS, arc, begin, cells_and_player, finish, header, level_label, pts, root,
+    rotate, run, sky, strip_parts, tutorial_overlay, victory
+)
 
 
 # ==== ZodureRorav: the rabbit and the carrots =============================================
@@ -166,7 +169,7 @@ def zodure_rorav(data_dir):
     # The board: a fenced vegetable patch in a meadow.
     p.cls(f"{g}Grid", frames=1,
           comment="The board (registration at its centre, 720 high): cells g_row_col, the rabbit `player`, `levelTxt`.")
-    sky(p)
+    sky(p, sun=(-330, -280))
     p.w('    <ellipse name="hillBack" px="-1400" py="-120" w="1500" h="460" fill="#A7C957"/>')
     p.w('    <ellipse name="hillFront" px="-100" py="-90" w="1500" h="440" fill="#95BF5A"/>')
     p.w('    <rect name="meadow" x="-1400" y="20" w="2800" h="340" fill="#6A994E"/>')
@@ -201,11 +204,8 @@ def zodure_rorav(data_dir):
         p.w(f'      <roundrect px="{x - 7}" py="38" w="14" h="24" radius="5" fill="#9C6644" stroke="#7F5539" strokeWidth="3"/>')
     p.w("    </shape>")
     p.w('    <roundrect name="soil" px="-176" py="-314" w="352" h="352" radius="18" fill="#7F5539"/>')
+    cells_and_player(p, 4, 4, -126, -264)
     level_label(p)
-    p.w('    <repeat name="g_{row}_{col}" rows="4" cols="4" x="-126" y="-264" dx="84" dy="84">')
-    p.w(f'      <clip class="{g}Cell"/>')
-    p.w("    </repeat>")
-    p.w(f'    <clip name="player" class="{g}Player" x="-126" y="-264"/>')
     p.end()
 
     strip_parts(p, TURNING_ICONS, ["left", "up", "right"])

@@ -39,7 +39,7 @@ VEDORUDEZ_AROR = Board("VedorudezAror", 4, 7, ("up", "down", "left", "right", "w
 POP_THE_BALLOONS = Board("PopTheBalloons", 4, 7, ("up", "down", "left", "right", "w"), False)
 
 
-def first_fit(rng, draw, checks, tries, first_chunk=32, max_chunk=2048):
+def first_fit(rng, draw, checks, tries, first_chunk=32, max_chunk=512):
     """The first board `draw(rng)` makes, of at most `tries`, that passes every
     check, as drawing them one at a time would find it: afterwards `rng` is
     where it was right after that board was drawn. Boards are drawn and
@@ -65,6 +65,24 @@ def first_fit(rng, draw, checks, tries, first_chunk=32, max_chunk=2048):
             return best
         chunk = min(chunk * 2, max_chunk)
     return None
+
+
+def shortest_has_length(solver, length, max_len):
+    """A check for first_fit: the boards whose shortest winning program of at
+    most `max_len` commands has exactly `length`."""
+    def check(boards):
+        found = solver.shortest(boards, max_len)
+        return [lv for lv, p in zip(boards, found) if p is not None and len(p) == length]
+    return check
+
+
+def detour_needed(solver, length, kinds):
+    """A check for first_fit: the boards whose cells of `kinds` force a detour,
+    i.e. whose open field without them is won in fewer than `length` commands."""
+    def check(boards):
+        found = solver.shortest([lv.without(*kinds) for lv in boards], length)
+        return [lv for lv, p in zip(boards, found) if p is not None and len(p) < length]
+    return check
 
 
 def run_generator(board, file_name, script, levels_for, check_levels, check_answers=False, writer=None):

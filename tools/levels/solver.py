@@ -10,12 +10,19 @@ searches; the generators only design boards and ask:
 Levels go to the solver in batches, as one level file per call, so a
 generator can ask about thousands of boards at the cost of one run.
 """
+import concurrent.futures
 import functools
 import os
+import re
 import subprocess
 import tempfile
 
 from levelfile import write_levels
+
+# A batch of more than twice BATCH_PART levels is split over up to
+# PARALLEL_RUNS solver runs at once.
+BATCH_PART = 200
+PARALLEL_RUNS = 2
 
 # Flags for a solver built before it took --game: they spell out the frame
 # numbers of each game's model. Drop this table once every build has --game.
@@ -56,8 +63,11 @@ class Verdict:
             return
         if text.startswith("no program of at most"):
             return
-        shown, _, rest = text.partition(" (")
-        self.program = shown.split()
+        shown = re.match(r"(.*?)\s*\((\d+)\)(.*)$", text)
+        if not shown:
+            raise SystemExit(f"sequence-solver said what this script does not read: {line}")
+        self.program = shown.group(1).split()
+        rest = shown.group(3)
         if "; answer wins" in rest:
             self.answer_wins = True
         elif "; answer" in rest:
@@ -73,7 +83,18 @@ class Solver:
         self.path, self.game = path, game
 
     def run(self, levels, max_len, words=None, check_answers=False):
-        """One Verdict per level, in order."""
+        """One Verdict per level, in order. A large batch is split over a few
+        solver runs at once."""
+        if len(levels) < 2 * BATCH_PART:
+            return self._run(levels, max_len, words, check_answers)
+        parts = min(PARALLEL_RUNS, len(levels) // BATCH_PART)
+        size = -(-len(levels) // parts)
+        with concurrent.futures.ThreadPoolExecutor(max_workers=parts) as pool:
+            done = pool.map(lambda i: self._run(levels[i:i + size], max_len, words, check_answers),
+                            range(0, len(levels), size))
+            return [v for part in done for v in part]
+
+    def _run(self, levels, max_len, words, check_answers):
         if not levels:
             return []
         with tempfile.TemporaryDirectory(prefix="solver-") as tmp:

@@ -22,7 +22,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelfile import Level  # noqa: E402
-from seq_board import VEDORUDEZ_AROR, first_fit, run_generator  # noqa: E402
+from seq_board import VEDORUDEZ_AROR, detour_needed, first_fit, run_generator, shortest_has_length  # noqa: E402
 
 GAME = VEDORUDEZ_AROR
 SEED = 7031
@@ -166,18 +166,10 @@ def board_for(solver, slots, rng, no, before):
     def fresh(boards):
         return [lv for lv in boards if key(lv) not in seen and not lv.problems(GAME.rows, GAME.cols)]
 
-    def planned_length(boards):
-        found = solver.shortest(boards, min(length, slots))
-        return [lv for lv, p in zip(boards, found) if p is not None and len(p) == length]
-
-    def needs_detour(boards):
-        if not detour:
-            return boards
-        open_field = solver.shortest([lv.without("spikes", "floors") for lv in boards], length)
-        return [lv for lv, p in zip(boards, open_field) if p is not None and len(p) < length]
-
-    lv = first_fit(rng, lambda r: draw(r, plants, rocks, watered), [fresh, planned_length, needs_detour],
-                   tries=400000)
+    checks = [fresh, shortest_has_length(solver, length, min(length, slots))]
+    if detour:
+        checks.append(detour_needed(solver, length, ["spikes", "floors"]))
+    lv = first_fit(rng, lambda r: draw(r, plants, rocks, watered), checks, tries=400000)
     if lv is None:
         sys.exit(f"level {no}: no board found for {PLAN[no - 2]}")
     return lv

@@ -18,7 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelfile import FACINGS, Level  # noqa: E402
-from seq_board import ZODURE_RORAV, first_fit, run_generator  # noqa: E402
+from seq_board import ZODURE_RORAV, detour_needed, first_fit, run_generator, shortest_has_length  # noqa: E402
 
 GAME = ZODURE_RORAV
 SEED = 20240611
@@ -96,10 +96,6 @@ def design(solver, slots):
         def fresh(boards):
             return [lv for lv in boards if key(lv) not in seen and not lv.problems(GAME.rows, GAME.cols)]
 
-        def planned_length(boards):
-            found = solver.shortest(boards, min(length, slots))
-            return [lv for lv, p in zip(boards, found) if p is not None and len(p) == length]
-
         def planned_turns(boards):
             # The fewest turns of a shortest program: every program of the
             # planned length with up to `turn_count` turns, played by the solver.
@@ -113,14 +109,9 @@ def design(solver, slots):
                     out.append(lv)
             return out
 
-        def needs_detour(boards):
-            if not detour:
-                return boards
-            open_field = solver.shortest([lv.without("spikes") for lv in boards], length)
-            return [lv for lv, p in zip(boards, open_field) if p is not None and len(p) < length]
-
         lv = first_fit(rng, lambda r: draw(r, carrots, obstacles),
-                       [fresh, planned_length, planned_turns, needs_detour], tries=200000)
+                       [fresh, shortest_has_length(solver, length, min(length, slots)), planned_turns]
+                       + ([detour_needed(solver, length, ["spikes"])] if detour else []), tries=200000)
         if lv is None:
             sys.exit(f"level {no}: no board found for {PLAN[no - 2]}")
         levels.append(lv)

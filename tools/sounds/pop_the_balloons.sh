@@ -15,5 +15,5 @@ voice "CommonSounds/pop_v3.mp3" "Pop!"
 # ---- The balloon bursting: a sharp crack of noise with a quick decay.
 tone "$TMP/b1.wav" 0.03 whitenoise -- highpass 1200 fade q 0.001 0.03 0.01
 tone "$TMP/b2.wav" 0.32 pinknoise -- lowpass 3500 fade q 0.001 0.32 0.30 vol 0.7
-"${SOX[@]}" -m "$TMP/b1.wav" "$TMP/b2.wav" "$TMP/burst.wav" norm -1
+sox -m "$TMP/b1.wav" "$TMP/b2.wav" "$TMP/burst.wav" norm -1
 encode "$TMP/burst.wav" "CommonSounds/BalloonBurst2.mp3"

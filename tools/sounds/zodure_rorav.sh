@@ -14,7 +14,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../sound_common.sh"
 # ---- Every forward hop, a soft rounded beep.
 tone "$TMP/b1.wav" 0.12 sine 880:1320 -- fade q 0.004 0.12 0.08 vol 0.55
 tone "$TMP/b2.wav" 0.12 sine 440:660 -- fade q 0.004 0.12 0.08 vol 0.25
-"${SOX[@]}" -m "$TMP/b1.wav" "$TMP/b2.wav" "$TMP/beep.wav" norm -4
+sox -m "$TMP/b1.wav" "$TMP/b2.wav" "$TMP/beep.wav" norm -4
 encode "$TMP/beep.wav" "CommonSounds/SfxBeep4.mp3"
 
 # ---- Arriving on a carrot, a little run of wind-chime bells.
@@ -24,9 +24,9 @@ for f in 1568 1976 2349 2637 3136; do
   tone "$TMP/c$i.wav" 1.1 sine "$f" sine "$(awk -v f=$f 'BEGIN { print f * 2.76 }')" -- \
     fade q 0.002 1.1 1.05 vol 0.35
   silence "$TMP/p$i.wav" "$(awk -v i=$i 'BEGIN { print 0.001 + i * 0.09 }')"
-  "${SOX[@]}" "$TMP/p$i.wav" "$TMP/c$i.wav" "$TMP/d$i.wav"
+  sox "$TMP/p$i.wav" "$TMP/c$i.wav" "$TMP/d$i.wav"
   parts+=("$TMP/d$i.wav")
   i=$((i + 1))
 done
-"${SOX[@]}" -m "${parts[@]}" "$TMP/chime.wav" norm -3 fade q 0 0 0.3
+sox -m "${parts[@]}" "$TMP/chime.wav" norm -3 fade q 0 0 0.3
 encode "$TMP/chime.wav" "CommonSounds/SfxWindChime4.mp3"
