@@ -11,7 +11,6 @@ Levels go to the solver in batches, as one level file per call, so a
 generator can ask about thousands of boards at the cost of one run.
 """
 import concurrent.futures
-import functools
 import os
 import re
 import subprocess
@@ -24,31 +23,13 @@ from levelfile import write_levels
 BATCH_PART = 200
 PARALLEL_RUNS = 2
 
-# Flags for a solver built before it took --game: they spell out the frame
-# numbers of each game's model. Drop this table once every build has --game.
-_BEFORE_GAME_FLAG = {
-    "ZodureRorav": ["--model", "turning", "--rows", "4", "--cols", "4"],
-    "VedeVuvOzu": ["--model", "turning", "--rows", "4", "--cols", "4", "--open", "10", "--goal", "11",
-                   "--taken", "10", "--floors", "1", "--walls", "3", "--stairs", "5", "--spikes", "6",
-                   "--blocking", "1", "--crash", "1"],
-    "VedorudezAror": ["--model", "absolute", "--rows", "4", "--cols", "7"],
-    "PopTheBalloons": ["--model", "absolute", "--rows", "4", "--cols", "7"],
-}
-
-
-@functools.lru_cache(maxsize=None)
-def _takes_game_flag(path):
-    done = subprocess.run([path, "--help"], capture_output=True, text=True)
-    return "--game" in done.stdout + done.stderr
-
-
-def command(path, game, max_len, level_file, words=None, check_answers=False):
+def command(path, game, max_len, level_file, words=None, check_answers=False, all_levels=False):
     """The solver's command line for one game: the game by its class name, the
     longest program to look for, optionally the words to search with (in
     that order) and whether to play each level's answer."""
-    game_args = ["--game", game] if _takes_game_flag(path) else _BEFORE_GAME_FLAG[game]
-    return ([path, *game_args, "--max", str(max_len)] + (["--words", ",".join(words)] if words else [])
-            + (["--check-answers"] if check_answers else []) + [level_file])
+    return ([path, "--game", game, "--max", str(max_len)] + (["--words", ",".join(words)] if words else [])
+            + (["--check-answers"] if check_answers else []) + (["--all-levels"] if all_levels else [])
+            + [level_file])
 
 
 class Verdict:
@@ -100,7 +81,8 @@ class Solver:
         with tempfile.TemporaryDirectory(prefix="solver-") as tmp:
             path = os.path.join(tmp, "levels.xml")
             write_levels(path, levels, quiet=True)
-            done = subprocess.run(command(self.path, self.game, max_len, path, words, check_answers),
+            # A batch of candidate boards may hold more than the game's levels.
+            done = subprocess.run(command(self.path, self.game, max_len, path, words, check_answers, all_levels=True),
                                   capture_output=True, text=True)
         if done.returncode not in (0, 1):
             raise SystemExit(f"sequence-solver failed ({done.returncode}): {done.stderr.strip()}")

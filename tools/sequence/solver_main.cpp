@@ -34,9 +34,12 @@ const char* kUsage =
     "usage: sequence-solver [--game NAME | --model turning|absolute] [--rows R] [--cols C] [--max N]\n"
     "                       [--words up,left,right] [--goal F] [--taken F] [--open F]\n"
     "                       [--walls F] [--floors F] [--stairs F] [--spikes F]\n"
-    "                       [--blocking F,F] [--crash F,F] [--check-answers] FILE\n"
+    "                       [--blocking F,F] [--crash F,F] [--check-answers]\n"
+    "                       [--all-levels] FILE\n"
     "Frames default to the model's values of the sequence game frame, or with --game\n"
-    "to the values of that game class (VedeVuvOzu, ZodureRorav, ...); --max to 10.\n";
+    "to the values of that game class (VedeVuvOzu, ZodureRorav, ...); --max to 10.\n"
+    "With --game only the game's own number of levels is read, since a file may\n"
+    "hold another game's levels after them; --all-levels reads every level.\n";
 
 }  // namespace
 
@@ -44,12 +47,15 @@ int main(int argc, char** argv) {
   frames::SequenceValues values = frames::turningFrameValues();
   int maxLength = 10;
   bool checkAnswers = false;
+  bool allLevels = false;
   std::string file;
   std::vector<std::pair<std::string, std::string>> opts;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--check-answers") {
       checkAnswers = true;
+    } else if (a == "--all-levels") {
+      allLevels = true;
     } else if (a == "--help" || a == "-h") {
       std::cout << kUsage;
       return 0;
@@ -122,7 +128,7 @@ int main(int argc, char** argv) {
   const auto model = frames::modelOf(values, rules);
   auto levels = frames::readSequenceLevels(doc, frames::levelRulesOf(rules, checkAnswers), file);
   // A game plays only its own levels; a file may hold another game's after them.
-  if (haveGame && static_cast<int>(levels.size()) > values.numberOfLevels)
+  if (haveGame && !allLevels && static_cast<int>(levels.size()) > values.numberOfLevels)
     levels.resize(static_cast<size_t>(std::max(0, values.numberOfLevels)));
   int bad = 0;
   for (size_t i = 0; i < levels.size(); ++i) {
