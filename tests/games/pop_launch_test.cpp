@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "platform/Display.h"
 #include "platform/MovieClip.h"
 #include "platform/TextField.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -22,8 +24,8 @@ namespace fs = std::filesystem;
 class PopLaunch : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_dir = fs::temp_directory_path() / ("cg-pop-launch-" + std::to_string(::getpid()));
-    fs::remove_all(m_dir);
+    m_tmp = std::make_unique<cgtest::TempDir>();
+    m_dir = m_tmp->path();
     app::Options o;
     o.headless = true;
     o.data = std::string(CG_TEST_SOURCE_DIR) + "/data";
@@ -35,7 +37,7 @@ class PopLaunch : public ::testing::Test {
   }
   void TearDown() override {
     m_app.reset();
-    fs::remove_all(m_dir);
+    m_tmp.reset();
   }
   // Runs driver lines; fails the test on the first that fails.
   std::string run(const std::string& lines) {
@@ -53,6 +55,7 @@ class PopLaunch : public ::testing::Test {
   }
 
   std::unique_ptr<app::App> m_app;
+  std::unique_ptr<cgtest::TempDir> m_tmp;
   fs::path m_dir;
 };
 

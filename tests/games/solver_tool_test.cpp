@@ -10,31 +10,18 @@
 #include <sstream>
 #include <string>
 
+#include "support/AppRun.h"
+#include "support/TempDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-  int status = -1;
-  std::string out, err;
-};
+using ToolRun = cgtest::AppRun;
 
 ToolRun solver(const std::string& args) {
-  const fs::path dir = fs::temp_directory_path() / ("solver_tool_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  const fs::path out = dir / "out.txt", err = dir / "err.txt";
-  const std::string cmd = std::string(CG_TEST_BINARY_DIR) + "/sequence-solver " + args + " >" + out.string() + " 2>" +
-                          err.string();
-  const int raw = std::system(cmd.c_str());
-  ToolRun r;
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::stringstream o, e;
-  o << std::ifstream(out).rdbuf();
-  e << std::ifstream(err).rdbuf();
-  r.out = o.str();
-  r.err = e.str();
-  fs::remove_all(dir);
-  return r;
+  const cgtest::TempDir tmp("solver");
+  return cgtest::runCommand(std::string(CG_TEST_BINARY_DIR) + "/sequence-solver " + args, tmp.path());
 }
 
 std::string shipped(const std::string& game) { return std::string(CG_TEST_SOURCE_DIR) + "/data/Xml/" + game + ".xml"; }
@@ -59,14 +46,14 @@ TEST(SolverTool, EveryShippedLevelSolvesInItsGamesOwnRules) {
 TEST(SolverTool, TheCarGameBringsItsCrash) {
   // An answer that first drives into the off-road cell beside the car, then
   // goes around it: a crash by the car's own rules, a wasted move without them.
-  const fs::path file = fs::temp_directory_path() / ("car_crash_" + std::to_string(::getpid()) + ".xml");
+  const cgtest::TempDir tmp;
+  const fs::path file = tmp / "car_crash.xml";
   std::ofstream(file) << "<game><level><player>0,0</player><dir>right</dir><stars>0,2</stars><floors>0,1</floors>"
                          "<answer>up_right_up_left_up_up_left_up</answer></level></game>";
   const std::string frames = "--rows 4 --cols 4 --open 10 --goal 11 --taken 10 --floors 1 --blocking 1 ";
   const ToolRun byName = solver("--game VedeVuvOzu --check-answers " + file.string());
   const ToolRun spelt = solver(frames + "--crash 1 --check-answers " + file.string());
   const ToolRun noCrash = solver(frames + "--check-answers " + file.string());
-  fs::remove(file);
   EXPECT_EQ(byName.status, 1);
   EXPECT_NE(byName.out.find("does not win"), std::string::npos) << byName.out;
   EXPECT_EQ(byName.out, spelt.out);
@@ -83,16 +70,20 @@ TEST(SolverTool, AGameChecksOnlyItsOwnLevelsOfAFile) {
   const size_t end = text.rfind("</game>");
   ASSERT_NE(end, std::string::npos);
   text.insert(end, "<level><input>program</input></level>\n");
-  const fs::path file = fs::temp_directory_path() / ("car_more_" + std::to_string(::getpid()) + ".xml");
+  const cgtest::TempDir tmp;
+  const fs::path file = tmp / "car_more.xml";
   std::ofstream(file) << text;
   const ToolRun byName = solver("--game VedeVuvOzu " + file.string());
   const ToolRun spelt = solver("--rows 4 --cols 4 --open 10 --goal 11 --taken 10 --floors 1 --blocking 1 --crash 1 " +
                                file.string());
-  fs::remove(file);
+  // A generator's batch of boards asks about every level of its file.
+  const ToolRun all = solver("--game VedeVuvOzu --all-levels " + file.string());
   EXPECT_EQ(byName.status, 0) << byName.out;
   EXPECT_NE(byName.out.find("\n30 levels, 0 with problems\n"), std::string::npos) << byName.out;
   EXPECT_EQ(spelt.status, 1) << "without a game every level of the file counts";
   EXPECT_NE(spelt.out.find("level 31: invalid"), std::string::npos) << spelt.out;
+  EXPECT_EQ(all.status, 1);
+  EXPECT_NE(all.out.find("level 31: invalid"), std::string::npos) << all.out;
 }
 
 TEST(SolverTool, WrongGameOrMixedOptionsAreRefused) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 // Helpers shared by the loader tests: a private temporary folder used as the
 // data and storage roots, a capture of log lines, and waiting for network
 // completions on the virtual clock.
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -29,10 +31,8 @@ namespace fs = std::filesystem;
 class LoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_root = fs::path(CG_TEST_BINARY_DIR) / "loaders-tmp" /
-             (std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(::getpid()));
-    fs::remove_all(m_root);
+    m_tmp = std::make_unique<TempDir>();
+    m_root = m_tmp->path();
     fs::create_directories(m_root / "data");
     fs::create_directories(m_root / "storage");
     m_oldData = rt::dataRoot();
@@ -43,8 +43,7 @@ class LoaderTest : public ::testing::Test {
   void TearDown() override {
     rt::setDataRoot(m_oldData);
     rt::setStorageRoot(m_oldStorage);
-    std::error_code ec;
-    fs::remove_all(m_root, ec);
+    m_tmp.reset();
   }
 
   void writeData(const std::string& rel, const std::string& bytes) {
@@ -76,6 +75,7 @@ class LoaderTest : public ::testing::Test {
 
   LogCapture m_log;
   rt::Runtime m_rt{rt::Loop::Mode::Virtual, 1280, 720};
+  std::unique_ptr<TempDir> m_tmp;
   fs::path m_root;
   std::string m_oldData, m_oldStorage;
 };

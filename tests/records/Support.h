@@ -1,5 +1,6 @@
 #pragma once
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 // Helpers shared by the record store tests: a private folder per test case
 // (ctest runs cases in parallel processes), a capture of log lines and raw
 // access to the database file.
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -27,17 +29,11 @@ using RecordLog = LogCapture;
 class RecordsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_dir = fs::path(CG_TEST_BINARY_DIR) / "records-tmp" /
-            (std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(::getpid()));
-    fs::remove_all(m_dir);
-    fs::create_directories(m_dir);
+    m_tmp = std::make_unique<TempDir>();
+    m_dir = m_tmp->path();
     m_db = (m_dir / "records.db").string();
   }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(m_dir, ec);
-  }
+  void TearDown() override { m_tmp.reset(); }
 
   // Runs SQL on the database file directly, as something outside the store would.
   void rawSql(const std::string& sql) const {
@@ -67,6 +63,7 @@ class RecordsTest : public ::testing::Test {
     return out;
   }
 
+  std::unique_ptr<TempDir> m_tmp;
   fs::path m_dir;
   std::string m_db;
   RecordLog m_log;

@@ -18,6 +18,7 @@
 #include "platform/Paths.h"
 #include "platform/Runtime.h"
 #include "platform/Sound.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -298,8 +299,8 @@ TEST_F(SoundTest, MissingAndUndecodableFilesAreLoggedAndNeverPlay) {
 
 TEST_F(SoundTest, ADecodedFileIsReused) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("cg-sound-cache-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const cgtest::TempDir tmp;
+  const fs::path dir = tmp.path();
   fs::copy_file(kSounds + "/half.mp3", dir / "copy.mp3", fs::copy_options::overwrite_existing);
   rt::setDataRoot(dir.string());
   auto first = loaded("copy.mp3");
@@ -310,7 +311,6 @@ TEST_F(SoundTest, ADecodedFileIsReused) {
   auto gone = Sound::load("copy.mp3");
   runtime.advance(0);
   EXPECT_EQ(gone->state(), Sound::State::Failed);
-  fs::remove_all(dir);
 }
 
 TEST_F(SoundTest, AnEndedOwnerScopeStopsItsSounds) {

@@ -15,16 +15,13 @@ struct AppRun {
   std::string out, err;
 };
 
-// Runs the built app headless with `script` for its driver, its storage in
-// `dir`/storage, and collects the exit status and what it printed.
-inline AppRun runApp(const std::string& script, const std::string& extraArgs, const std::filesystem::path& dir) {
+// Runs `command` through the shell with its output in files of `dir`, and
+// collects the exit status and what it printed.
+inline AppRun runCommand(const std::string& command, const std::filesystem::path& dir) {
   namespace fs = std::filesystem;
   fs::create_directories(dir);
-  const fs::path scriptFile = dir / "script.txt", outFile = dir / "out.txt", errFile = dir / "err.txt";
-  std::ofstream(scriptFile) << script;
-  const std::string cmd = std::string(CG_TEST_BINARY_DIR) + "/coding-games --headless --storage " +
-                          (dir / "storage").string() + " " + extraArgs + " --script " + scriptFile.string() + " >" +
-                          outFile.string() + " 2>" + errFile.string();
+  const fs::path outFile = dir / "out.txt", errFile = dir / "err.txt";
+  const std::string cmd = command + " >" + outFile.string() + " 2>" + errFile.string();
   AppRun r;
   const int raw = std::system(cmd.c_str());
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -34,6 +31,18 @@ inline AppRun runApp(const std::string& script, const std::string& extraArgs, co
   r.out = o.str();
   r.err = e.str();
   return r;
+}
+
+// Runs the built app headless with `script` for its driver, its storage in
+// `dir`/storage.
+inline AppRun runApp(const std::string& script, const std::string& extraArgs, const std::filesystem::path& dir) {
+  namespace fs = std::filesystem;
+  fs::create_directories(dir);
+  const fs::path scriptFile = dir / "script.txt";
+  std::ofstream(scriptFile) << script;
+  return runCommand(std::string(CG_TEST_BINARY_DIR) + "/coding-games --headless --storage " +
+                        (dir / "storage").string() + " " + extraArgs + " --script " + scriptFile.string(),
+                    dir);
 }
 
 }  // namespace cgtest
