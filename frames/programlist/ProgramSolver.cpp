@@ -192,7 +192,9 @@ std::optional<GivenFix> fixGivenProgram(const ProgramRules& rules, const Program
   std::deque<std::pair<std::vector<Block>, int>> queue{{given.blocks(), 0}};
   std::unordered_set<std::string> seen{stripKey(given.blocks())};
   while (!queue.empty() && seen.size() < nodeLimit) {
-    auto [blocks, edits] = queue.front();
+    // (Not a structured binding: the lambda below captures `edits`.)
+    const std::vector<Block> blocks = queue.front().first;
+    const int edits = queue.front().second;
     queue.pop_front();
     if (wins(blocks)) return GivenFix{blocks, edits};
     BlockStrip strip(BlockStrip::Kind::Program, programSlots);
