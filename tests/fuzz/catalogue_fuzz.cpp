@@ -4,6 +4,7 @@
 
 #include "FuzzWorld.h"
 #include "shell/DoccumentClass.h"
+#include "shell/StartUp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::world();
@@ -14,6 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   pugi::xml_document xml;
   if (!xml.load_buffer(data, size)) return 0;
-  doc->processedXML(xml);
+  doc->startUp().processedXML(xml);
   return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "FuzzWorld.h"
 #include "shell/DoccumentClass.h"
+#include "shell/ShellTexts.h"
 #include "shell/jsonFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -14,15 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool isXml = static_cast<bool>(xml.load_buffer(data, size));
   fuzz::writeAsData("Localization_Tutorials.txt", data, size);
   for (const char* lang : {"en", "es"}) {
-    doc->language = lang;
+    doc->texts().language = lang;
     if (isXml) {
-      doc->processXMLang(xml);
-      (void)doc->langText(0);
+      doc->texts().processXMLang(xml);
+      (void)doc->texts().langText(0);
     }
-    doc->localize = std::make_shared<shell::jsonFile>(w.runtime.stage());
+    doc->texts().localize = std::make_shared<shell::jsonFile>(w.runtime.stage());
     w.runtime.advance(1);
-    doc->ongamejsonComplete();
-    (void)doc->gameText("Level");
+    doc->texts().ongamejsonComplete();
+    (void)doc->texts().gameText("Level");
   }
   return 0;
 }
