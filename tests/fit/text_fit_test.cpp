@@ -222,12 +222,11 @@ void walkGameSelection(Walk& w) {
 
 struct SequenceGameWalk {
   const char* tile;
-  std::set<int> crashFrames;  // off-road cells the solver must avoid
 };
 
-void winLevel(Walk& w, frames::SequenceGame& game, const frames::BoardRules& rules, const std::string& screen) {
+void winLevel(Walk& w, frames::SequenceGame& game, const std::string& screen) {
   const frames::SequenceLevel& lv = game.levels()[static_cast<size_t>(game.level())];
-  const auto program = frames::solveLevel(lv, rules, static_cast<int>(game.strip().size()));
+  const auto program = frames::solveLevel(lv, game.model(), static_cast<int>(game.strip().size()));
   ASSERT_TRUE(program) << screen << ": no winning program";
   for (const std::string& word : *program)
     for (const auto& [name, face] : game.values().keyFaces)
@@ -253,8 +252,6 @@ void walkSequenceGame(Walk& w, const SequenceGameWalk& g) {
   auto game = w.launch(g.tile);
   ASSERT_TRUE(game) << g.tile << " is not a sequence game";
   const std::string name = std::string(g.tile).substr(0, std::string(g.tile).find('_'));
-  frames::BoardRules rules = frames::boardRulesOf(game->values());
-  rules.crashFrames = g.crashFrames;
   auto* clip = game->mainClip().get();
 
   w.checkScrolled(name + " level selection", {game->levelList()});
@@ -325,15 +322,15 @@ void walkSequenceGame(Walk& w, const SequenceGameWalk& g) {
   w.tap(lastPage->getChildByName("lvl" + std::to_string((last - 1) % 15 + 1)));
   w.wait(300);
   skipCards(w, *game, name);
-  winLevel(w, *game, rules, name + " last level");
+  winLevel(w, *game, name + " last level");
   w.check(name + " last level's win dialog");
 }
 
 const SequenceGameWalk kSequenceGames[] = {
-    {"ZodureRorav_SEQ", {}},
-    {"VedeVuvOzu_SEQ", {1}},
-    {"VedorudezAror_SEQ", {}},
-    {"PopTheBalloons_SEQ", {}},
+    {"ZodureRorav_SEQ"},
+    {"VedeVuvOzu_SEQ"},
+    {"VedorudezAror_SEQ"},
+    {"PopTheBalloons_SEQ"},
 };
 
 // ---- The desktop stand-ins of the phone services: consent form and advert.
