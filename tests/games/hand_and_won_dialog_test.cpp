@@ -64,9 +64,7 @@ TEST_F(HandAndDialog, TheLastLevelsWinShowsWonStarsAndALossEmptyOnes) {
   launch("VedeVuvOzu");
   openLevel(30);
   skipCards();
-  frames::BoardRules rules = frames::boardRulesOf(game->values());
-  rules.crashFrames = {1};  // off-road ends the run while cans are left
-  const auto program = frames::solveLevel(game->levels()[29], rules, static_cast<int>(game->strip().size()));
+  const auto program = frames::solveLevel(game->levels()[29], game->model(), static_cast<int>(game->strip().size()));
   ASSERT_TRUE(program);
   tapProgram(*program);
   pressPlay();
