@@ -18,6 +18,7 @@
 #include "TextFit.h"
 #include "app/App.h"
 #include "app/Driver.h"
+#include "frames/pathtile/PathTileGame.h"
 #include "frames/sequence/SequenceGame.h"
 #include "frames/sequence/SequenceSolver.h"
 #include "platform/MovieClip.h"
@@ -102,6 +103,20 @@ class Walk {
     stage().pointerDown(x, y);
     stage().pointerUp(x, y);
   }
+  // Presses on `o`, moves in steps to the centre of `onto` and lets go there.
+  void dragOnto(const rt::DisplayObject* o, const rt::DisplayObject* onto) {
+    ASSERT_TRUE(o && onto);
+    const rt::Rect a = o->getBounds(nullptr), b = onto->getBounds(nullptr);
+    const double x0 = a.x + a.width / 2, y0 = a.y + a.height / 2, x1 = b.x + b.width / 2, y1 = b.y + b.height / 2;
+    stage().pointerMove(x0, y0);
+    stage().pointerDown(x0, y0);
+    for (int i = 1; i <= 8; ++i) {
+      stage().pointerMove(x0 + (x1 - x0) * i / 8, y0 + (y1 - y0) * i / 8);
+      wait(20);
+    }
+    stage().pointerUp(x1, y1);
+    wait(50);
+  }
 
   // Checks the screen as it is now. With CG_FIT_SHOTS naming a folder, each
   // screen's first look is also kept there as a picture, to be looked at.
@@ -151,6 +166,9 @@ class Walk {
   }
   // Launches a game from its tile name as a tap on the tile does.
   std::shared_ptr<frames::SequenceGame> launch(const std::string& tile) {
+    return std::dynamic_pointer_cast<frames::SequenceGame>(launchGame(tile));
+  }
+  std::shared_ptr<shell::MiniGame> launchGame(const std::string& tile) {
     const std::string code = tile.substr(tile.find('_') + 1);
     doc().callIconScreen("cat_" + code);
     wait(1000);
@@ -158,7 +176,7 @@ class Walk {
     EXPECT_TRUE(waitFor([this] { return doc().launcher().gameInstance && doc().launcher().swf_Loader && doc().launcher().swf_Loader->numChildren(); }))
         << tile << " did not launch";
     wait(500);
-    return std::dynamic_pointer_cast<frames::SequenceGame>(doc().launcher().gameInstance);
+    return doc().launcher().gameInstance;
   }
 
  private:
@@ -333,6 +351,43 @@ const SequenceGameWalk kSequenceGames[] = {
     {"PopTheBalloons_SEQ"},
 };
 
+// ---- A path-tile game: level selection, its dialogs, the board, a run and the win.
+
+void walkPathTileGame(Walk& w, const char* tile) {
+  w.toTitle();
+  w.toCategories();
+  auto game = std::dynamic_pointer_cast<frames::pathtile::PathTileGame>(w.launchGame(tile));
+  ASSERT_TRUE(game) << tile << " is not a path-tile game";
+  const std::string name = std::string(tile).substr(0, std::string(tile).find('_'));
+  ASSERT_FALSE(game->selectionScreens().empty());
+  rt::MovieClip* screen = game->selectionScreens().front();
+  w.check(name + " level selection");
+  w.tap(screen->getChildByName("lvl2"));
+  w.wait(300);
+  w.check(name + " locked level dialog");
+  w.tapAt(5, w.stage().stageHeight() - 5);
+  w.wait(300);
+  w.tap(screen->getChildByName("lvl1"));
+  w.wait(500);
+  ASSERT_TRUE(game->inLevel()) << name << ": level 1 did not open";
+  w.check(name + " board");
+  // The level's answer laid from the tray, in path order, then the run to the win.
+  for (const std::string& piece : game->board()->level().answer) {
+    rt::MovieClip* from = nullptr;
+    for (int i = 1; i <= 8 && !from; ++i)
+      if (auto* t = game->trayClip(i); t && t->visible() && t->currentLabel() == piece) from = t;
+    ASSERT_TRUE(from) << name << ": no " << piece << " in the tray";
+    w.dragOnto(from, game->marker());
+  }
+  using Phase = frames::pathtile::PathTileGame::Phase;
+  ASSERT_TRUE(w.waitFor([&] { return game->phase() == Phase::Victory; }, 30000)) << name << ": no win";
+  w.wait(800);
+  w.check(name + " victory");
+}
+
+const char* const kPathTileGames[] = {"RuvodIvuVozir_BASIC", "StoneAgeMan_BASIC", "AmbulanceRide_BASIC",
+                                      "RabbitRun_BASIC"};
+
 // ---- The desktop stand-ins of the phone services: consent form and advert.
 
 void walkServices(Walk& w) {
@@ -377,6 +432,11 @@ std::vector<Route> routes() {
     std::string name = g.tile;
     name = name.substr(0, name.find('_'));
     r.push_back({name, [g](Walk& w) { walkSequenceGame(w, g); }, {}});
+  }
+  for (const char* tile : kPathTileGames) {
+    std::string name = tile;
+    name = name.substr(0, name.find('_'));
+    r.push_back({name, [tile](Walk& w) { walkPathTileGame(w, tile); }, {}});
   }
   return r;
 }
