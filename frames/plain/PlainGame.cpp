@@ -5,7 +5,7 @@
 #include <pugixml.hpp>
 
 #include "frames/plain/CategoryTitles.h"
-#include "frames/plain/ShellBridge.h"
+#include "shell/GameServices.h"
 #include "platform/Art.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -187,7 +187,7 @@ void PlainGame::backBtnPress() {
 void PlainGame::leaveLevel(bool pressed) {
   if (pressed) {
     report("Back Button Pressed");
-    playBackClick();
+    shell::playClickSound3();
   }
   if (backBtn) backBtn->setVisible(false);
   if (_bt) _bt->setVisible(true);
@@ -231,7 +231,7 @@ void PlainGame::report(const std::string& event) {
   _stage.dispatchEvent(std::string("FluryEvent"));
 }
 
-std::string PlainGame::gameText(const std::string& key) const { return frames::plain::gameText(jsonData.get(), key); }
+std::string PlainGame::gameText(const std::string& key) const { return shell::gameText(jsonData.get(), key); }
 
 void PlainGame::setText(rt::DisplayObject* field, const std::string& text, double size, const std::string& colour) const {
   auto* tf = dynamic_cast<rt::TextField*>(field);

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "frames/plain/PlainGame.h"
-#include "frames/plain/ShellBridge.h"
+#include "shell/GameServices.h"
 #include "platform/Log.h"
 
 namespace frames::plain {
@@ -117,7 +117,7 @@ void PlainGame::call_ShiftSelScreen() {
 void PlainGame::onMouseDown(rt::MovieClip* button) {
   ButtonScaleX = button->scaleX();
   ButtonScaleY = button->scaleY();
-  playLevelClick();
+  shell::playClickSound2();
   button->setScale(SCALE_DOWN);
   button->addEventListener(rt::ev::ROLL_OUT, [this, button](rt::Event&) { onMouseUp(button); },
                            {"onMouseUp", false, gameToken()});

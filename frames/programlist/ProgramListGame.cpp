@@ -5,7 +5,7 @@
 
 #include <pugixml.hpp>
 
-#include "frames/programlist/ShellUses.h"
+#include "shell/GameServices.h"
 #include "frames/sequence/CategoryTable.h"
 #include "platform/Art.h"
 #include "platform/Log.h"
@@ -158,7 +158,7 @@ void ProgramListGame::report(const std::string& event) {
   _stage.dispatchEvent(std::string("FluryEvent"));
 }
 
-std::string ProgramListGame::gameText(const std::string& key) const { return plshell::gameText(jsonData.get(), key); }
+std::string ProgramListGame::gameText(const std::string& key) const { return shell::gameText(jsonData.get(), key); }
 
 void ProgramListGame::setText(rt::DisplayObject* field, const std::string& text, double size,
                               std::optional<std::string> colour) const {
@@ -208,7 +208,7 @@ void ProgramListGame::placeBackButton() {
 
 void ProgramListGame::backBtnPress(bool tapped) {
   if (!m_inLevel || m_leaving || m_tornDown) return;
-  plshell::playBackClick();
+  shell::playClickSound3();
   // The level's input dies at the press: nothing starts during the advert
   // pause, and the run stops without a judgement.
   m_leaving = true;
@@ -216,7 +216,7 @@ void ProgramListGame::backBtnPress(bool tapped) {
   dropHeld();
   if (tapped) {
     report("Back Button Pressed");
-    if (plshell::canShowAds()) {
+    if (shell::advertsMayShow()) {
       _backBtn->setVisible(false);
       rt::Runtime::get().loop().delay(m_values.advertPauseMs, [this] { forAdsDelay(); }, gameToken());
       return;
@@ -255,7 +255,7 @@ void ProgramListGame::removeAllStuff2() {
   if (!m_values.sounds.music.empty()) {
     bgSound = rt::Sound::load(m_values.sounds.music);
     // While adverts may show, the music stays silent until the game ends.
-    if (!plshell::canShowAds()) fn_bg_loop();
+    if (!shell::advertsMayShow()) fn_bg_loop();
   }
 }
 

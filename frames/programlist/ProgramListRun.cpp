@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "frames/programlist/ProgramListGame.h"
-#include "frames/programlist/ShellUses.h"
+#include "shell/GameServices.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "frames/programlist/ProgramListGame.h"
-#include "frames/programlist/ShellUses.h"
+#include "shell/GameServices.h"
 #include "platform/Log.h"
 
 namespace frames {
@@ -96,7 +96,7 @@ void ProgramListGame::callSelectionScreen() {
 }
 
 void ProgramListGame::armLevelButton(rt::MovieClip* button, int number) {
-  m_pressShrink.arm(button, SCALE_DOWN, [] { plshell::playLevelButtonClick(); }, gameToken());
+  m_pressShrink.arm(button, SCALE_DOWN, [] { shell::playClickSound2(); }, gameToken());
   setText(button->getChildByName("txt"), std::to_string(number), 60, "0x545454");
   // A level whose data is not valid stays locked; before the file is read
   // an open button waits for it (its tap does nothing yet).
