@@ -32,8 +32,10 @@ void DoccumentClass::setParentalLock() {
 }
 
 void DoccumentClass::ftnok() {
+  // Closing the gate forgets its purpose: read it first.
+  const bool forSettings = isSetting;
   closeParentalLock();
-  if (isSetting) {
+  if (forSettings) {
     sendEvent(services::FirebaseHandler::events.SETTING,
               {{services::FirebaseHandler::params.TOOL_NAME, "Setting_Button"}});
     if (root) root->gotoAndStop(4);

@@ -58,6 +58,10 @@ void SettingsActions::settingsPageAction() {
     page();
     return;
   }
+  setUpPage();
+}
+
+void SettingsActions::setUpPage() {
   rt::Container* page = m_shell.settingsCanvas();
   if (!page) {
     rt::log("the settings page canvas bg is missing on frame 4");

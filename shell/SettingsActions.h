@@ -22,6 +22,10 @@ class SettingsActions {
   void rateApp();
   // The root clip entered frame 4 (settings page) or 6 (feedback page).
   void settingsPageAction();
+  // What the shell itself does on the settings page: the page fitted, the
+  // first visit's rating prompt, the screens under it gone, its buttons
+  // armed once each and its back button (the side screens add the rest).
+  void setUpPage();
   void feedbackPageAction();
   void removeBackButton();
 
