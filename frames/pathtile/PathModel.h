@@ -136,6 +136,8 @@ struct Outcome {
   int cells = 0;       // cells the leg covers
   // Whether the leg sets the facing, and to mirrored (left) or not.
   std::optional<bool> mirrored;
+  // A one-cell step onto a cell that holds neither a piece nor the goal.
+  bool fall = false;
 };
 
 // Bounds and board extent of the straight-run scan.

@@ -57,7 +57,8 @@ void PathTileGame::faceStart() {
   auto* ch = character();
   if (!ch) return;
   charMovement = currentLevel().facing;
-  ch->setScaleX(charMovement == Dir::Left ? -originalScaleX : originalScaleX);
+  const bool neverMirrored = m_tile.oneStep && m_tile.oneStep->mirror == OneStepRules::Mirror::Never;
+  ch->setScaleX(charMovement == Dir::Left && !neverMirrored ? -originalScaleX : originalScaleX);
 }
 
 void PathTileGame::cue(rt::MovieClip* clip, int frame, std::function<void()> fn) {

@@ -58,6 +58,11 @@ class PathTileGame : public plain::PlainGame {
   virtual void onReset() {}
   // What a game stops besides the frame's sounds when the level is left.
   virtual void onLevelStopped() {}
+  // One leg of the run: the frame's form shows the character's frame 2
+  // with the walking sound and tweens it there (`legTween`).
+  virtual void animateLeg(const Outcome& leg, bool first);
+  // The run failed on this outcome, just before the frame's failure sequence.
+  virtual void onRunFailed(const Outcome&) {}
 
   // ---- Placement.
   void onDown(int clip);
@@ -73,6 +78,9 @@ class PathTileGame : public plain::PlainGame {
   // ---- Run and its end.
   void onStartBtn();
   void nextLeg(bool first);
+  // Faces the character as the leg says and tweens it to the leg's end,
+  // the next leg following when it arrives.
+  void legTween(const Outcome& leg);
   void pathCompleted();
   void gameCompleted();
   void gameOver();

@@ -8,7 +8,10 @@
 
 namespace frames::pathtile {
 
-std::unique_ptr<StraightRun> PathTileGame::makeRun() const { return std::make_unique<StraightRun>(*m_board, m_tile.rules); }
+std::unique_ptr<StraightRun> PathTileGame::makeRun() const {
+  if (m_tile.oneStep) return std::make_unique<OneStepRun>(*m_board, m_tile.rules, *m_tile.oneStep);
+  return std::make_unique<StraightRun>(*m_board, m_tile.rules);
+}
 
 void PathTileGame::onStartBtn() {
   armTray(false);
@@ -28,13 +31,22 @@ void PathTileGame::nextLeg(bool first) {
     return;
   }
   if (o.kind == Outcome::Kind::Fail) {
+    onRunFailed(o);
     gameOver();
     return;
   }
+  animateLeg(o, first);
+}
+
+void PathTileGame::animateLeg(const Outcome& o, bool first) {
   if (first || m_tile.walkRestartsEachLeg) playOn(sndChannel, m_tile.walkSound);
+  if (auto* ch = character()) ch->gotoAndStop(2);
+  legTween(o);
+}
+
+void PathTileGame::legTween(const Outcome& o) {
   auto* ch = character();
   if (!ch) return;
-  ch->gotoAndStop(2);
   if (o.mirrored) ch->setScaleX(*o.mirrored ? -originalScaleX : originalScaleX);
   const rt::Point p = cellCentre(o.to);
   rt::TweenOptions opt;

@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
 
+#include <optional>
+
 #include "frames/plain/PlainGame.h"
+#include "frames/pathtile/OneStepRun.h"
 #include "frames/pathtile/PathModel.h"
 #include "platform/Tween.h"
 
@@ -29,6 +32,8 @@ struct PathTileValues {
   bool goalPlays = true;
   // The win stops what still sounds on the goal channel.
   bool winStopsGoalSound = false;
+  // Set for a one-cell-step game: the run moves one cell per piece.
+  std::optional<OneStepRules> oneStep;
 };
 
 inline constexpr const char* kDropSound = "CommonSounds/rightleftbutton_v2.mp3";

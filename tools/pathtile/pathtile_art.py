@@ -222,10 +222,11 @@ def write_template():
     w.save("GameSwf/PathTileTemplate.art")
 
 
-def selection_frame(w):
-    """Frame 1 of a root class: the level selection screen of the sequence template."""
+def selection_frame(w, screens=1):
+    """Frame 1 of a root class: the level selection screens of the sequence template."""
     w('    <clip name="bg" class="SeqBackground" x="640" y="360" frames="1"/>')
-    w('    <clip name="selectionScreen1" class="SeqLevelPage" x="640" y="380" frames="1"/>')
+    for k in range(1, screens + 1):
+        w(f'    <clip name="selectionScreen{k}" class="SeqLevelPage" x="640" y="380" frames="1"/>')
     w('    <clip name="fakeClip" class="SeqFakeClip" x="640" y="700" frames="1"/>')
     w('    <clip name="gmeHeader" class="SeqHeader" x="640" y="0" frames="1"/>')
     w('    <clip name="GameTitle" class="SeqGameTitle" x="120" y="10" frames="1"/>')
@@ -234,7 +235,7 @@ def selection_frame(w):
     w('    <clip name="resetPopup" class="SeqResetPopup" x="640" y="360" visible="false" frames="1"/>')
 
 
-def write_game(name, ground, tile, tile_edge, background, draw_goal, draw_char, goal_frames, char_classes):
+def write_game(name, ground, tile, tile_edge, background, draw_goal, draw_char, goal_frames, char_classes, screens=1):
     """A game's package. `draw_goal(w)` and `draw_char(w)` write the game's own
     classes: `<name>Goal` (the goal cell's `victory`) and `<name>Char`."""
     w = Out()
@@ -272,7 +273,7 @@ def write_game(name, ground, tile, tile_edge, background, draw_goal, draw_char, 
     for extra in char_classes:
         extra(w)
     cls(w, name, frames=2, stops="all")
-    selection_frame(w)
+    selection_frame(w, screens)
     w('    <clip name="covertut" class="PtHidden" visible="false" frames="2"/>')
     w('    <clip name="shwTut" class="PtHidden" visible="false" frames="2"/>')
     w('    <clip name="godialog" class="PtHidden" visible="false" frames="2"/>')

@@ -5,18 +5,26 @@
 // corner with a piece straight beyond it (which the run passes), the goal
 // not reached from the last piece's side, the piece count out of range and,
 // with --sets, odd levels not of set T or even ones not of set A.
+// With --onestep hop (the character lands on the goal) or --onestep ahead
+// (the goal is found from the cell before it) it plays the one-cell-step
+// movement instead: one cell per piece, and no other tray piece may win in
+// a cell that is not its own.
 // Exit status 1 when any level has a problem, 2 on a bad command line.
 #include <iostream>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 
+#include "frames/pathtile/OneStepRun.h"
 #include "frames/pathtile/PathModel.h"
 
 namespace {
 
 const char* kUsage =
-    "usage: pathtile-solver [--row R] [--col C] [--min N] [--max N] [--levels N] [--sets] FILE\n"
-    "  --row/--col: the game's scan bounds (6 and 6 unless told); the board is 5 x 5\n"
+    "usage: pathtile-solver [--row R] [--col C] [--rows R] [--cols C] [--min N] [--max N] [--levels N] [--sets]\n"
+    "                       [--onestep hop|ahead] FILE\n"
+    "  --row/--col: the game's scan bounds (6 and 6 unless told); --rows/--cols: the board (5 x 5 unless told)\n"
+    "  --onestep: the one-cell-step movement, landing on the goal (hop) or finding it ahead (ahead)\n"
     "  --min/--max: pieces a level may have (2 to 8); --levels: how many levels the file must hold\n";
 
 }  // namespace
@@ -26,6 +34,7 @@ int main(int argc, char** argv) {
   RunRules rules;
   int minPieces = 2, maxPieces = 8, wantLevels = -1;
   bool sets = false;
+  std::optional<OneStepRules> oneStep;
   std::string file;
   try {
     for (int i = 1; i < argc; ++i) {
@@ -39,7 +48,15 @@ int main(int argc, char** argv) {
       else if (a == "--min") minPieces = value();
       else if (a == "--max") maxPieces = value();
       else if (a == "--levels") wantLevels = value();
+      else if (a == "--rows") rules.boardRows = value();
+      else if (a == "--cols") rules.boardCols = value();
       else if (a == "--sets") sets = true;
+      else if (a == "--onestep") {
+        if (i + 1 >= argc) throw std::invalid_argument(a);
+        const std::string mode = argv[++i];
+        if (mode != "hop" && mode != "ahead") throw std::invalid_argument(mode);
+        oneStep = OneStepRules{mode == "hop", OneStepRules::Mirror::Never};
+      }
       else if (a == "--help" || a == "-h") {
         std::cout << kUsage;
         return 0;
@@ -67,7 +84,8 @@ int main(int argc, char** argv) {
   }
   for (size_t i = 0; i < levels.size(); ++i) {
     const PathLevel& L = levels[i];
-    auto problems = levelProblems(L, rules, minPieces, maxPieces);
+    auto problems = oneStep ? oneStepProblems(L, rules, *oneStep, minPieces, maxPieces)
+                            : levelProblems(L, rules, minPieces, maxPieces);
     if (sets && L.valid && L.set != ((i % 2 == 0) ? "T" : "A"))
       problems.push_back("set " + L.set + " where level " + std::to_string(i + 1) + " wants " + (i % 2 == 0 ? "T" : "A"));
     std::cout << "level " << i + 1 << ": ";
@@ -79,6 +97,15 @@ int main(int argc, char** argv) {
     }
     PathBoard board(L);
     for (int k = 0; k < board.size(); ++k) board.place(k, L.answer[k], k + 1);
+    if (oneStep) {
+      OneStepRun run(board, rules, *oneStep);
+      const auto outcomes = simulate(run);
+      std::cout << "ok, steps";
+      for (const Outcome& o : outcomes)
+        if (o.kind == Outcome::Kind::Leg) std::cout << " " << wordOf(o.dir);
+      std::cout << ", then the goal " << (oneStep->landsOnGoal ? "landed on" : "ahead") << "\n";
+      continue;
+    }
     StraightRun run(board, rules);
     std::cout << "ok, legs";
     int cells = 0;
