@@ -127,7 +127,8 @@ void ProgramListGame::startPuzzle() {
     if (auto* k = panel->getChildByName("loop1")) k->setVisible(pal.loopKey);
   }
   if (auto* g0 = grid())
-    setText(g0->getChildByName("levelTxt"), gameText("Level") + " " + std::to_string(currentselLevel), 40, "0xFFFFFF");
+    setText(g0->getChildByName("levelTxt"), gameText("Level") + " " + std::to_string(currentselLevel), 40,
+            m_values.captionColour);
   if (auto* fn = s ? slatePart("refFnPallete") : nullptr) fn->setVisible(functionStripShown(g));
   m_state = LevelState::Editing;
   onLevelStarted();

@@ -1,5 +1,7 @@
 #include "frames/programlist/ProgramListProgress.h"
 
+#include <algorithm>
+
 #include "platform/Log.h"
 #include "platform/Records.h"
 
@@ -19,13 +21,13 @@ void ProgramListProgress::open(std::string recordName) {
   if (m_current < 1) m_current = 1;
 }
 
-bool ProgramListProgress::unlock(int won, int numberOfLevels) {
-  if (won < m_unlocked && won < numberOfLevels) {
+bool ProgramListProgress::unlock(int won, int numberOfLevels, bool pastLast) {
+  if (won < std::min(m_unlocked, numberOfLevels)) {
     m_current = won + 1;
     return true;
   }
   const bool moved = won < numberOfLevels;
-  m_current = moved ? won + 1 : won;
+  m_current = moved || pastLast ? won + 1 : won;
   m_unlocked = m_current;
   store();
   return moved;

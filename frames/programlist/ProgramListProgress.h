@@ -22,8 +22,11 @@ class ProgramListProgress {
   // The unlock rule for a won level n of a band of `numberOfLevels`: the
   // current level moves on to n + 1 (it stays at the band's last level);
   // when n was the highest open level (or more were open than the band has)
-  // both keys are stored now. True when the current level moved on.
-  bool unlock(int won, int numberOfLevels);
+  // both keys are stored now. With `pastLast` a win at the band's last
+  // level moves the current level on to last + 1 and stores it as the open
+  // level too (readers cut it to the band). True when the current level
+  // moved on to a level of the band.
+  bool unlock(int won, int numberOfLevels, bool pastLast = false);
   // Removes every key and the stored record.
   void clear();
 

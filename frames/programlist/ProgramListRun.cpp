@@ -180,7 +180,7 @@ void ProgramListGame::win() {
   const int won = m_wonLevel = currentselLevel;
   report("Level Completed");
   // The unlock is stored at the judgement, so leaving during the victory loses nothing.
-  const bool movedOn = m_progress.unlock(won, numberOfLevels);
+  const bool movedOn = m_progress.unlock(won, numberOfLevels, m_values.unlockPastLastLevel);
   currentselLevel = m_progress.currentselLevel();
   if (auto* next = childClip(playPart("godialog"), "btnnxt")) next->setAlpha(movedOn ? 1 : 0.5);
   m_state = LevelState::WinWait;

@@ -67,6 +67,7 @@ struct ProgramListValues {
   rt::FileRef levelFile;      // "Xml/GarbageTruckXml.xml"
   std::string gameName;       // `_gameName`: the title key in the game text table
   bool colourTitle = true;    // the category title in the category colour (else the art's)
+  std::string captionColour = "0xFFFFFF";  // the level caption on the board
 
   // Bands and what each global level shows.
   std::vector<CategoryBand> bands;
@@ -98,6 +99,7 @@ struct ProgramListValues {
   std::string actionAnim = "fillBucket";              // its child that plays when the action takes an item
   double victoryWaitMs = 1000;                        // from a win to the victory animation
   bool cleanUpAfterVictory = true;                    // the victory's end stops the sounds and restarts the music
+  bool unlockPastLastLevel = false;                   // a win at the band's last level stores last + 1 for both keys
 
   // Leaving.
   PlNotchRule notchRule = PlNotchRule::ExactSizesOnly;

@@ -1,0 +1,195 @@
+#!/usr/bin/env python3
+"""Designs the levels 46 to 90 of data/Xml/PopTheBalloons.xml: the balloon
+game on the program-list frame (PopTheBalloons1), 15 levels in each of the
+bands "FNC" (46-60), "LOOP" (61-75) and "ADV" (76-90).
+
+A level is drawn from a program of the band's shape (a function called
+several times, a loop, or both): its pin stops are the balloons, a few brick
+walls (`spikes`) stand off its way and flower patches (`walls`) are only
+looks. The frame's solver (programlist-solver) then decides: the level must
+be winnable with the band's keys within the strips of the art (8 program
+slots, a loop costing two, 4 function slots, loops of 2 to 5 runs), and not
+winnable without what the band teaches (FNC without the call, LOOP without
+the loop, ADV with neither alone). Each level has its own seed; within a band
+the levels are ordered by the length of the walk they ask for, so the
+difficulty rises.
+
+tools/levels/pop_the_balloons.py writes the file and takes these levels from
+`level_elements(solver)`; run this module alone to see the designs:
+
+    tools/levels/pop_the_balloons1_levels.py --solver build-dir/programlist-solver
+"""
+import argparse
+import os
+import random
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, ".."))
+sys.path.insert(0, os.path.join(HERE, "..", "programlist"))
+from levelfile import KINDS, Level, cell_text  # noqa: E402
+from plsolver import solve  # noqa: E402
+from xmlwriter import element  # noqa: E402
+
+ROWS, COLS = 4, 7
+FIRST = 46
+SLOTS, FN_SLOTS, LOOPS, COUNTER_FRAMES = 8, 4, 4, 5
+PLAIN = "up,right,down,left,w"
+BANDS = [("FNC", "functions", PLAIN + ",fn"), ("LOOP", "loops", PLAIN + ",loop"), ("ADV", "advanced", PLAIN + ",fn,loop")]
+STEP = {"up": (-1, 0), "down": (1, 0), "left": (0, -1), "right": (0, 1)}
+MOVES = list(STEP)
+
+
+def walk(start, words):
+    """The pin stops and the cells passed of a sketch walked from `start`,
+    or None when it leaves the board or pins one cell twice."""
+    at, pins, passed = start, [], [start]
+    for word in words:
+        if word == "w":
+            if at in pins:
+                return None
+            pins.append(at)
+            continue
+        dr, dc = STEP[word]
+        at = (at[0] + dr, at[1] + dc)
+        if not (0 <= at[0] < ROWS and 0 <= at[1] < COLS):
+            return None
+        passed.append(at)
+    return pins, passed
+
+
+def body(rng, moves, pins=1):
+    """A few moves with the pin at the end (and `pins` - 1 more inside)."""
+    words = [rng.choice(MOVES) for _ in range(moves)]
+    for _ in range(pins - 1):
+        words.insert(rng.randint(0, len(words)), "w")
+    return words + ["w"]
+
+
+def sketch(band, n, rng):
+    """The unrolled blocks of a program of the band's shape for level n (1-15)."""
+    if band == "FNC":
+        f = body(rng, 1 + (n > 6) + (n > 12 and rng.random() < 0.5), 1 + (n > 9 and rng.random() < 0.4))[:FN_SLOTS]
+        calls = 3 if n < 11 else rng.choice([3, 4])
+        glue = [rng.choice(MOVES)] if n > 4 else []
+        main = []
+        for i in range(calls):
+            main += f + (glue if i < calls - 1 else [])
+        return [rng.choice(MOVES)] * (n > 8) + main
+    if band == "LOOP":
+        inner = body(rng, 1 + (n > 5) + (n > 11), 1)
+        runs = 3 + (n > 3) + (n > 8) - (len(inner) > 3)
+        pre = [rng.choice(MOVES) for _ in range(rng.randint(0, 1 + (n > 7)))]
+        return pre + inner * min(runs, COUNTER_FRAMES)
+    # ADV: a function holding a short loop, called around a loop of the main strip
+    inner = [rng.choice(MOVES)]
+    f = inner * rng.randint(2, 3) + ["w"]
+    glue = [rng.choice(MOVES)]
+    calls = 3 + (n > 8)
+    main = []
+    for i in range(calls):
+        main += f + (glue if i < calls - 1 else [])
+    return main
+
+
+def draw(band, n, seed):
+    rng = random.Random(seed)
+    for _ in range(400):
+        start = (rng.randrange(ROWS), rng.randrange(COLS))
+        walked = walk(start, sketch(band, n, rng))
+        if not walked or len(walked[0]) < 3:
+            continue
+        pins, passed = walked
+        free = [(r, c) for r in range(ROWS) for c in range(COLS) if (r, c) not in passed]
+        rng.shuffle(free)
+        walls = free[:min(len(free), n // 4)]
+        flowers = free[len(walls):len(walls) + rng.randint(0, 2)]
+        return Level(start, pins, walls=flowers, spikes=walls)
+    return None
+
+
+def level_children(level):
+    out = [("input", [], "direction"), ("player", [], cell_text(level.start))]
+    out += [(kind, [], cell_text(c)) for kind in KINDS for c in level.cells_of(kind)]
+    return out
+
+
+def level_element(no, category, level):
+    return element("level", [("no", no), ("category", category), ("inputs", "4")], children=level_children(level))
+
+
+def ask(solver, levels, keys, fn_slots):
+    """The solver's answer for each level, through a level file of them."""
+    with tempfile.TemporaryDirectory() as tmp:
+        path = os.path.join(tmp, "levels.xml")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("<game>\n" + "".join("  " + level_element(i, "x", lv) + "\n" for i, lv in enumerate(levels, 1))
+                    + "</game>\n")
+        return solve(solver, path, keys=keys, slots=SLOTS, fn_slots=fn_slots, loops=LOOPS,
+                     counter_frames=COUNTER_FRAMES, max_nodes=400000)
+
+
+def without(keys, *drop):
+    return ",".join(k for k in keys.split(",") if k not in drop)
+
+
+def fn_slots_of(keys):
+    return FN_SLOTS if "fn" in keys.split(",") else 0
+
+
+def design_band(solver, code, keys, band_index):
+    """Fifteen levels of the band, easiest first."""
+    found = []
+    seed = 0
+    n = 1
+    while len(found) < 15:
+        candidates = []
+        for _ in range(6):
+            seed += 1
+            lv = draw(code, n, 1000 * (band_index + 1) + seed)
+            if lv and all(lv.start != o.start or lv.stars != o.stars for o, _ in found):
+                candidates.append(lv)
+        if not candidates:
+            continue
+        wins = ask(solver, candidates, keys, fn_slots_of(keys))
+        # What the band teaches must be needed: the level is lost without it.
+        lesser = [without(keys, "fn", "loop")] if code != "ADV" else [without(keys, "fn"), without(keys, "loop")]
+        checks = [ask(solver, candidates, k, fn_slots_of(k)) for k in lesser]
+        for i, lv in enumerate(candidates):
+            if wins[i].get("ok") and not any(c[i].get("ok") for c in checks):
+                found.append((lv, wins[i]))
+                n += 1
+                break
+    found.sort(key=lambda f: (len(f[0].stars), len(f[1]["program"].split("_")), f[0].start))
+    return found
+
+
+def design(solver):
+    """(level number, category, Level, winning program) for 46 to 90."""
+    out = []
+    no = FIRST
+    for i, (code, category, keys) in enumerate(BANDS):
+        for lv, win in design_band(solver, code, keys, i):
+            out.append((no, category, lv, win["program"]))
+            no += 1
+    return out
+
+
+def level_elements(solver):
+    """The level elements 46 to 90, as the level file holds them."""
+    return [level_element(no, category, lv) for no, category, lv, _ in design(solver)]
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--solver", required=True, help="the frame's programlist-solver")
+    args = ap.parse_args()
+    for no, category, lv, program in design(args.solver):
+        print(f"{no}: {category:9} start {cell_text(lv.start)} balloons {len(lv.stars)} walls {len(lv.spikes)} "
+              f"program {program}")
+
+
+if __name__ == "__main__":
+    main()
