@@ -81,6 +81,13 @@ PopTheBalloons1::PopTheBalloons1(rt::Stage& stage)
 
 int PopTheBalloons1::randomRange(int lo, int hi) { return rt::Runtime::get().random().range(lo, hi); }
 
+void PopTheBalloons1::callSelectionScreen() {
+  // The level to play next is always open, also when the record (shared
+  // with GarbageTruck1) holds it ahead of the open levels.
+  m_progress.catchUp();
+  ProgramListGame::callSelectionScreen();
+}
+
 void PopTheBalloons1::setUpBoard() {
   ProgramListGame::setUpBoard();
   // Every balloon takes a look of its own, drawn afresh at each level

@@ -125,6 +125,18 @@ TEST_F(Ptb1Test, WinningTheBandsLastLevelStoresSixteenAndOnlyReplayGoesOn) {
   EXPECT_EQ(rt::records("GarbageTruck1ADV").getNumber("unlockedLevels", 0), 16);
 }
 
+TEST_F(Ptb1Test, TheSelectionScreenOpensUpToTheStoredCurrentLevel) {
+  rt::Record& r = rt::records("GarbageTruck1LOOP");
+  r.set("unlockedLevels", 5);
+  r.set("currentselLevel", 7);
+  r.flush();
+  launch("LOOP");
+  EXPECT_EQ(game->levelButton(7)->currentFrame(), 1);
+  EXPECT_EQ(game->levelButton(8)->currentFrame(), 2);
+  EXPECT_EQ(rt::records("GarbageTruck1LOOP").getNumber("unlockedLevels", 0), 7);
+  EXPECT_EQ(rt::records("GarbageTruck1LOOP").getNumber("currentselLevel", 0), 7);
+}
+
 TEST_F(Ptb1Test, AFunctionBlockDeletedPlaysNoSoundAProgramBlockDoes) {
   launch("FNC");
   open(1);
