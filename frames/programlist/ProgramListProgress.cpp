@@ -33,6 +33,12 @@ bool ProgramListProgress::unlock(int won, int numberOfLevels, bool pastLast) {
   return moved;
 }
 
+void ProgramListProgress::catchUp() {
+  if (m_current <= m_unlocked) return;
+  m_unlocked = m_current;
+  store();
+}
+
 void ProgramListProgress::store() {
   if (m_name.empty()) return;
   rt::Record& r = rt::records(m_name);

@@ -27,6 +27,9 @@ class ProgramListProgress {
   // level too (readers cut it to the band). True when the current level
   // moved on to a level of the band.
   bool unlock(int won, int numberOfLevels, bool pastLast = false);
+  // A current level beyond the open ones opens up to it, and both keys are
+  // stored (a record written with the current level ahead of the open ones).
+  void catchUp();
   // Removes every key and the stored record.
   void clear();
 

@@ -1,6 +1,7 @@
 #include "games/programlist/PopTheBalloons1.h"
 
 #include "platform/Log.h"
+#include "platform/Runtime.h"
 #include "shell/GameContract.h"
 
 namespace games {
@@ -78,7 +79,14 @@ frames::ProgramListValues PopTheBalloons1::balloonValues() {
 PopTheBalloons1::PopTheBalloons1(rt::Stage& stage)
     : ProgramListGame(stage, balloonValues(), std::make_shared<PopTheBalloons1Rules>()) {}
 
-int PopTheBalloons1::randomRange(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_random); }
+int PopTheBalloons1::randomRange(int lo, int hi) { return rt::Runtime::get().random().range(lo, hi); }
+
+void PopTheBalloons1::callSelectionScreen() {
+  // The level to play next is always open, also when the record (shared
+  // with GarbageTruck1) holds it ahead of the open levels.
+  m_progress.catchUp();
+  ProgramListGame::callSelectionScreen();
+}
 
 void PopTheBalloons1::setUpBoard() {
   ProgramListGame::setUpBoard();

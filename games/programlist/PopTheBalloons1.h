@@ -1,6 +1,4 @@
 #pragma once
-#include <random>
-
 #include "frames/programlist/ProgramListGame.h"
 
 namespace games {
@@ -34,6 +32,7 @@ class PopTheBalloons1 : public frames::ProgramListGame {
   static constexpr const char* kStep = "CommonSounds/movingstepbystep.mp3";
 
  protected:
+  void callSelectionScreen() override;
   void setUpBoard() override;
   void animateOutcome(const frames::BlockOutcome& outcome, const frames::RunStep& step) override;
   void victoryEnded() override;
@@ -42,10 +41,9 @@ class PopTheBalloons1 : public frames::ProgramListGame {
   frames::GameChannel sndChannel;
 
  private:
-  // A whole number from `lo` to `hi`, both included.
-  int randomRange(int lo, int hi);
+  // A whole number from `lo` to `hi`, both included (the runtime's random source).
+  static int randomRange(int lo, int hi);
   void pop(const frames::BlockOutcome& outcome);
-  std::mt19937 m_random{std::random_device{}()};
 };
 
 }  // namespace games

@@ -13,8 +13,10 @@ fits the plan; that program is the level's hint `answer`.
     tools/levels/pop_the_balloons.py [--slots N] [--check] [--out DIR] --solver build-dir/sequence-solver
 
 Positions 46 to 90 of the same file belong to the program-list balloon game
-(PopTheBalloons1): whatever the shipped file (data/Xml/PopTheBalloons.xml)
-holds there is kept as it is when levels 1 to 45 are written.
+(PopTheBalloons1): they come from tools/levels/pop_the_balloons1_levels.py,
+checked by the program-list frame's solver (programlist-solver, found next to
+the sequence solver). Without that solver whatever the shipped file
+(data/Xml/PopTheBalloons.xml) holds there is kept as it is, with a message.
 """
 import os
 import random
@@ -24,6 +26,7 @@ import xml.etree.ElementTree as ET
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import datadir  # noqa: E402
+import pop_the_balloons1_levels  # noqa: E402
 from levelfile import KINDS, LEVEL_ATTRS, Level, cell_text  # noqa: E402
 from seq_board import POP_THE_BALLOONS, first_fit, run_generator  # noqa: E402
 from xmlwriter import Document, element, from_tree  # noqa: E402
@@ -156,7 +159,20 @@ def kept_levels():
     """Levels 46 on of the shipped file, as they are."""
     if not os.path.exists(SHIPPED):
         return []
-    return list(ET.parse(SHIPPED).getroot())[OWN_LEVELS:]
+    return [from_tree(el) for el in list(ET.parse(SHIPPED).getroot())[OWN_LEVELS:]]
+
+
+def programlist_levels():
+    """The program-list balloon game's levels 46 to 90, designed with the
+    program-list solver beside the sequence solver of the command line."""
+    solver = None
+    if "--solver" in sys.argv[1:-1]:
+        beside = os.path.join(os.path.dirname(sys.argv[sys.argv.index("--solver") + 1]), "programlist-solver")
+        solver = beside if os.access(beside, os.X_OK) else None
+    if not solver:
+        print("no programlist-solver beside the sequence solver: levels 46 on are kept as the shipped file has them")
+        return kept_levels()
+    return pop_the_balloons1_levels.level_elements(solver)
 
 
 def write(path, levels):
@@ -165,8 +181,8 @@ def write(path, levels):
     doc.line(" <game>")
     for n, level in enumerate(levels, 1):
         doc.line("  " + level_element(n, level))
-    for el in kept_levels():
-        doc.line("  " + from_tree(el))
+    for el in programlist_levels():
+        doc.line("  " + el)
     doc.line("</game>")
     doc.save(path, prefix="\ufeff")
 

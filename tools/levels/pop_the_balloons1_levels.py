@@ -10,8 +10,8 @@ looks. The frame's solver (programlist-solver) then decides: the level must
 be winnable with the band's keys within the strips of the art (8 program
 slots, a loop costing two, 4 function slots, loops of 2 to 5 runs), and not
 winnable without what the band teaches (FNC without the call, LOOP without
-the loop, ADV with neither alone). Each level has its own seed; within a band
-the levels are ordered by the length of the walk they ask for, so the
+the loop, ADV without both). The seeds are fixed and the levels of a
+band are drawn in turn from longer and more winding programs, so the
 difficulty rises.
 
 tools/levels/pop_the_balloons.py writes the file and takes these levels from
@@ -60,38 +60,31 @@ def walk(start, words):
     return pins, passed
 
 
-def body(rng, moves, pins=1):
-    """A few moves with the pin at the end (and `pins` - 1 more inside)."""
-    words = [rng.choice(MOVES) for _ in range(moves)]
-    for _ in range(pins - 1):
-        words.insert(rng.randint(0, len(words)), "w")
-    return words + ["w"]
+def moves(rng, k):
+    return [rng.choice(MOVES) for _ in range(k)]
 
 
 def sketch(band, n, rng):
-    """The unrolled blocks of a program of the band's shape for level n (1-15)."""
+    """The unrolled blocks of a program of the band's shape for level n
+    (1-15): longer than the program strip, so the band's key is needed."""
     if band == "FNC":
-        f = body(rng, 1 + (n > 6) + (n > 12 and rng.random() < 0.5), 1 + (n > 9 and rng.random() < 0.4))[:FN_SLOTS]
-        calls = 3 if n < 11 else rng.choice([3, 4])
-        glue = [rng.choice(MOVES)] if n > 4 else []
-        main = []
+        f = moves(rng, 2 if n <= 7 else 3) + ["w"]
+        calls = 3 if n <= 10 else 4
+        glue = moves(rng, 1) if n > 4 else []
+        main = moves(rng, 1) if n > 8 else []
         for i in range(calls):
             main += f + (glue if i < calls - 1 else [])
-        return [rng.choice(MOVES)] * (n > 8) + main
+        return main
     if band == "LOOP":
-        inner = body(rng, 1 + (n > 5) + (n > 11), 1)
-        runs = 3 + (n > 3) + (n > 8) - (len(inner) > 3)
-        pre = [rng.choice(MOVES) for _ in range(rng.randint(0, 1 + (n > 7)))]
-        return pre + inner * min(runs, COUNTER_FRAMES)
-    # ADV: a function holding a short loop, called around a loop of the main strip
-    inner = [rng.choice(MOVES)]
-    f = inner * rng.randint(2, 3) + ["w"]
-    glue = [rng.choice(MOVES)]
-    calls = 3 + (n > 8)
-    main = []
-    for i in range(calls):
-        main += f + (glue if i < calls - 1 else [])
-    return main
+        inner_moves, runs = (1, 5) if n <= 4 else (2, 3) if n <= 10 else (3, 3)
+        inner = moves(rng, inner_moves)
+        inner.insert(rng.randint(0, len(inner)), "w")
+        return moves(rng, min(2, (n - 1) // 5)) + inner * runs
+    # ADV: a loop of the main strip around a call and a move
+    f = moves(rng, 2 if n <= 8 else 3) + ["w"]
+    glue = moves(rng, 1)
+    runs = 4 if 4 < n <= 8 else 3
+    return moves(rng, (n > 10)) + (f + glue) * runs
 
 
 def draw(band, n, seed):
@@ -99,7 +92,7 @@ def draw(band, n, seed):
     for _ in range(400):
         start = (rng.randrange(ROWS), rng.randrange(COLS))
         walked = walk(start, sketch(band, n, rng))
-        if not walked or len(walked[0]) < 3:
+        if not walked or len(walked[0]) < 3 or start in walked[0][:1]:
             continue
         pins, passed = walked
         free = [(r, c) for r in range(ROWS) for c in range(COLS) if (r, c) not in passed]
@@ -131,6 +124,11 @@ def ask(solver, levels, keys, fn_slots):
                      counter_frames=COUNTER_FRAMES, max_nodes=400000)
 
 
+def proved_lost(result):
+    """The solver searched every program within the limits and none won."""
+    return not result.get("ok") and result.get("problem") == "no program fits"
+
+
 def without(keys, *drop):
     return ",".join(k for k in keys.split(",") if k not in drop)
 
@@ -144,9 +142,13 @@ def design_band(solver, code, keys, band_index):
     found = []
     seed = 0
     n = 1
+    rounds = 0
     while len(found) < 15:
+        rounds += 1
+        if rounds > 60 * 15:
+            raise SystemExit(f"{code} level {n}: no design found")
         candidates = []
-        for _ in range(6):
+        for _ in range(3):
             seed += 1
             lv = draw(code, n, 1000 * (band_index + 1) + seed)
             if lv and all(lv.start != o.start or lv.stars != o.stars for o, _ in found):
@@ -154,15 +156,15 @@ def design_band(solver, code, keys, band_index):
         if not candidates:
             continue
         wins = ask(solver, candidates, keys, fn_slots_of(keys))
-        # What the band teaches must be needed: the level is lost without it.
-        lesser = [without(keys, "fn", "loop")] if code != "ADV" else [without(keys, "fn"), without(keys, "loop")]
-        checks = [ask(solver, candidates, k, fn_slots_of(k)) for k in lesser]
+        # What the band teaches must be needed: the level is lost with the
+        # plain keys (ADV: it needs the call or the loop, and offers both).
+        plain = ask(solver, candidates, PLAIN, 0)
         for i, lv in enumerate(candidates):
-            if wins[i].get("ok") and not any(c[i].get("ok") for c in checks):
-                found.append((lv, wins[i]))
-                n += 1
-                break
-    found.sort(key=lambda f: (len(f[0].stars), len(f[1]["program"].split("_")), f[0].start))
+            if not wins[i].get("ok") or not proved_lost(plain[i]):
+                continue
+            found.append((lv, wins[i]))
+            n += 1
+            break
     return found
 
 

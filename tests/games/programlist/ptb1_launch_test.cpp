@@ -1,0 +1,72 @@
+// The program-list balloon game inside the app: each of its tiles launches
+// it on its band's selection screen, a level is played there, and the home
+// button brings the child back to the tiles. The app binary runs headless
+// with a script for its driver.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/AppRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// From the start to the game tiles of a category of the bar.
+std::string toTiles(const std::string& code) {
+  return "wait 14000\n"
+         "tap //logo\n"
+         "wait 600\n"
+         "tap //cat_BASIC\n"
+         "wait 1500\n" +
+         // The bar's later icons lie beyond the screen's right edge at first.
+         std::string(code == "LOOP" ? "" : "drag //cat_SEQ 200 64\nwait 800\n") +
+         "tap //cat_" + code + "\n"
+         "wait 1500\n";
+}
+
+TEST(PopTheBalloons1InTheApp, EachTileLaunchesItsBandAndHomeReturns) {
+  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / ("ptb1-launch-" + std::to_string(::getpid()));
+  fs::create_directories(fs::path(CG_TEST_BINARY_DIR) / "shots" / "games");
+  const std::string shot = (fs::path(CG_TEST_BINARY_DIR) / "shots" / "games" / "app_ptb1_loop_run.png").string();
+  for (const std::string code : {"FNC", "LOOP", "ADV"}) {
+    SCOPED_TRACE(code);
+    const std::string tile = "PopTheBalloons1_" + code;
+    std::string script = toTiles(code) + "tap //" + tile + "\n" + "wait 2500\n" + "tree //GameTitle/GameType/txt\n" +
+                         "tree //lvl1\n";
+    if (code == "LOOP")  // a level played: the program walks, the run fails, the dialog says so
+      script += "tap //lvl1\n"
+                "wait 800\n"
+                "tap //inputPanel/down1\n"
+                "tap //inputPanel/waterBtn\n"
+                "tap //btnStart\n"
+                "wait 1500\n"
+                "shot " + shot + "\n"
+                "wait 4000\n"
+                "tree //godialog/txt\n"
+                "events\n"
+                "tap //godialog/btnnxt\n"
+                "wait 300\n"
+                "tap //backBtn\n"
+                "wait 2000\n";
+    script += "tap //bt\nwait 1500\ntree //" + tile + "\n";
+    fs::remove_all(dir);
+    const cgtest::AppRun r = cgtest::runApp(script, "--size 1280x720 --seed 3", dir);
+    ASSERT_EQ(r.status, 0) << r.err << r.out;
+    const std::string title = code == "FNC" ? "Functions" : code == "LOOP" ? "Loops" : "Advanced";
+    EXPECT_NE(r.out.find("text=\"" + title + "\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("lvl1 class=PlLevelButton frame=1/2"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(tile + " class=" + tile + " frame=1/1 label=- visible=true"), std::string::npos) << r.out;
+    if (code == "LOOP") {
+      EXPECT_NE(r.out.find("text=\"Play Again\""), std::string::npos) << r.out;
+      EXPECT_NE(r.out.find(R"("event":"PopTheBalloons1 LOOP","params":{"Action":"Level Failed 1"})"), std::string::npos) << r.out;
+      EXPECT_TRUE(fs::exists(shot));
+    }
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+}  // namespace
