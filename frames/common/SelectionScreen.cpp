@@ -12,7 +12,7 @@ rt::MovieClip* childClip(rt::Container* parent, const std::string& name) {
 }
 
 void showCentred(rt::MovieClip* clip, double W, double H) {
-  bringToFront(clip);
+  clip->bringToFront();
   clip->setVisible(true);
   fitToHeight(clip, 1.01, H);
   clip->setPos(W / 2, H / 2);
@@ -21,7 +21,7 @@ void showCentred(rt::MovieClip* clip, double W, double H) {
 }  // namespace
 
 void LevelList::build(rt::Container& main, const std::vector<rt::MovieClip*>& screens, rt::DisplayObject* spacer,
-                      double W, double H, double top, double firstY, double spacerY) {
+                      double W, double H, double top, double firstY, double spacerY, bool vertical) {
   remove();
   m_content = std::make_shared<rt::Container>();
   m_content->setName("levelList");
@@ -42,7 +42,7 @@ void LevelList::build(rt::Container& main, const std::vector<rt::MovieClip*>& sc
     spacer->setPos(W / 2, spacerY * H + static_cast<double>(screens.size()) * 0.9 * firstH);
     if (auto owned = main.childPtr(spacer)) m_content->addChild(owned);
   }
-  m_scroller = std::make_unique<shell::ScrollController>(m_container.get(), m_content.get(), false, true,
+  m_scroller = std::make_unique<shell::ScrollController>(m_container.get(), m_content.get(), false, vertical,
                                                          rt::Rect{0, 0, W, H});
 }
 
@@ -89,8 +89,8 @@ void showLockedDialog(rt::MovieClip* dialog, double W, double H, const TextLooku
 void showResetPopup(rt::MovieClip* popup, double W, double H, const TextLookup& text, const GameFont& font,
                     rt::Token token, std::function<void()> onConfirmed) {
   if (!popup) return;
+  popup->gotoAndStop(1);  // fitted on the frame it shows
   showCentred(popup, W, H);
-  popup->gotoAndStop(1);
   drawGameText(popup->findPath("popUP/txt1"), text("Do you want to reset all the levels ?"), 55, font, "0x545454");
   auto* ok = childClip(popup, "Okbtn");
   auto* cancel = childClip(popup, "cancelbtn");

@@ -25,9 +25,10 @@ using TextLookup = std::function<std::string(const std::string&)>;
 class LevelList {
  public:
   // Screen k stands at y = firstY·H + k·0.9·(its height); the spacer at
-  // spacerY·H + K·0.9·(the first screen's height), K screens.
+  // spacerY·H + K·0.9·(the first screen's height), K screens. `vertical`
+  // false leaves the list standing still.
   void build(rt::Container& main, const std::vector<rt::MovieClip*>& screens, rt::DisplayObject* spacer, double W,
-             double H, double top, double firstY, double spacerY);
+             double H, double top, double firstY, double spacerY, bool vertical = true);
   // Jumps so that the top edge of `screen` is at the top of the view.
   void scrollToScreen(const rt::MovieClip& screen);
   void remove();

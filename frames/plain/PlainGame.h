@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "frames/common/FrameText.h"
 #include "frames/plain/PlainProgress.h"
 #include "platform/Loaders.h"
 #include "platform/MovieClip.h"
@@ -120,6 +121,8 @@ class PlainGame : public shell::MiniGame {
   void report(const std::string& event);
   [[nodiscard]] std::string gameText(const std::string& key) const;
   void setText(rt::DisplayObject* field, const std::string& text, double size, const std::string& colour) const;
+  // The game font as the shared dialogs draw with it.
+  [[nodiscard]] GameFont gameFont() const;
   rt::MovieClip* part(rt::Container* parent, const std::string& name) const;
   [[nodiscard]] rt::MovieClip* mcPart(const std::string& name) const { return part(_mc.get(), name); }
   static void toFront(rt::DisplayObject* o);

@@ -3,6 +3,7 @@
 // press-shrink of the buttons and the locked-level and reset dialogs.
 #include <algorithm>
 
+#include "frames/common/SelectionScreen.h"
 #include "frames/plain/PlainGame.h"
 #include "shell/GameServices.h"
 #include "platform/Log.h"
@@ -130,38 +131,14 @@ void PlainGame::onMouseUp(rt::MovieClip* button) {
 }
 
 void PlainGame::popUpFunction() {
-  auto* d = mcPart("dialog");
-  if (!d) return;
-  d->setVisible(true);
-  scalingheight(d, 1.01);
-  d->setPos(_width / 2, _height / 2);
-  toFront(d);
-  setText(d->findPath("popUP/txt"), gameText("Clear previous levels to unlock this level"), 50, "0x545454");
-  d->addEventListener(rt::ev::CLICK, [d](rt::Event&) {
-    d->setVisible(false);
-    d->removeEventListener(rt::ev::CLICK, "closeDialog");
-  }, {"closeDialog", false, gameToken()});
+  showLockedDialog(mcPart("dialog"), _width, _height, [this](const std::string& k) { return gameText(k); }, gameFont(),
+                   gameToken());
 }
 
 void PlainGame::rstPopup() {
-  auto* rp = mcPart("resetPopup");
-  if (!rp) return;
-  rp->gotoAndStop(1);
-  rp->setVisible(true);
-  scalingheight(rp, 1.01);
-  rp->setPos(_width / 2, _height / 2);
-  toFront(rp);
-  setText(rp->findPath("popUP/txt1"), gameText("Do you want to reset all the levels ?"), 55, "0x545454");
-  if (auto* cancel = part(rp, "cancelbtn"))
-    cancel->addEventListener(rt::ev::CLICK, [rp](rt::Event&) { rp->setVisible(false); }, {"cancelbtn", false, gameToken()});
-  if (auto* ok = part(rp, "Okbtn"))
-    ok->addEventListener(rt::ev::CLICK, [this, rp](rt::Event&) {
-      // Only the confirmation shows; nothing is cleared before its OK.
-      rp->gotoAndStop(2);
-      setText(rp->findPath("popUP/txt2"), gameText("All levels of this game have been reset."), 55, "0x545454");
-      if (auto* done = part(rp, "OK"))
-        done->addEventListener(rt::ev::CLICK, [this](rt::Event&) { resetLevels(); }, {"resetLevels", false, gameToken()});
-    }, {"Okbtn", false, gameToken()});
+  // Only the confirmation shows; nothing is cleared before its OK.
+  showResetPopup(mcPart("resetPopup"), _width, _height, [this](const std::string& k) { return gameText(k); },
+                 gameFont(), gameToken(), [this] { resetLevels(); });
 }
 
 void PlainGame::resetLevels() {
