@@ -24,9 +24,9 @@ void LevelList::build(rt::Container& main, const std::vector<rt::MovieClip*>& sc
                       double W, double H, double top, double firstY, double spacerY, bool vertical) {
   remove();
   m_content = std::make_shared<rt::Container>();
-  m_content->setName("levelList");
+  m_content->setName(m_contentName);
   m_container = std::make_shared<rt::Container>();
-  m_container->setName("levelListContainer");
+  m_container->setName(m_containerName);
   m_container->graphics().beginFill(0x000000, 0);
   m_container->graphics().drawRect(0, 0, W, H);
   m_container->graphics().endFill();
@@ -48,6 +48,10 @@ void LevelList::build(rt::Container& main, const std::vector<rt::MovieClip*>& sc
 
 void LevelList::scrollToScreen(const rt::MovieClip& screen) {
   if (m_scroller) m_scroller->scrollTo(0, screen.y() - screen.height() / 2);
+}
+
+void LevelList::scrollToScreenBounds(const rt::MovieClip& screen) {
+  if (m_scroller) m_scroller->scrollTo(0, screen.getBounds(m_content.get()).y);
 }
 
 void LevelList::remove() {

@@ -21,7 +21,7 @@ PlainGame::PlainGame(rt::Stage& stage, PlainValues values) : m_values(std::move(
 }
 
 PlainGame::~PlainGame() {
-  _scrollSelection.reset();
+  m_list.remove();
   m_levelScope.reset();
   m_gameScope.cancel();
 }
@@ -115,10 +115,7 @@ void PlainGame::loadXml() {
 
 void PlainGame::startGame(std::optional<std::pair<int, int>> button) {
   if (m_tornDown || !_mc) return;
-  if (containerSelection && containerSelection->parent()) containerSelection->parent()->removeChild(containerSelection.get());
-  _scrollSelection.reset();
-  containerSelection.reset();
-  content.reset();
+  m_list.remove();
   int index = 0;
   if (button) {
     curSelction = button->first - 1;
@@ -201,7 +198,7 @@ void PlainGame::removeAllStuff() {
   m_gameScope.cancel();  // the music loop, a level file on its way, every listener
   if (_stage.dragging()) _stage.stopDrag();
   if (backBtn && backBtn->parent()) backBtn->parent()->removeChild(backBtn.get());
-  _scrollSelection.reset();
+  m_list.remove();
   FlurryEvent.clear();
   FluryAction.clear();
   SelectionArr.clear();

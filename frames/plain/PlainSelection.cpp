@@ -17,8 +17,7 @@ void PlainGame::call_ShiftSelScreen() {
   if (backBtn) backBtn->setVisible(false);
   if (_bt) _bt->setVisible(true);
   SelectionArr.clear();
-  _scrollSelection.reset();
-  if (containerSelection && containerSelection->parent()) containerSelection->parent()->removeChild(containerSelection.get());
+  m_list.remove();
 
   if (auto* bg = mcPart("bg")) {
     scalingheight(bg, 1.01);
@@ -38,8 +37,7 @@ void PlainGame::call_ShiftSelScreen() {
       if (!button) continue;
       const int screen = static_cast<int>(i);
       const int index = j + 15 * screen - 1;
-      button->addEventListener(rt::ev::MOUSE_DOWN, [this, button](rt::Event&) { onMouseDown(button); },
-                               {"onMouseDown", false, gameToken()});
+      m_pressShrink.arm(button, SCALE_DOWN, [] { shell::playClickSound2(); }, gameToken());
       setText(button->getChildByName("txt"), std::to_string(index + 1), 60, "0x545454");
       // A level the file lacks, or cannot play, stays locked whatever the record says.
       const bool open = j <= m_progress->openButtons(screen) && playable(index);
@@ -57,33 +55,9 @@ void PlainGame::call_ShiftSelScreen() {
 
   // The list: an invisible rectangle below the header catches the drags and
   // holds the scrolled content, the screens stacked with a tenth overlap.
-  content = std::make_shared<rt::Container>();
-  content->setName("content");
-  containerSelection = std::make_shared<rt::Container>();
-  containerSelection->setName("containerSelection");
-  containerSelection->graphics().beginFill(0x000000, 0);
-  containerSelection->graphics().drawRect(0, 0, W, H);
-  containerSelection->graphics().endFill();
-  containerSelection->setPos(0, 0.17 * H);
-  _mc->addChild(containerSelection);
-  containerSelection->addChild(content);
-  for (size_t i = 0; i < SelectionArr.size(); ++i) {
-    rt::MovieClip* screen = SelectionArr[i];
-    content->addChild(_mc->childPtr(screen));
-    screen->setY(0.45 * H + static_cast<double>(i) * 0.9 * screen->height());
-  }
-  if (auto* fake = mcPart("fakeClip")) {
-    const double h = SelectionArr.empty() ? 0 : SelectionArr.front()->height();
-    fake->setPos(W / 2, 0.3 * H + static_cast<double>(SelectionArr.size()) * 0.9 * h);
-    content->addChild(_mc->childPtr(fake));
-  }
-  _scrollSelection = std::make_unique<shell::ScrollController>(containerSelection.get(), content.get(), false, true,
-                                                               rt::Rect{0, 0, W, H});
-  if (!SelectionArr.empty()) {
-    const int sel = std::clamp(curSelction, 0, static_cast<int>(SelectionArr.size()) - 1);
-    const rt::MovieClip* screen = SelectionArr[sel];
-    _scrollSelection->scrollTo(0, screen->getBounds(content.get()).y);
-  }
+  m_list.build(*_mc, SelectionArr, mcPart("fakeClip"), W, H, 0.17, 0.45, 0.3);
+  if (!SelectionArr.empty())
+    m_list.scrollToScreenBounds(*SelectionArr[std::clamp(curSelction, 0, static_cast<int>(SelectionArr.size()) - 1)]);
 
   double firstLeft = 0;
   if (!SelectionArr.empty())
@@ -113,21 +87,6 @@ void PlainGame::call_ShiftSelScreen() {
     reset->addEventListener(rt::ev::CLICK, [this](rt::Event&) { rstPopup(); }, {"rstPopup", false, gameToken()});
     toFront(reset);
   }
-}
-
-void PlainGame::onMouseDown(rt::MovieClip* button) {
-  ButtonScaleX = button->scaleX();
-  ButtonScaleY = button->scaleY();
-  shell::playClickSound2();
-  button->setScale(SCALE_DOWN);
-  button->addEventListener(rt::ev::ROLL_OUT, [this, button](rt::Event&) { onMouseUp(button); },
-                           {"onMouseUp", false, gameToken()});
-}
-
-void PlainGame::onMouseUp(rt::MovieClip* button) {
-  button->removeEventListener(rt::ev::ROLL_OUT, "onMouseUp");
-  button->setScaleX(ButtonScaleX);
-  button->setScaleY(ButtonScaleY);
 }
 
 void PlainGame::popUpFunction() {

@@ -153,8 +153,6 @@ class SequenceGame : public shell::MiniGame {
   // ---- Level selection screen.
   void call_ShiftSelScreen();
   void armLevelButton(rt::MovieClip* button, int page, int position);
-  void onMouseDown(rt::MovieClip* button);
-  void onMouseUp(rt::MovieClip* button);
   void popUpFunction();
   void rstPopup();
   void resetLevels();
@@ -273,7 +271,7 @@ class SequenceGame : public shell::MiniGame {
   // Level selection.
   std::vector<rt::MovieClip*> SelectionArr;
   int m_pageCount = 0;  // pages at the last building of the list
-  double ButtonScaleX = 1, ButtonScaleY = 1;
+  PressShrink m_pressShrink;
   LevelList m_list;
   std::weak_ptr<rt::DisplayObject> m_fakeClip;
 

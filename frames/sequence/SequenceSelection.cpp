@@ -109,8 +109,7 @@ void SequenceGame::call_ShiftSelScreen() {
 
 void SequenceGame::armLevelButton(rt::MovieClip* button, int page, int position) {
   const int number = position + kLevelsPerPage * (page - 1);
-  button->addEventListener(rt::ev::MOUSE_DOWN, [this, button](rt::Event&) { onMouseDown(button); },
-                           {"onMouseDown", false, gameToken()});
+  m_pressShrink.arm(button, SCALE_DOWN, [] { shell::playClickSound2(); }, gameToken());
   setText(button->getChildByName("txt"), std::to_string(number), 60, "0x545454");
   const bool open = position <= m_progress.openButtons(page - 1) && playable(number - 1);
   button->gotoAndStop(open ? 1 : 2);
@@ -122,21 +121,6 @@ void SequenceGame::armLevelButton(rt::MovieClip* button, int page, int position)
   } else {
     button->addEventListener(rt::ev::CLICK, [this](rt::Event&) { popUpFunction(); }, {"levelTap", false, gameToken()});
   }
-}
-
-void SequenceGame::onMouseDown(rt::MovieClip* button) {
-  ButtonScaleX = button->scaleX();
-  ButtonScaleY = button->scaleY();
-  shell::playClickSound2();
-  button->setScale(SCALE_DOWN);
-  button->addEventListener(rt::ev::ROLL_OUT, [this, button](rt::Event&) { onMouseUp(button); },
-                           {"onMouseUp", false, gameToken()});
-}
-
-void SequenceGame::onMouseUp(rt::MovieClip* button) {
-  button->removeEventListener(rt::ev::ROLL_OUT, "onMouseUp");
-  button->setScaleX(ButtonScaleX);
-  button->setScaleY(ButtonScaleY);
 }
 
 void SequenceGame::popUpFunction() {
