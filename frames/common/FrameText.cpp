@@ -20,6 +20,13 @@ void drawGameText(rt::DisplayObject* field, const std::string& text, double size
   tf->setFormat(f);
   tf->setText(text);
   if (font.service) font.service->initFont(tf, font.name, font.className, text, size, colour);
+  if (!font.shrinkToFit) return;
+  for (double s = size - 2; tf->boxWidth() > 0 && tf->textWidth() > tf->boxWidth() - 4 && s >= size * 0.5; s -= 2) {
+    rt::TextFormat smaller = tf->format();
+    smaller.size = s;
+    tf->setFormat(smaller);
+    tf->setText(text);
+  }
 }
 
 void fitToHeight(rt::DisplayObject* clip, double fraction, double screenHeight) {
@@ -32,10 +39,6 @@ void fitToHeight(rt::DisplayObject* clip, double fraction, double screenHeight) 
   const double newH = fraction * screenHeight;
   clip->setHeight(newH);
   clip->setWidth(newH * w / h);
-}
-
-void bringToFront(rt::DisplayObject* o) {
-  if (o && o->parent()) o->parent()->setChildIndex(o, o->parent()->numChildren() - 1);
 }
 
 }  // namespace frames

@@ -15,6 +15,9 @@ namespace frames {
 struct GameFont {
   shell::loadFont* service = nullptr;
   std::string name, className;
+  // A wording too wide for its field's box (a longer Spanish one) is set
+  // smaller, 2 points a step, down to half of the asked size.
+  bool shrinkToFit = false;
 };
 
 // Sets a text field's text in `size` points (and `colour`, "0x545454", when
@@ -26,8 +29,5 @@ void drawGameText(rt::DisplayObject* field, const std::string& text, double size
 // Sets the clip's height to `fraction` of `screenHeight`, keeping its aspect
 // ratio; a clip without a size is logged and left alone.
 void fitToHeight(rt::DisplayObject* clip, double fraction, double screenHeight);
-
-// Puts an object in front of its siblings.
-void bringToFront(rt::DisplayObject* o);
 
 }  // namespace frames

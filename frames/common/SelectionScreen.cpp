@@ -12,7 +12,7 @@ rt::MovieClip* childClip(rt::Container* parent, const std::string& name) {
 }
 
 void showCentred(rt::MovieClip* clip, double W, double H) {
-  bringToFront(clip);
+  clip->bringToFront();
   clip->setVisible(true);
   fitToHeight(clip, 1.01, H);
   clip->setPos(W / 2, H / 2);
@@ -21,12 +21,12 @@ void showCentred(rt::MovieClip* clip, double W, double H) {
 }  // namespace
 
 void LevelList::build(rt::Container& main, const std::vector<rt::MovieClip*>& screens, rt::DisplayObject* spacer,
-                      double W, double H, double top, double firstY, double spacerY) {
+                      double W, double H, double top, double firstY, double spacerY, bool vertical) {
   remove();
   m_content = std::make_shared<rt::Container>();
-  m_content->setName("levelList");
+  m_content->setName(m_contentName);
   m_container = std::make_shared<rt::Container>();
-  m_container->setName("levelListContainer");
+  m_container->setName(m_containerName);
   m_container->graphics().beginFill(0x000000, 0);
   m_container->graphics().drawRect(0, 0, W, H);
   m_container->graphics().endFill();
@@ -42,12 +42,16 @@ void LevelList::build(rt::Container& main, const std::vector<rt::MovieClip*>& sc
     spacer->setPos(W / 2, spacerY * H + static_cast<double>(screens.size()) * 0.9 * firstH);
     if (auto owned = main.childPtr(spacer)) m_content->addChild(owned);
   }
-  m_scroller = std::make_unique<shell::ScrollController>(m_container.get(), m_content.get(), false, true,
+  m_scroller = std::make_unique<shell::ScrollController>(m_container.get(), m_content.get(), false, vertical,
                                                          rt::Rect{0, 0, W, H});
 }
 
 void LevelList::scrollToScreen(const rt::MovieClip& screen) {
   if (m_scroller) m_scroller->scrollTo(0, screen.y() - screen.height() / 2);
+}
+
+void LevelList::scrollToScreenBounds(const rt::MovieClip& screen) {
+  if (m_scroller) m_scroller->scrollTo(0, screen.getBounds(m_content.get()).y);
 }
 
 void LevelList::remove() {
@@ -89,8 +93,8 @@ void showLockedDialog(rt::MovieClip* dialog, double W, double H, const TextLooku
 void showResetPopup(rt::MovieClip* popup, double W, double H, const TextLookup& text, const GameFont& font,
                     rt::Token token, std::function<void()> onConfirmed) {
   if (!popup) return;
+  popup->gotoAndStop(1);  // fitted on the frame it shows
   showCentred(popup, W, H);
-  popup->gotoAndStop(1);
   drawGameText(popup->findPath("popUP/txt1"), text("Do you want to reset all the levels ?"), 55, font, "0x545454");
   auto* ok = childClip(popup, "Okbtn");
   auto* cancel = childClip(popup, "cancelbtn");

@@ -24,17 +24,24 @@ using TextLookup = std::function<std::string(const std::string&)>;
 // under the last screen, scrolled up and down.
 class LevelList {
  public:
+  // The container's and the content clip's names.
+  explicit LevelList(std::string containerName = "levelListContainer", std::string contentName = "levelList")
+      : m_containerName(std::move(containerName)), m_contentName(std::move(contentName)) {}
   // Screen k stands at y = firstY·H + k·0.9·(its height); the spacer at
-  // spacerY·H + K·0.9·(the first screen's height), K screens.
+  // spacerY·H + K·0.9·(the first screen's height), K screens. `vertical`
+  // false leaves the list standing still.
   void build(rt::Container& main, const std::vector<rt::MovieClip*>& screens, rt::DisplayObject* spacer, double W,
-             double H, double top, double firstY, double spacerY);
+             double H, double top, double firstY, double spacerY, bool vertical = true);
   // Jumps so that the top edge of `screen` is at the top of the view.
   void scrollToScreen(const rt::MovieClip& screen);
+  // Jumps so that the top of what `screen` draws is at the top of the view.
+  void scrollToScreenBounds(const rt::MovieClip& screen);
   void remove();
   [[nodiscard]] shell::ScrollController* scroller() const { return m_scroller.get(); }
   [[nodiscard]] bool built() const { return m_container != nullptr; }
 
  private:
+  std::string m_containerName, m_contentName;
   std::shared_ptr<rt::Container> m_container, m_content;
   std::unique_ptr<shell::ScrollController> m_scroller;
 };

@@ -4,13 +4,12 @@
 
 #include <pugixml.hpp>
 
-#include "frames/plain/CategoryTitles.h"
+#include "frames/common/CategoryTable.h"
+#include "frames/common/SelectionScreen.h"
 #include "shell/GameServices.h"
 #include "platform/Art.h"
-#include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "shell/loadFont.h"
 
@@ -22,23 +21,14 @@ PlainGame::PlainGame(rt::Stage& stage, PlainValues values) : m_values(std::move(
 }
 
 PlainGame::~PlainGame() {
-  _scrollSelection.reset();
+  m_list.remove();
   m_levelScope.reset();
   m_gameScope.cancel();
 }
 
 void PlainGame::displaySettings() {
-  rt::Device& dev = rt::Device::get();
-  double w = _stage.stageWidth(), h = _stage.stageHeight();
-  if (dev.osName() == "iOS") {
-    w = dev.screenHeight();
-    h = dev.screenWidth();
-  } else if (dev.osName() == "Android") {
-    dev.fullScreen(true);  // the system bars hidden, immersive size
-    w = dev.screenWidth();
-    h = dev.screenHeight();
-  }
-  if (h > w) std::swap(w, h);
+  const rt::Point screen = measuredScreen(_stage);
+  const double w = screen.x, h = screen.y;
   const bool ratio = h > 0 && w / h >= 1.8;
   const bool exact = (w == 2436 && h == 1125) || (w == 1218 && h == 563);
   switch (m_values.notch) {
@@ -52,11 +42,7 @@ void PlainGame::displaySettings() {
 }
 
 void PlainGame::scalingheight(rt::DisplayObject* clip, double percent) const {
-  if (!clip) return;
-  const double w = clip->width(), h = clip->height();
-  if (w <= 0 || h <= 0) return;
-  clip->setHeight(percent * _height);
-  clip->setWidth(percent * _height * w / h);
+  fitToHeight(clip, percent, _height);
 }
 
 void PlainGame::setHome(rt::ClipPtr mc, rt::ClipPtr bt, const std::string& typ,
@@ -129,10 +115,7 @@ void PlainGame::loadXml() {
 
 void PlainGame::startGame(std::optional<std::pair<int, int>> button) {
   if (m_tornDown || !_mc) return;
-  if (containerSelection && containerSelection->parent()) containerSelection->parent()->removeChild(containerSelection.get());
-  _scrollSelection.reset();
-  containerSelection.reset();
-  content.reset();
+  m_list.remove();
   int index = 0;
   if (button) {
     curSelction = button->first - 1;
@@ -215,7 +198,7 @@ void PlainGame::removeAllStuff() {
   m_gameScope.cancel();  // the music loop, a level file on its way, every listener
   if (_stage.dragging()) _stage.stopDrag();
   if (backBtn && backBtn->parent()) backBtn->parent()->removeChild(backBtn.get());
-  _scrollSelection.reset();
+  m_list.remove();
   FlurryEvent.clear();
   FluryAction.clear();
   SelectionArr.clear();
@@ -234,25 +217,11 @@ void PlainGame::report(const std::string& event) {
 std::string PlainGame::gameText(const std::string& key) const { return shell::gameText(jsonData.get(), key); }
 
 void PlainGame::setText(rt::DisplayObject* field, const std::string& text, double size, const std::string& colour) const {
-  auto* tf = dynamic_cast<rt::TextField*>(field);
-  if (!tf) {
-    rt::log("no text field to show \"" + text + "\"");
-    return;
-  }
-  rt::TextFormat f = tf->format();
-  f.size = size;
-  if (auto c = shell::loadFont::parseColour(colour)) f.color = *c;
-  tf->setFormat(f);
-  tf->setText(text);
-  if (fontLoader) fontLoader->initFont(tf, customFont, customFontClass, text, size, colour);
   // A longer wording (Spanish) gets a smaller size rather than running out of its box.
-  for (double s = size - 2; tf->boxWidth() > 0 && tf->textWidth() > tf->boxWidth() - 4 && s >= size * 0.5; s -= 2) {
-    rt::TextFormat smaller = tf->format();
-    smaller.size = s;
-    tf->setFormat(smaller);
-    tf->setText(text);
-  }
+  drawGameText(field, text, size, gameFont(), colour);
 }
+
+GameFont PlainGame::gameFont() const { return GameFont{fontLoader, customFont, customFontClass, true}; }
 
 rt::MovieClip* PlainGame::part(rt::Container* parent, const std::string& name) const {
   if (!parent) return nullptr;
@@ -262,7 +231,7 @@ rt::MovieClip* PlainGame::part(rt::Container* parent, const std::string& name) c
 }
 
 void PlainGame::toFront(rt::DisplayObject* o) {
-  if (o && o->parent()) o->parent()->setChildIndex(o, o->parent()->numChildren() - 1);
+  if (o) o->bringToFront();
 }
 
 }  // namespace frames::plain

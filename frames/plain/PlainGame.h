@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "frames/common/SelectionScreen.h"
 #include "frames/plain/PlainProgress.h"
 #include "platform/Loaders.h"
 #include "platform/MovieClip.h"
@@ -71,7 +72,7 @@ class PlainGame : public shell::MiniGame {
   [[nodiscard]] const rt::ClipPtr& mainClip() const { return _mc; }
   [[nodiscard]] const rt::ClipPtr& ownBackButton() const { return backBtn; }
   [[nodiscard]] const rt::ClipPtr& homeButton() const { return _bt; }
-  [[nodiscard]] shell::ScrollController* levelList() const { return _scrollSelection.get(); }
+  [[nodiscard]] shell::ScrollController* levelList() const { return m_list.scroller(); }
   [[nodiscard]] const std::vector<rt::MovieClip*>& selectionScreens() const { return SelectionArr; }
   [[nodiscard]] bool levelsRead() const { return m_levelsRead; }
   [[nodiscard]] int curSelectionScreen() const { return curSelction; }
@@ -89,8 +90,6 @@ class PlainGame : public shell::MiniGame {
 
   // The level selection screen and its dialogs.
   void call_ShiftSelScreen();
-  void onMouseDown(rt::MovieClip* button);
-  void onMouseUp(rt::MovieClip* button);
   void popUpFunction();
   void rstPopup();
   void resetLevels();
@@ -120,6 +119,8 @@ class PlainGame : public shell::MiniGame {
   void report(const std::string& event);
   [[nodiscard]] std::string gameText(const std::string& key) const;
   void setText(rt::DisplayObject* field, const std::string& text, double size, const std::string& colour) const;
+  // The game font as the shared dialogs draw with it.
+  [[nodiscard]] GameFont gameFont() const;
   rt::MovieClip* part(rt::Container* parent, const std::string& name) const;
   [[nodiscard]] rt::MovieClip* mcPart(const std::string& name) const { return part(_mc.get(), name); }
   static void toFront(rt::DisplayObject* o);
@@ -146,9 +147,8 @@ class PlainGame : public shell::MiniGame {
   std::vector<rt::MovieClip*> SelectionArr;
   int curSelction = 0;
   static constexpr double SCALE_DOWN = 0.8;
-  double ButtonScaleX = 1, ButtonScaleY = 1;
-  std::shared_ptr<rt::Container> containerSelection, content;
-  std::unique_ptr<shell::ScrollController> _scrollSelection;
+  PressShrink m_pressShrink;
+  LevelList m_list{"containerSelection", "content"};
 
   bool m_levelsRead = false;
   bool m_inLevel = false;

@@ -3,6 +3,7 @@
 // press-shrink of the buttons and the locked-level and reset dialogs.
 #include <algorithm>
 
+#include "frames/common/SelectionScreen.h"
 #include "frames/plain/PlainGame.h"
 #include "shell/GameServices.h"
 #include "platform/Log.h"
@@ -16,8 +17,7 @@ void PlainGame::call_ShiftSelScreen() {
   if (backBtn) backBtn->setVisible(false);
   if (_bt) _bt->setVisible(true);
   SelectionArr.clear();
-  _scrollSelection.reset();
-  if (containerSelection && containerSelection->parent()) containerSelection->parent()->removeChild(containerSelection.get());
+  m_list.remove();
 
   if (auto* bg = mcPart("bg")) {
     scalingheight(bg, 1.01);
@@ -37,8 +37,7 @@ void PlainGame::call_ShiftSelScreen() {
       if (!button) continue;
       const int screen = static_cast<int>(i);
       const int index = j + 15 * screen - 1;
-      button->addEventListener(rt::ev::MOUSE_DOWN, [this, button](rt::Event&) { onMouseDown(button); },
-                               {"onMouseDown", false, gameToken()});
+      m_pressShrink.arm(button, SCALE_DOWN, [] { shell::playClickSound2(); }, gameToken());
       setText(button->getChildByName("txt"), std::to_string(index + 1), 60, "0x545454");
       // A level the file lacks, or cannot play, stays locked whatever the record says.
       const bool open = j <= m_progress->openButtons(screen) && playable(index);
@@ -56,33 +55,9 @@ void PlainGame::call_ShiftSelScreen() {
 
   // The list: an invisible rectangle below the header catches the drags and
   // holds the scrolled content, the screens stacked with a tenth overlap.
-  content = std::make_shared<rt::Container>();
-  content->setName("content");
-  containerSelection = std::make_shared<rt::Container>();
-  containerSelection->setName("containerSelection");
-  containerSelection->graphics().beginFill(0x000000, 0);
-  containerSelection->graphics().drawRect(0, 0, W, H);
-  containerSelection->graphics().endFill();
-  containerSelection->setPos(0, 0.17 * H);
-  _mc->addChild(containerSelection);
-  containerSelection->addChild(content);
-  for (size_t i = 0; i < SelectionArr.size(); ++i) {
-    rt::MovieClip* screen = SelectionArr[i];
-    content->addChild(_mc->childPtr(screen));
-    screen->setY(0.45 * H + static_cast<double>(i) * 0.9 * screen->height());
-  }
-  if (auto* fake = mcPart("fakeClip")) {
-    const double h = SelectionArr.empty() ? 0 : SelectionArr.front()->height();
-    fake->setPos(W / 2, 0.3 * H + static_cast<double>(SelectionArr.size()) * 0.9 * h);
-    content->addChild(_mc->childPtr(fake));
-  }
-  _scrollSelection = std::make_unique<shell::ScrollController>(containerSelection.get(), content.get(), false, true,
-                                                               rt::Rect{0, 0, W, H});
-  if (!SelectionArr.empty()) {
-    const int sel = std::clamp(curSelction, 0, static_cast<int>(SelectionArr.size()) - 1);
-    const rt::MovieClip* screen = SelectionArr[sel];
-    _scrollSelection->scrollTo(0, screen->getBounds(content.get()).y);
-  }
+  m_list.build(*_mc, SelectionArr, mcPart("fakeClip"), W, H, 0.17, 0.45, 0.3);
+  if (!SelectionArr.empty())
+    m_list.scrollToScreenBounds(*SelectionArr[std::clamp(curSelction, 0, static_cast<int>(SelectionArr.size()) - 1)]);
 
   double firstLeft = 0;
   if (!SelectionArr.empty())
@@ -114,54 +89,15 @@ void PlainGame::call_ShiftSelScreen() {
   }
 }
 
-void PlainGame::onMouseDown(rt::MovieClip* button) {
-  ButtonScaleX = button->scaleX();
-  ButtonScaleY = button->scaleY();
-  shell::playClickSound2();
-  button->setScale(SCALE_DOWN);
-  button->addEventListener(rt::ev::ROLL_OUT, [this, button](rt::Event&) { onMouseUp(button); },
-                           {"onMouseUp", false, gameToken()});
-}
-
-void PlainGame::onMouseUp(rt::MovieClip* button) {
-  button->removeEventListener(rt::ev::ROLL_OUT, "onMouseUp");
-  button->setScaleX(ButtonScaleX);
-  button->setScaleY(ButtonScaleY);
-}
-
 void PlainGame::popUpFunction() {
-  auto* d = mcPart("dialog");
-  if (!d) return;
-  d->setVisible(true);
-  scalingheight(d, 1.01);
-  d->setPos(_width / 2, _height / 2);
-  toFront(d);
-  setText(d->findPath("popUP/txt"), gameText("Clear previous levels to unlock this level"), 50, "0x545454");
-  d->addEventListener(rt::ev::CLICK, [d](rt::Event&) {
-    d->setVisible(false);
-    d->removeEventListener(rt::ev::CLICK, "closeDialog");
-  }, {"closeDialog", false, gameToken()});
+  showLockedDialog(mcPart("dialog"), _width, _height, [this](const std::string& k) { return gameText(k); }, gameFont(),
+                   gameToken());
 }
 
 void PlainGame::rstPopup() {
-  auto* rp = mcPart("resetPopup");
-  if (!rp) return;
-  rp->gotoAndStop(1);
-  rp->setVisible(true);
-  scalingheight(rp, 1.01);
-  rp->setPos(_width / 2, _height / 2);
-  toFront(rp);
-  setText(rp->findPath("popUP/txt1"), gameText("Do you want to reset all the levels ?"), 55, "0x545454");
-  if (auto* cancel = part(rp, "cancelbtn"))
-    cancel->addEventListener(rt::ev::CLICK, [rp](rt::Event&) { rp->setVisible(false); }, {"cancelbtn", false, gameToken()});
-  if (auto* ok = part(rp, "Okbtn"))
-    ok->addEventListener(rt::ev::CLICK, [this, rp](rt::Event&) {
-      // Only the confirmation shows; nothing is cleared before its OK.
-      rp->gotoAndStop(2);
-      setText(rp->findPath("popUP/txt2"), gameText("All levels of this game have been reset."), 55, "0x545454");
-      if (auto* done = part(rp, "OK"))
-        done->addEventListener(rt::ev::CLICK, [this](rt::Event&) { resetLevels(); }, {"resetLevels", false, gameToken()});
-    }, {"Okbtn", false, gameToken()});
+  // Only the confirmation shows; nothing is cleared before its OK.
+  showResetPopup(mcPart("resetPopup"), _width, _height, [this](const std::string& k) { return gameText(k); },
+                 gameFont(), gameToken(), [this] { resetLevels(); });
 }
 
 void PlainGame::resetLevels() {

@@ -44,12 +44,7 @@ ProgramLevel readLevel(const pugi::xml_node& node, const ProgramLevelRules& rule
     const std::string name = child.name();
     const std::string text = trimmed(child.child_value());
     lv.elements.emplace_back(name, text);
-    std::vector<Cell>* list = name == "stars"    ? &lv.stars
-                              : name == "walls"  ? &lv.walls
-                              : name == "floors" ? &lv.floors
-                              : name == "stairs" ? &lv.stairs
-                              : name == "spikes" ? &lv.spikes
-                                                 : nullptr;
+    std::vector<Cell>* list = cellListOf(lv, name);
     if (name == "player") {
       if (auto c = cellOf(name, text)) {
         lv.playerpos = *c;

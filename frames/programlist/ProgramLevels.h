@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "frames/sequence/SequenceLevels.h"
+#include "frames/common/BoardCells.h"
 
 namespace frames {
 

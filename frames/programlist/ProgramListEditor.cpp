@@ -129,7 +129,7 @@ void ProgramListGame::fn_down(rt::MovieClip* key) {
   pt1.reset();
   isShifted = false;
   _stage.startDrag(key);
-  bringToFront(key);
+  key->bringToFront();
   _stage.addEventListener(rt::ev::MOUSE_MOVE, [this](rt::Event&) { fn_move_(); }, {"fn_move_", false, levelToken()});
   _stage.addEventListener(rt::ev::MOUSE_UP, [this](rt::Event&) { fn_up(); }, {"fn_up", false, levelToken()});
 }
@@ -215,7 +215,7 @@ void ProgramListGame::fn_o_down(int slot) {
   m_heldInFunction = false;
   m_heldHome = {currMc->x(), currMc->y()};
   if (auto* bin = playPart("bin")) bin->setVisible(true);
-  bringToFront(currMc);
+  currMc->bringToFront();
   if (slot < m_program.size()) _stage.startDrag(currMc);
   _stage.addEventListener(rt::ev::MOUSE_UP, [this](rt::Event&) { fn_o_up(); }, {"fn_o_up", false, levelToken()});
 }
@@ -226,7 +226,7 @@ void ProgramListGame::functionPart_down(int slot) {
   m_heldSlot = slot;
   m_heldInFunction = true;
   m_heldHome = {currMc->x(), currMc->y()};
-  bringToFront(currMc);
+  currMc->bringToFront();
   if (slot < m_function.size()) _stage.startDrag(currMc);
   _stage.addEventListener(rt::ev::MOUSE_UP, [this](rt::Event&) { functionPart_up(); },
                           {"functionPart_up", false, levelToken()});
@@ -237,7 +237,7 @@ void ProgramListGame::playDeleteEffect(rt::Point at) {
   if (!fx) return;
   fx->setPos(at.x, at.y);
   fx->setVisible(true);
-  bringToFront(fx);
+  fx->bringToFront();
   fx->setFrameScript(fx->totalFrames(), [this] { fn_deleteEffect(); }, levelToken());
   fx->gotoAndPlay(1);
 }

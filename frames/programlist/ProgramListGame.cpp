@@ -6,7 +6,7 @@
 #include <pugixml.hpp>
 
 #include "shell/GameServices.h"
-#include "frames/sequence/CategoryTable.h"
+#include "frames/common/CategoryTable.h"
 #include "platform/Art.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"

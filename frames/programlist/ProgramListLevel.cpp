@@ -70,7 +70,7 @@ void ProgramListGame::tutorialHandler() {
   cover->setVisible(true);
   scalingheight(cover, 1.01);
   cover->setPos(_width / 2, _height / 2);
-  bringToFront(cover);
+  cover->bringToFront();
   if (auto* tf = dynamic_cast<rt::TextField*>(cover->getChildByName("txt"))) tf->setText(text);
   cover->removeEventListener(rt::ev::CLICK, "tutorialHandler");
   cover->addEventListener(rt::ev::CLICK, [this](rt::Event&) { tutorialHandler(); },

@@ -56,7 +56,7 @@ void ProgramListGame::fn_start_moving() {
   m_board = m_rules->start(*lv);  // nothing taken before the run, whatever came before
   if (auto* ind = slatePart("indicator")) {
     ind->setVisible(true);
-    bringToFront(ind);
+    ind->bringToFront();
   }
   playSound(m_values.sounds.drop);
   lockButtons();
@@ -201,7 +201,7 @@ void ProgramListGame::resetEverything() {
   v->setVisible(true);
   scalingheight(v, 1.0);
   v->setPos(_width / 2, _height / 2);
-  bringToFront(v);
+  v->bringToFront();
   v->setFrameScript(v->totalFrames(), [this, v] {
     v->setFrameScript(v->totalFrames(), nullptr);
     v->gotoAndStop(1);
@@ -249,7 +249,7 @@ void ProgramListGame::showDialog(int frame, const std::string& message) {
   dialog->setVisible(true);
   scalingheight(dialog, 1.01);
   dialog->setPos(_width / 2, _height / 2);
-  bringToFront(dialog);
+  dialog->bringToFront();
   setText(dialog->getChildByName("txt"), gameText(message), 75, "0x545454");
   if (_backBtn) _backBtn->setVisible(false);
   if (auto* cover = playPart("cover")) {

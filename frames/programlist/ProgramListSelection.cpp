@@ -66,7 +66,7 @@ void ProgramListGame::callSelectionScreen() {
     header->setMouseEnabled(false);
     header->setMouseChildren(false);
     if (auto* icon = childClip(header, "GameIcon"); icon && icon->frameOfLabel(gametyp) > 0) icon->gotoAndStop(gametyp);
-    bringToFront(header);
+    header->bringToFront();
   }
   // The title starts at button 1's left edge, or right of the home button.
   double left = 0;
@@ -83,7 +83,7 @@ void ProgramListGame::callSelectionScreen() {
       setText(badge->getChildByName("txt"), gtype.empty() ? std::string() : gameText(gtype), 30, colour);
     }
     setText(title->getChildByName("Nametxt"), gameText(m_values.gameName), 45, "0x545454");
-    bringToFront(title);
+    title->bringToFront();
   }
   if (auto* reset = part(_mainMc.get(), "resetGame")) {
     scalingheight(reset, 0.05);
@@ -91,7 +91,7 @@ void ProgramListGame::callSelectionScreen() {
     setText(reset->getChildByName("txt"), gameText("Reset"), 22, "0x545454");
     reset->removeEventListener(rt::ev::CLICK, "rstPopup");
     reset->addEventListener(rt::ev::CLICK, [this](rt::Event&) { rstPopup(); }, {"rstPopup", false, gameToken()});
-    bringToFront(reset);
+    reset->bringToFront();
   }
 }
 

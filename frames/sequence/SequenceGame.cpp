@@ -5,13 +5,12 @@
 
 #include <pugixml.hpp>
 
-#include "frames/sequence/CategoryTable.h"
+#include "frames/common/CategoryTable.h"
+#include "frames/common/SelectionScreen.h"
 #include "platform/Art.h"
-#include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Records.h"
 #include "platform/Runtime.h"
-#include "platform/TextField.h"
 #include "shell/GameServices.h"
 #include "shell/loadFont.h"
 
@@ -64,7 +63,7 @@ SequenceGame::SequenceGame(rt::Stage& stage, SequenceValues values)
 SequenceGame::~SequenceGame() {
   if (moveTween) moveTween->kill(false);
   if (_stage.dragging() && (_stage.dragging() == m_dragKey || _stage.dragging() == m_dragSlot)) _stage.stopDrag();
-  m_scroller.reset();
+  m_list.remove();
   m_dialogScope.reset();
   m_runScope.reset();
   m_levelScope.reset();
@@ -74,17 +73,8 @@ SequenceGame::~SequenceGame() {
 // ---- Set-up ------------------------------------------------------------------
 
 void SequenceGame::displaySettings() {
-  rt::Device& dev = rt::Device::get();
-  double w = _stage.stageWidth(), h = _stage.stageHeight();
-  if (dev.osName() == "iOS") {
-    w = dev.screenHeight();
-    h = dev.screenWidth();
-  } else if (dev.osName() == "Android") {
-    dev.fullScreen(true);  // the system bars hidden
-    w = dev.screenWidth();
-    h = dev.screenHeight();
-  }
-  if (h > w) std::swap(w, h);
+  const rt::Point screen = measuredScreen(_stage);
+  const double w = screen.x, h = screen.y;
   iphoneX = isNotchedScreen(w, h, m_values.layout.notchRule);
   if (m_values.layout.layoutOnDeviceSize) {
     _width = w;
@@ -96,15 +86,7 @@ void SequenceGame::displaySettings() {
 }
 
 void SequenceGame::scalingheight(rt::DisplayObject* clip, double fraction, double ref) const {
-  if (!clip) return;
-  const double w = clip->width(), h = clip->height();
-  if (h <= 0 || w <= 0) {
-    rt::log("cannot fit " + clip->name() + ": it has no size");
-    return;
-  }
-  const double newH = fraction * (ref > 0 ? ref : _height);
-  clip->setHeight(newH);
-  clip->setWidth(newH * w / h);
+  fitToHeight(clip, fraction, ref > 0 ? ref : _height);
 }
 
 void SequenceGame::setHome(rt::ClipPtr mc, rt::ClipPtr bt, const std::string& typ,
@@ -188,24 +170,15 @@ void SequenceGame::report(const std::string& event) {
   _stage.dispatchEvent(std::string("FluryEvent"));
 }
 
+GameFont SequenceGame::gameFont() const { return GameFont{fontLoader, customFont, customFontClass}; }
+
 std::string SequenceGame::gameText(const std::string& key) const {
   return shell::gameText(jsonData.get(), key);
 }
 
 void SequenceGame::setText(rt::DisplayObject* field, const std::string& text, double size,
                            std::optional<std::string> colour) const {
-  auto* tf = dynamic_cast<rt::TextField*>(field);
-  if (!tf) {
-    rt::log("no text field to show \"" + text + "\"");
-    return;
-  }
-  rt::TextFormat f = tf->format();
-  f.size = size;
-  if (colour)
-    if (auto c = shell::loadFont::parseColour(*colour)) f.color = *c;
-  tf->setFormat(f);
-  tf->setText(text);
-  if (fontLoader) fontLoader->initFont(tf, customFont, customFontClass, text, size, colour);
+  drawGameText(field, text, size, gameFont(), std::move(colour));
 }
 
 rt::MovieClip* SequenceGame::part(rt::Container* parent, const std::string& name) const {
@@ -286,7 +259,7 @@ void SequenceGame::removeAllStuff() {
   m_tornDown = true;
   rt::SoundMixer::get().stopAll();
   if (backBtn && backBtn->parent()) backBtn->parent()->removeChild(backBtn.get());
-  if (m_scroller) m_scroller->detach();
+  if (auto* s = m_list.scroller()) s->detach();
   m_dialogScope.reset();
   m_runScope.reset();
   m_levelScope.reset();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frames/common/SelectionScreen.h"
 #include "frames/sequence/GameChannel.h"
 #include "frames/sequence/SequenceLevels.h"
 #include "frames/sequence/SequenceModel.h"
@@ -80,7 +81,7 @@ class SequenceGame : public shell::MiniGame {
   [[nodiscard]] const std::vector<rt::MovieClip*>& strip() const { return dispArr; }
   // The level list's pages, in order (empty while a level is played).
   [[nodiscard]] const std::vector<rt::MovieClip*>& levelPages() const { return SelectionArr; }
-  [[nodiscard]] shell::ScrollController* levelList() const { return m_scroller.get(); }
+  [[nodiscard]] shell::ScrollController* levelList() const { return m_list.scroller(); }
   // A named clip of the art's root, a board cell, the character; nullptr when missing.
   [[nodiscard]] rt::MovieClip* playPart(const std::string& name) const { return part(_mainMc.get(), name); }
   [[nodiscard]] rt::MovieClip* cellAt(int row, int col) const;
@@ -152,8 +153,6 @@ class SequenceGame : public shell::MiniGame {
   // ---- Level selection screen.
   void call_ShiftSelScreen();
   void armLevelButton(rt::MovieClip* button, int page, int position);
-  void onMouseDown(rt::MovieClip* button);
-  void onMouseUp(rt::MovieClip* button);
   void popUpFunction();
   void rstPopup();
   void resetLevels();
@@ -240,6 +239,8 @@ class SequenceGame : public shell::MiniGame {
   // ---- Helpers.
   void report(const std::string& event);
   [[nodiscard]] std::string gameText(const std::string& key) const;
+  // The game font as the shared dialogs draw with it.
+  [[nodiscard]] GameFont gameFont() const;
   // Sets a field's text and styles it with the game's font (the text shows
   // even when the font service is missing).
   void setText(rt::DisplayObject* field, const std::string& text, double size,
@@ -270,9 +271,8 @@ class SequenceGame : public shell::MiniGame {
   // Level selection.
   std::vector<rt::MovieClip*> SelectionArr;
   int m_pageCount = 0;  // pages at the last building of the list
-  double ButtonScaleX = 1, ButtonScaleY = 1;
-  std::shared_ptr<rt::Container> m_listContainer, m_listContent;
-  std::unique_ptr<shell::ScrollController> m_scroller;
+  PressShrink m_pressShrink;
+  LevelList m_list;
   std::weak_ptr<rt::DisplayObject> m_fakeClip;
 
   // Strip and palette.

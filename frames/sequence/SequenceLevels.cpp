@@ -1,49 +1,21 @@
 #include "frames/sequence/SequenceLevels.h"
 
-#include <charconv>
-
 #include "platform/Log.h"
 
 namespace frames {
 namespace {
-
-std::string_view trim(std::string_view s) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-std::optional<int> number(std::string_view s) {
-  s = trim(s);
-  if (s.empty()) return std::nullopt;
-  int v = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  return v;
-}
 
 bool isFacing(const std::string& d) { return d == "up" || d == "down" || d == "left" || d == "right"; }
 bool isWord(const std::string& w) { return isFacing(w) || w == "w"; }
 
 }  // namespace
 
-std::optional<Cell> parseCell(std::string_view text) {
-  const auto comma = text.find(',');
-  if (comma == std::string_view::npos) return std::nullopt;
-  const auto r = number(text.substr(0, comma)), c = number(text.substr(comma + 1));
-  if (!r || !c) return std::nullopt;
-  return Cell{*r, *c};
-}
-
-std::string cellName(Cell c) { return "g_" + std::to_string(c.row) + "_" + std::to_string(c.col); }
-
 std::vector<std::string> answerWords(const std::string& answer) {
   std::vector<std::string> out;
   size_t from = 0;
   while (from <= answer.size()) {
     const size_t at = answer.find('_', from);
-    const std::string part(trim(std::string_view(answer).substr(from, at == std::string::npos ? std::string::npos : at - from)));
+    const std::string part(trimBlank(std::string_view(answer).substr(from, at == std::string::npos ? std::string::npos : at - from)));
     if (!part.empty()) out.push_back(part);
     if (at == std::string::npos) break;
     from = at + 1;
@@ -83,14 +55,9 @@ std::vector<SequenceLevel> readSequenceLevels(const pugi::xml_document& doc, con
     for (pugi::xml_node child : node.children()) {
       if (child.type() != pugi::node_element) continue;
       const std::string name = child.name();
-      const std::string text(trim(child.text().get()));
+      const std::string text(trimBlank(child.text().get()));
       lv.elements.emplace_back(name, text);
-      std::vector<Cell>* list = name == "stars"    ? &lv.stars
-                                : name == "walls"  ? &lv.walls
-                                : name == "floors" ? &lv.floors
-                                : name == "stairs" ? &lv.stairs
-                                : name == "spikes" ? &lv.spikes
-                                                   : nullptr;
+      std::vector<Cell>* list = cellListOf(lv, name);
       if (list) {
         if (auto c = cellOf(name, text)) list->push_back(*c);
       } else if (name == "player") {

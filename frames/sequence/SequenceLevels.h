@@ -7,19 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "frames/common/BoardCells.h"
+
 namespace frames {
-
-// A board cell, row and column counted from 0 (row 0 on top).
-struct Cell {
-  int row = -1, col = -1;
-  friend bool operator==(const Cell&, const Cell&) = default;
-};
-
-// "1,3" -> row 1, column 3 (blank space around the numbers is allowed);
-// nothing for any other text.
-[[nodiscard]] std::optional<Cell> parseCell(std::string_view text);
-// The cell clip's name: "g_1_3".
-[[nodiscard]] std::string cellName(Cell c);
 
 // One level of a sequence game's level file, as read.
 struct SequenceLevel {

@@ -67,11 +67,8 @@ bool SequenceGame::enterLevel(int page, int position) {
 
 void SequenceGame::closeLevelList() {
   // The level list goes; the game's back button is the way out.
-  if (m_listContainer) {
-    m_scroller.reset();
-    if (m_listContainer->parent()) m_listContainer->parent()->removeChild(m_listContainer.get());
-    m_listContainer.reset();
-    m_listContent.reset();
+  if (m_list.built()) {
+    m_list.remove();
     SelectionArr.clear();  // the pages go with the list
   }
   if (backBtn) backBtn->setVisible(true);

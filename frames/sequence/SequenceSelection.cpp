@@ -3,6 +3,7 @@
 // and reset-progress dialogs.
 #include <algorithm>
 
+#include "frames/common/SelectionScreen.h"
 #include "frames/sequence/SequenceGame.h"
 #include "platform/Log.h"
 #include "platform/TextField.h"
@@ -10,10 +11,6 @@
 
 namespace frames {
 namespace {
-
-void toFront(rt::DisplayObject* o) {
-  if (o && o->parent()) o->parent()->setChildIndex(o, o->parent()->numChildren() - 1);
-}
 
 rt::MovieClip* childClip(rt::Container* parent, const std::string& name) {
   return parent ? dynamic_cast<rt::MovieClip*>(parent->getChildByName(name)) : nullptr;
@@ -34,10 +31,7 @@ void SequenceGame::call_ShiftSelScreen() {
   if (backBtn) backBtn->setVisible(false);
   if (homeBtn) homeBtn->setVisible(true);
   SelectionArr.clear();
-  m_scroller.reset();
-  if (m_listContainer && m_listContainer->parent()) m_listContainer->parent()->removeChild(m_listContainer.get());
-  m_listContainer.reset();
-  m_listContent.reset();
+  m_list.remove();
 
   // The background of the category.
   if (auto* bg = part(_mainMc.get(), "bg")) {
@@ -63,38 +57,14 @@ void SequenceGame::call_ShiftSelScreen() {
   if (SelectionArr.empty()) rt::log("the art has no level pages (selectionScreen1..)");
   m_pageCount = static_cast<int>(SelectionArr.size());
 
-  // The list: the pages stacked in a content clip inside a transparent
-  // container that catches the drags, then the spacer under the last page.
-  m_listContent = std::make_shared<rt::Container>();
-  m_listContent->setName("levelList");
-  m_listContainer = std::make_shared<rt::Container>();
-  m_listContainer->setName("levelListContainer");
-  m_listContainer->graphics().beginFill(0x000000, 0);
-  m_listContainer->graphics().drawRect(0, 0, W, H);
-  m_listContainer->graphics().endFill();
-  m_listContainer->setPos(0, m_values.layout.listTop * H);
-  _mainMc->addChild(m_listContainer);
-  m_listContainer->addChild(m_listContent);
-  for (size_t i = 0; i < SelectionArr.size(); ++i) {
-    rt::MovieClip* page = SelectionArr[i];
-    m_listContent->addChild(_mainMc->childPtr(page));
-    page->setY(0.45 * H + static_cast<double>(i) * 0.9 * page->height());
-  }
-  if (auto* fake = part(_mainMc.get(), "fakeClip")) {
-    const double firstH = SelectionArr.empty() ? 0 : SelectionArr.front()->height();
-    fake->setPos(W / 2, 0.3 * H + static_cast<double>(SelectionArr.size()) * 0.9 * firstH);
-    m_fakeClip = _mainMc->childPtr(fake);
-    m_listContent->addChild(_mainMc->childPtr(fake));
-  }
-
-  // Scroll at once so that the page of the level last started stands at the top.
-  m_scroller = std::make_unique<shell::ScrollController>(m_listContainer.get(), m_listContent.get(), false,
-                                                         m_values.layout.verticalScroll, rt::Rect{0, 0, W, H});
-  if (!SelectionArr.empty()) {
-    const int sel = std::clamp(m_progress.curSelction, 0, static_cast<int>(SelectionArr.size()) - 1);
-    const rt::MovieClip* page = SelectionArr[sel];
-    m_scroller->scrollTo(0, page->y() - page->height() / 2);
-  }
+  // The list: the pages stacked, then the spacer under the last page;
+  // scrolled at once so that the page of the level last started stands at the top.
+  auto* fake = part(_mainMc.get(), "fakeClip");
+  if (fake) m_fakeClip = _mainMc->childPtr(fake);
+  m_list.build(*_mainMc, SelectionArr, fake, W, H, m_values.layout.listTop, 0.45, 0.3,
+               m_values.layout.verticalScroll);
+  if (!SelectionArr.empty())
+    m_list.scrollToScreen(*SelectionArr[std::clamp(m_progress.curSelction, 0, static_cast<int>(SelectionArr.size()) - 1)]);
 
   // Where the title starts: at button 1's left edge, or right of the home button.
   double x0 = 0;
@@ -111,7 +81,7 @@ void SequenceGame::call_ShiftSelScreen() {
     header->setPos(W / 2, 0);
     header->setMouseEnabled(false);
     header->setMouseChildren(false);
-    toFront(header);
+    header->bringToFront();
   }
   // The title block: the category badge and the game's name.
   if (auto* title = part(_mainMc.get(), "GameTitle")) {
@@ -125,7 +95,7 @@ void SequenceGame::call_ShiftSelScreen() {
       setText(badge->getChildByName("txt"), gameText(gtype), 30, colour);
     }
     setText(title->getChildByName("Nametxt"), gameText(m_values.gameName), 45, "0x545454");
-    toFront(title);
+    title->bringToFront();
   }
   // The Reset button at the top right.
   if (auto* reset = part(_mainMc.get(), "resetGame")) {
@@ -133,14 +103,13 @@ void SequenceGame::call_ShiftSelScreen() {
     reset->setPos(iphoneX ? W - 0.05 * W : W - 0.01 * W, 0.03 * H);
     setText(reset->getChildByName("txt"), gameText("Reset"), 22, "0x545454");
     reset->addEventListener(rt::ev::CLICK, [this](rt::Event&) { rstPopup(); }, {"rstPopup", false, gameToken()});
-    toFront(reset);
+    reset->bringToFront();
   }
 }
 
 void SequenceGame::armLevelButton(rt::MovieClip* button, int page, int position) {
   const int number = position + kLevelsPerPage * (page - 1);
-  button->addEventListener(rt::ev::MOUSE_DOWN, [this, button](rt::Event&) { onMouseDown(button); },
-                           {"onMouseDown", false, gameToken()});
+  m_pressShrink.arm(button, SCALE_DOWN, [] { shell::playClickSound2(); }, gameToken());
   setText(button->getChildByName("txt"), std::to_string(number), 60, "0x545454");
   const bool open = position <= m_progress.openButtons(page - 1) && playable(number - 1);
   button->gotoAndStop(open ? 1 : 2);
@@ -154,55 +123,15 @@ void SequenceGame::armLevelButton(rt::MovieClip* button, int page, int position)
   }
 }
 
-void SequenceGame::onMouseDown(rt::MovieClip* button) {
-  ButtonScaleX = button->scaleX();
-  ButtonScaleY = button->scaleY();
-  shell::playClickSound2();
-  button->setScale(SCALE_DOWN);
-  button->addEventListener(rt::ev::ROLL_OUT, [this, button](rt::Event&) { onMouseUp(button); },
-                           {"onMouseUp", false, gameToken()});
-}
-
-void SequenceGame::onMouseUp(rt::MovieClip* button) {
-  button->removeEventListener(rt::ev::ROLL_OUT, "onMouseUp");
-  button->setScaleX(ButtonScaleX);
-  button->setScaleY(ButtonScaleY);
-}
-
 void SequenceGame::popUpFunction() {
-  auto* d = part(_mainMc.get(), "dialog");
-  if (!d) return;
-  d->setVisible(true);
-  scalingheight(d, 1.01);
-  d->setPos(_width / 2, _height / 2);
-  toFront(d);
-  setText(d->findPath("popUP/txt"), gameText("Clear previous levels to unlock this level"), 50, "0x545454");
-  // One tap on the dialog closes it.
-  d->addEventListener(rt::ev::CLICK, [d](rt::Event&) {
-    d->setVisible(false);
-    d->removeEventListener(rt::ev::CLICK, "closeDialog");
-  }, {"closeDialog", false, gameToken()});
+  showLockedDialog(part(_mainMc.get(), "dialog"), _width, _height, [this](const std::string& k) { return gameText(k); },
+                   gameFont(), gameToken());
 }
 
 void SequenceGame::rstPopup() {
-  auto* rp = part(_mainMc.get(), "resetPopup");
-  if (!rp) return;
-  rp->gotoAndStop(1);
-  rp->setVisible(true);
-  scalingheight(rp, 1.01);
-  rp->setPos(_width / 2, _height / 2);
-  toFront(rp);
-  setText(rp->findPath("popUP/txt1"), gameText("Do you want to reset all the levels ?"), 55, "0x545454");
-  if (auto* cancel = part(rp, "cancelbtn"))
-    cancel->addEventListener(rt::ev::CLICK, [rp](rt::Event&) { rp->setVisible(false); }, {"cancelbtn", false, gameToken()});
-  if (auto* ok = part(rp, "Okbtn"))
-    ok->addEventListener(rt::ev::CLICK, [this, rp](rt::Event&) {
-      // Only the confirmation shows; nothing is cleared before its OK.
-      rp->gotoAndStop(2);
-      setText(rp->findPath("popUP/txt2"), gameText("All levels of this game have been reset."), 55, "0x545454");
-      if (auto* done = part(rp, "OK"))
-        done->addEventListener(rt::ev::CLICK, [this](rt::Event&) { resetLevels(); }, {"resetLevels", false, gameToken()});
-    }, {"Okbtn", false, gameToken()});
+  // Only the confirmation shows; nothing is cleared before its OK.
+  showResetPopup(part(_mainMc.get(), "resetPopup"), _width, _height,
+                 [this](const std::string& k) { return gameText(k); }, gameFont(), gameToken(), [this] { resetLevels(); });
 }
 
 void SequenceGame::resetLevels() {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "FrameFixture.h"
-#include "frames/sequence/CategoryTable.h"
+#include "frames/common/CategoryTable.h"
 #include "frames/sequence/SequenceLevels.h"
 #include "frames/sequence/SequenceProgress.h"
 #include "frames/sequence/SequenceValues.h"

@@ -10,8 +10,11 @@ struct CategoryTitle {
   std::string colour;  // "0xD746FF"
 };
 
-// The sequence games' table: "SEQ", "LOOP", "FNC", "ADV", "DEB", "ARR",
-// "CRD" and "SIMPLE"; any other code has no row.
+// All nine category codes: "SEQ", "LOOP", "FNC", "ADV", "DEB", "ARR", "CRD",
+// "SIMPLE" and "BASIC"; any other code has no row.
+[[nodiscard]] std::optional<CategoryTitle> categoryRow(const std::string& code);
+
+// The sequence and program-list games' codes: every row but "BASIC".
 [[nodiscard]] std::optional<CategoryTitle> categoryTitle(const std::string& code);
 
 }  // namespace frames
