@@ -34,12 +34,7 @@ Outcome OneStepRun::failHere() {
 // while each holds its expected piece and the next holds a piece; the
 // piece where the walk stops gives the cue. Nothing found keeps the last.
 void OneStepRun::facingCue(Dir d) {
-  auto inRange = [&](Cell c) {
-    if (!exists(c)) return false;
-    if (d == Dir::Right && c.col > m_rules.col - 1) return false;
-    if (d == Dir::Back && c.row > m_rules.row - 2) return false;
-    return true;
-  };
+  auto inRange = [&](Cell c) { return inScan(c, d); };
   Cell x = m_cell.step(d);
   if (!inRange(x)) return;
   for (;;) {

@@ -10,11 +10,6 @@ const shell::GameRegistry::Registrar reg("ZedeZorero", [](rt::Stage& s) { return
 constexpr const char* kChomp = "CommonSounds/chomp1 edited.mp3";
 constexpr const char* kBurp = "CommonSounds/Burp1 edited.mp3";
 
-rt::MovieClip* clipIn(rt::DisplayObject* parent, const char* name) {
-  auto* c = dynamic_cast<rt::Container*>(parent);
-  return c ? dynamic_cast<rt::MovieClip*>(c->getChildByName(name)) : nullptr;
-}
-
 }  // namespace
 
 frames::pathtile::PathTileValues ZedeZorero::slimeValues() {
@@ -67,7 +62,7 @@ void ZedeZorero::goalAnimation(const frames::pathtile::Outcome& end) {
     g->gotoAndStop(6);
     if (auto* food = g->getChildByName("victory")) food->setVisible(false);
   }
-  auto* inner = ch ? (ch->gotoAndStop(3), clipIn(ch, "inner")) : nullptr;
+  auto* inner = ch ? (ch->gotoAndStop(3), childClip(ch, "inner")) : nullptr;
   if (!inner) {
     pathCompleted();
     return;
@@ -78,7 +73,7 @@ void ZedeZorero::goalAnimation(const frames::pathtile::Outcome& end) {
   cue(inner, 23, [this] { playOn(sndChannelnew, kBurp); });
   cue(inner, inner->totalFrames(), [this] {
     if (auto* c = character()) {
-      if (auto* in2 = clipIn(c, "inner")) in2->gotoAndStop(1);
+      if (auto* in2 = childClip(c, "inner")) in2->gotoAndStop(1);
       c->gotoAndStop(1);
     }
     pathCompleted();

@@ -9,11 +9,6 @@ const shell::GameRegistry::Registrar reg("ZozavAzivad", [](rt::Stage& s) { retur
 
 constexpr const char* kUfo = "CommonSounds/Ufo1 edited satellite.mp3";
 
-rt::MovieClip* clipIn(rt::DisplayObject* parent, const char* name) {
-  auto* c = dynamic_cast<rt::Container*>(parent);
-  return c ? dynamic_cast<rt::MovieClip*>(c->getChildByName(name)) : nullptr;
-}
-
 }  // namespace
 
 frames::pathtile::PathTileValues ZozavAzivad::alienValues() {
@@ -40,7 +35,7 @@ ZozavAzivad::ZozavAzivad(rt::Stage& stage) : PathTileGame(stage, alienValues()) 
 
 void ZozavAzivad::animateLeg(const frames::pathtile::Outcome& leg, bool first) {
   PathTileGame::animateLeg(leg, first);
-  if (auto* inner = clipIn(character(), "inner")) inner->gotoAndPlay(1);  // the walk cycle starts anew each leg
+  if (auto* inner = childClip(character(), "inner")) inner->gotoAndPlay(1);  // the walk cycle starts anew each leg
 }
 
 void ZozavAzivad::goalAnimation(const frames::pathtile::Outcome& end) {
@@ -51,27 +46,27 @@ void ZozavAzivad::goalAnimation(const frames::pathtile::Outcome& end) {
   const frames::pathtile::Cell goal = end.to;
   auto* g = cellAt(goal);
   const auto last = frames::pathtile::parsePiece(currentLevel().answer.back());
-  auto* victory = g ? (g->gotoAndStop(6), toFront(g), clipIn(g, "victory")) : nullptr;
+  auto* victory = g ? (g->gotoAndStop(6), toFront(g), childClip(g, "victory")) : nullptr;
   if (!victory || !last) {
     pathCompleted();
     return;
   }
   // The alien climbs in from the side the path leads in, then the saucer lifts off.
   victory->gotoAndStop(frames::pathtile::wordOf(last->exit));
-  auto* enter = clipIn(victory, "vicAnim");
+  auto* enter = childClip(victory, "vicAnim");
   if (!enter) {
     pathCompleted();
     return;
   }
   enter->gotoAndPlay(1);
   cue(enter, enter->totalFrames(), [this, goal] {
-    auto* v = clipIn(cellAt(goal), "victory");
-    auto* lift = v ? (v->gotoAndStop(6), clipIn(v, "vicAnim")) : nullptr;
+    auto* v = childClip(cellAt(goal), "victory");
+    auto* lift = v ? (v->gotoAndStop(6), childClip(v, "vicAnim")) : nullptr;
     playOn(sndChannelnew, kUfo);
     playOn(starSndChannel, frames::pathtile::kChimeSound);
     auto done = [this, goal] {
-      if (auto* v2 = clipIn(cellAt(goal), "victory")) {
-        if (auto* a = clipIn(v2, "vicAnim")) a->gotoAndStop(1);
+      if (auto* v2 = childClip(cellAt(goal), "victory")) {
+        if (auto* a = childClip(v2, "vicAnim")) a->gotoAndStop(1);
         v2->gotoAndStop(1);
       }
       if (auto* c = cellAt(goal)) c->setVisible(false);
