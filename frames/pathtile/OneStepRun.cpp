@@ -34,12 +34,7 @@ Outcome OneStepRun::failHere() {
 // while each holds its expected piece and the next holds a piece; the
 // piece where the walk stops gives the cue. Nothing found keeps the last.
 void OneStepRun::facingCue(Dir d) {
-  auto inRange = [&](Cell c) {
-    if (!exists(c)) return false;
-    if (d == Dir::Right && c.col > m_rules.col - 1) return false;
-    if (d == Dir::Back && c.row > m_rules.row - 2) return false;
-    return true;
-  };
+  auto inRange = [&](Cell c) { return inScan(c, d); };
   Cell x = m_cell.step(d);
   if (!inRange(x)) return;
   for (;;) {
@@ -86,18 +81,8 @@ Outcome OneStepRun::next() {
       o.to = m_cell;  // nowhere to go: a hop in place, then the run fails
       m_failNext = true;
     }
-  } else {
-    m_movement = d;
-    if (target == L.goal) {
-      m_ended = true;
-      o.kind = Outcome::Kind::Goal;
-      o.to = target;
-      o.cells = 0;
-      return o;
-    }
-    if (!exists(target) || pieceOn(target).empty()) return failHere();
-    o.to = target;
   }
+  // The character turns as the move is set up, before the cell ahead is judged.
   switch (m_steps.mirror) {
     case OneStepRules::Mirror::Cue:
       m_mirrored = (m_endFace.size() > 1 && m_endFace[1] == "left") || (m_endFace.size() > 2 && m_endFace[2] == "left");
@@ -110,6 +95,22 @@ Outcome OneStepRun::next() {
       break;
   }
   o.mirrored = m_mirrored;
+  if (!m_steps.landsOnGoal) {
+    m_movement = d;
+    if (target == L.goal) {
+      m_ended = true;
+      o.kind = Outcome::Kind::Goal;
+      o.to = target;
+      o.cells = 0;
+      return o;
+    }
+    if (!exists(target) || pieceOn(target).empty()) {
+      Outcome f = failHere();
+      f.mirrored = m_mirrored;
+      return f;
+    }
+    o.to = target;
+  }
   m_movement = d;
   m_cell = o.to;
   ++m_scaleCount;

@@ -28,7 +28,8 @@ struct OneStepRules {
 // - Leg: one cell (`cells` 1). `fall` when the target holds neither a
 //   piece nor the goal; `from == to` for a hop in place at the board's edge
 //   (the next call then fails).
-// - Goal: standing on the goal (landing), or the goal ahead (`to` the goal).
+// - Goal: standing on the goal (landing), or the goal ahead (`to` the goal,
+//   `mirrored` the facing the character turned to).
 // - Fail: a piece entered from another side, a fall ended, the edge, or
 //   (judging ahead) a cell ahead that is missing or holds no piece.
 class OneStepRun : public StraightRun {

@@ -299,18 +299,20 @@ std::optional<Cell> StraightRun::goalTest(Dir d) const {
   return std::nullopt;
 }
 
+bool StraightRun::inScan(Cell c, Dir d) const {
+  if (!exists(c)) return false;
+  if (d == Dir::Right && c.col > m_rules.col - 1) return false;
+  if (d == Dir::Back && c.row > m_rules.row - 2) return false;
+  return true;
+}
+
 Outcome StraightRun::scan(Dir d) {
   Outcome o;
   o.kind = Outcome::Kind::Leg;
   o.from = m_cell;
   o.dir = d;
   Cell stop = m_cell;
-  auto within = [&](Cell c) {
-    if (!exists(c)) return false;
-    if (d == Dir::Right && c.col > m_rules.col - 1) return false;
-    if (d == Dir::Back && c.row > m_rules.row - 2) return false;
-    return true;
-  };
+  auto within = [&](Cell c) { return inScan(c, d); };
   Cell x = m_cell.step(d);
   while (within(x)) {
     ++o.cells;

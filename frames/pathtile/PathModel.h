@@ -170,6 +170,9 @@ class StraightRun {
   // records (the cell ahead, or the character's own at the edge).
   [[nodiscard]] std::optional<Cell> goalTest(Dir d) const;
   [[nodiscard]] Outcome scan(Dir d);
+  // Whether `c` lies within a scan in `d`: on the board, legs right up to
+  // column `col` - 1 and legs down up to row `row` - 2.
+  [[nodiscard]] bool inScan(Cell c, Dir d) const;
 
   const PathBoard& m_board;
   RunRules m_rules;

@@ -80,6 +80,11 @@ void PathTileGame::playSound(const std::string& path) {
   if (!path.empty()) rt::playSound(path, levelToken());
 }
 
+rt::MovieClip* PathTileGame::childClip(rt::DisplayObject* parent, const char* name) {
+  auto* c = dynamic_cast<rt::Container*>(parent);
+  return c ? dynamic_cast<rt::MovieClip*>(c->getChildByName(name)) : nullptr;
+}
+
 void PathTileGame::playOn(std::shared_ptr<rt::SoundChannel>& channel, const std::string& path) {
   stopChannel(channel);
   if (path.empty()) return;

@@ -12,11 +12,6 @@ const shell::GameRegistry::Registrar reg("DidoviDozo", [](rt::Stage& s) { return
 constexpr const char* kCroak = "CommonSounds/Frog1 edited frog croak.mp3";
 constexpr const char* kSplash = "CommonSounds/WaterLightObjectFall13 edited frog.mp3";
 
-rt::MovieClip* clipIn(rt::DisplayObject* parent, const char* name) {
-  auto* c = dynamic_cast<rt::Container*>(parent);
-  return c ? dynamic_cast<rt::MovieClip*>(c->getChildByName(name)) : nullptr;
-}
-
 }  // namespace
 
 frames::pathtile::PathTileValues DidoviDozo::frogValues() {
@@ -56,7 +51,7 @@ void DidoviDozo::animateLeg(const frames::pathtile::Outcome& leg, bool first) {
   if (!ch) return;
   ch->gotoAndStop(4);
   legTween(leg);
-  auto* inner = clipIn(ch, "inner");
+  auto* inner = childClip(ch, "inner");
   if (!inner) return;
   inner->gotoAndPlay(1);
   cue(inner, std::max(1, inner->totalFrames() - 6), [this] { playOn(sndChannelnew, kSplash); });
@@ -77,7 +72,7 @@ void DidoviDozo::wrongFunc() {
   if (phase() != Phase::Failing || !m_falling) return;
   m_falling = false;
   if (auto* ch = character()) {
-    if (auto* inner = clipIn(ch, "inner")) inner->gotoAndStop(1);
+    if (auto* inner = childClip(ch, "inner")) inner->gotoAndStop(1);
     ch->gotoAndStop(1);
     ch->setVisible(false);
   }
@@ -89,7 +84,7 @@ void DidoviDozo::goalAnimation(const frames::pathtile::Outcome& end) {
   stopChannel(sndChannelnew);
   auto* ch = character();
   if (ch) ch->gotoAndStop(3);
-  auto* inner = clipIn(ch, "inner");
+  auto* inner = childClip(ch, "inner");
   if (!inner) {
     pathCompleted();
     return;
@@ -99,13 +94,13 @@ void DidoviDozo::goalAnimation(const frames::pathtile::Outcome& end) {
   const frames::pathtile::Cell goal = end.to;
   cue(inner, inner->totalFrames(), [this, goal] {
     if (auto* c = character()) {
-      if (auto* in2 = clipIn(c, "inner")) in2->gotoAndStop(1);
+      if (auto* in2 = childClip(c, "inner")) in2->gotoAndStop(1);
       c->gotoAndStop(1);
     }
     auto* g = cellAt(goal);
     if (g) g->gotoAndStop(6);
-    auto* victory = clipIn(g, "victory");
-    auto* anim = victory ? (victory->gotoAndStop(2), clipIn(victory, "vicAnim")) : nullptr;
+    auto* victory = childClip(g, "victory");
+    auto* anim = victory ? (victory->gotoAndStop(2), childClip(victory, "vicAnim")) : nullptr;
     playOn(starSndChannel, frames::pathtile::kChimeSound);
     if (!anim) {
       pathCompleted();
@@ -113,7 +108,7 @@ void DidoviDozo::goalAnimation(const frames::pathtile::Outcome& end) {
     }
     anim->gotoAndPlay(1);
     cue(anim, anim->totalFrames(), [this, goal] {
-      if (auto* v = clipIn(cellAt(goal), "victory")) v->gotoAndStop(1);
+      if (auto* v = childClip(cellAt(goal), "victory")) v->gotoAndStop(1);
       pathCompleted();
     });
   });

@@ -17,7 +17,8 @@ TEST(OneStepGamesInTheApp, TilesLaunchTheirGamesAndHomeReturns) {
   struct Game {
     const char *tile, *title;
   };
-  for (const Game& g : {Game{"DidoviDozo_BASIC", "Frog Crossing"}}) {
+  for (const Game& g : {Game{"DidoviDozo_BASIC", "Frog Crossing"}, Game{"ZozavAzivad_BASIC", "Alien Escape"},
+                      Game{"ZedeZorero_BASIC", "Hungry Slime"}}) {
     const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / ("onestep-launch-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     const std::string tile = g.tile;
