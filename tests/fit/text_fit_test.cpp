@@ -386,7 +386,8 @@ void walkPathTileGame(Walk& w, const char* tile) {
 }
 
 const char* const kPathTileGames[] = {"RuvodIvuVozir_BASIC", "StoneAgeMan_BASIC", "AmbulanceRide_BASIC",
-                                      "RabbitRun_BASIC"};
+                                      "RabbitRun_BASIC",     "DidoviDozo_BASIC",  "ZozavAzivad_BASIC",
+                                      "ZedeZorero_BASIC"};
 
 // ---- The desktop stand-ins of the phone services: consent form and advert.
 
