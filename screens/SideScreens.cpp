@@ -2,6 +2,7 @@
 
 #include "platform/Art.h"
 #include "platform/Log.h"
+#include "screens/FeedbackPage.h"
 #include "screens/ParentalGate.h"
 #include "screens/RateDialog.h"
 #include "screens/SettingsPage.h"
@@ -20,7 +21,8 @@ std::unique_ptr<SideScreens>& currentSet() {
 SideScreens::SideScreens(shell::DoccumentClass& shell)
     : m_shell(shell), m_root(shell.root), m_gate(std::make_unique<ParentalGate>(*this)),
       m_settings(std::make_unique<SettingsPage>(*this)),
-      m_rate(std::make_unique<RateDialog>(*this)) {}
+      m_rate(std::make_unique<RateDialog>(*this)),
+      m_feedback(std::make_unique<FeedbackPage>(*this)) {}
 
 SideScreens::~SideScreens() { m_scope.cancel(); }
 
@@ -60,6 +62,9 @@ void install() {
   };
   hooks.settingsPage = [] {
     if (auto* doc = shell::DoccumentClass::instance) SideScreens::of(*doc).settings().show();
+  };
+  hooks.feedbackPage = [] {
+    if (auto* doc = shell::DoccumentClass::instance) SideScreens::of(*doc).feedback().show();
   };
 }
 
