@@ -225,4 +225,28 @@ TEST_F(SurveyTest, APostStillInFlightWhenTheParentLeavesIsIgnored) {
   EXPECT_EQ(doc->root->currentFrame(), 4);
 }
 
+TEST_F(ScreensTest, AQuestionFileOutsideTheFormsLimitsIsNotShown) {
+  const std::string two = R"(<fileman question="B" chooseOpt="radioBtn" optNum="2"><optionText>y</optionText><optionText>n</optionText></fileman>)";
+  struct Case {
+    std::string first;
+    bool read;
+  };
+  for (const Case& c : {
+           Case{R"(<fileman question="A" chooseOpt="chkBoxBtn" optNum="1"><optionText>x</optionText></fileman>)", true},
+           Case{R"(<fileman question="A" chooseOpt="radioBtn" optNum="3"><optionText>x</optionText></fileman>)", false},
+           Case{R"(<fileman question="A" chooseOpt="radioBtn" optNum="1"><optionText>x, y</optionText></fileman>)", false},
+           Case{"", false},  // one question only
+       }) {
+    SCOPED_TRACE(c.first);
+    screens::feedBack_Act survey(runtime.stage());
+    EXPECT_EQ(survey.readQuestions("<feedback_page>" + c.first + two + "</feedback_page>"), c.read);
+    EXPECT_EQ(survey.questionArr2.size(), c.read ? 2u : 0u);
+  }
+  // Seven options: more rows than the art has.
+  std::string seven = R"(<fileman question="A" chooseOpt="radioBtn" optNum="7">)";
+  for (int i = 0; i < 7; ++i) seven += "<optionText>o" + std::to_string(i) + "</optionText>";
+  screens::feedBack_Act survey(runtime.stage());
+  EXPECT_FALSE(survey.readQuestions("<feedback_page>" + seven + "</fileman>" + two + "</feedback_page>"));
+}
+
 }  // namespace
