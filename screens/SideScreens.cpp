@@ -41,14 +41,15 @@ SideScreens& SideScreens::of(shell::DoccumentClass& shell) {
 
 SideScreens* SideScreens::current() { return currentSet().get(); }
 
-void SideScreens::withArt(std::function<void()> then) {
+void SideScreens::withArt(std::function<void()> then, std::function<void()> failed) {
   rt::ArtLibrary& art = rt::ArtLibrary::instance();
   if (art.packageLoaded(ART)) {
     then();
     return;
   }
-  art.load(ART, std::move(then), [](const std::string& message) {
+  art.load(ART, std::move(then), [failed = std::move(failed)](const std::string& message) {
     rt::log(std::string("side screens: ") + ART + " not loaded: " + message);
+    if (failed) failed();
   }, m_scope.token());
 }
 

@@ -37,9 +37,9 @@ class SideScreens {
   static SideScreens* current();
 
   // Runs `then` once the side screens' art is in the class name space: at
-  // once when it is, else when the package has loaded (nothing when it
-  // failed: that is logged and the screen stays closed).
-  void withArt(std::function<void()> then);
+  // once when it is, else when the package has loaded; when it cannot load,
+  // that is logged, `failed` runs and the screen stays closed.
+  void withArt(std::function<void()> then, std::function<void()> failed = nullptr);
 
   [[nodiscard]] shell::DoccumentClass& shell() const { return m_shell; }
   [[nodiscard]] ParentalGate& gate() const { return *m_gate; }
