@@ -82,6 +82,10 @@ void ParentalGate::setParentalLock() {
     texts.styleLangText(panel->getChildByName("forParentTxt"), 107, "0x0066FF");
     texts.styleLangText(panel->getChildByName("birthYearText"), 108, "0x000000");
     parentalGateSound = shell::SoundManager::getInstance().playSound(PROMPT);
+  }, [this] {
+    // Without its art the gate stays closed and nothing behind it opens.
+    m_opening = false;
+    m_shell.isSetting = false;
   });
 }
 

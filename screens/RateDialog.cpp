@@ -29,7 +29,7 @@ void RateDialog::rateTheApp() {
   m_screens.withArt([this] {
     m_opening = false;
     if (!rateOptionDialogs) addRateDialogOption();
-  });
+  }, [this] { m_opening = false; });
 }
 
 void RateDialog::addRateDialogOption() {

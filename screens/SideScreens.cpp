@@ -2,6 +2,7 @@
 
 #include "platform/Art.h"
 #include "platform/Log.h"
+#include "screens/FeedbackPage.h"
 #include "screens/ParentalGate.h"
 #include "screens/RateDialog.h"
 #include "screens/SettingsPage.h"
@@ -20,7 +21,8 @@ std::unique_ptr<SideScreens>& currentSet() {
 SideScreens::SideScreens(shell::DoccumentClass& shell)
     : m_shell(shell), m_root(shell.root), m_gate(std::make_unique<ParentalGate>(*this)),
       m_settings(std::make_unique<SettingsPage>(*this)),
-      m_rate(std::make_unique<RateDialog>(*this)) {}
+      m_rate(std::make_unique<RateDialog>(*this)),
+      m_feedback(std::make_unique<FeedbackPage>(*this)) {}
 
 SideScreens::~SideScreens() { m_scope.cancel(); }
 
@@ -39,14 +41,15 @@ SideScreens& SideScreens::of(shell::DoccumentClass& shell) {
 
 SideScreens* SideScreens::current() { return currentSet().get(); }
 
-void SideScreens::withArt(std::function<void()> then) {
+void SideScreens::withArt(std::function<void()> then, std::function<void()> failed) {
   rt::ArtLibrary& art = rt::ArtLibrary::instance();
   if (art.packageLoaded(ART)) {
     then();
     return;
   }
-  art.load(ART, std::move(then), [](const std::string& message) {
+  art.load(ART, std::move(then), [failed = std::move(failed)](const std::string& message) {
     rt::log(std::string("side screens: ") + ART + " not loaded: " + message);
+    if (failed) failed();
   }, m_scope.token());
 }
 
@@ -60,6 +63,9 @@ void install() {
   };
   hooks.settingsPage = [] {
     if (auto* doc = shell::DoccumentClass::instance) SideScreens::of(*doc).settings().show();
+  };
+  hooks.feedbackPage = [] {
+    if (auto* doc = shell::DoccumentClass::instance) SideScreens::of(*doc).feedback().show();
   };
 }
 

@@ -15,6 +15,7 @@ namespace screens {
 class ParentalGate;
 class SettingsPage;
 class RateDialog;
+class FeedbackPage;
 
 // The side screens of one shell: the parental gate, the settings page, the
 // rate dialog and the feedback page. One set lives per root clip of the
@@ -36,14 +37,15 @@ class SideScreens {
   static SideScreens* current();
 
   // Runs `then` once the side screens' art is in the class name space: at
-  // once when it is, else when the package has loaded (nothing when it
-  // failed: that is logged and the screen stays closed).
-  void withArt(std::function<void()> then);
+  // once when it is, else when the package has loaded; when it cannot load,
+  // that is logged, `failed` runs and the screen stays closed.
+  void withArt(std::function<void()> then, std::function<void()> failed = nullptr);
 
   [[nodiscard]] shell::DoccumentClass& shell() const { return m_shell; }
   [[nodiscard]] ParentalGate& gate() const { return *m_gate; }
   [[nodiscard]] SettingsPage& settings() const { return *m_settings; }
   [[nodiscard]] RateDialog& rateDialog() const { return *m_rate; }
+  [[nodiscard]] FeedbackPage& feedback() const { return *m_feedback; }
 
  private:
   [[nodiscard]] bool serves(const shell::DoccumentClass& shell) const;
@@ -54,6 +56,7 @@ class SideScreens {
   std::unique_ptr<ParentalGate> m_gate;
   std::unique_ptr<SettingsPage> m_settings;
   std::unique_ptr<RateDialog> m_rate;
+  std::unique_ptr<FeedbackPage> m_feedback;
 };
 
 // Points the shell's side-screen hooks (shell/Neighbours.h) at these screens.

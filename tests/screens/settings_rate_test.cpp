@@ -67,10 +67,12 @@ TEST_F(SettingsTest, TheRowAndTheConsentButtonAreLaidOutAndArmedOnceEachVisit) {
   rt::records("UserDetails").set("canShowAds", "true");
   for (int visit = 0; visit < 3; ++visit) {
     // Through the feedback page and back: the page is set up again.
-    doc->root->gotoAndStop(6);
+    tap(onPage("FeedBackBtn"));
+    settle(200);
+    ASSERT_EQ(doc->root->currentFrame(), 6);
+    tap(doc->settings().backBtn.get());
     settle(50);
-    doc->root->gotoAndStop(4);
-    settle(50);
+    ASSERT_EQ(doc->root->currentFrame(), 4);
   }
   auto* sound = onPage("soundButton");
   auto* consent = onPage("ConsentButton");

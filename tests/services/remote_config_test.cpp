@@ -2,16 +2,11 @@
 // each use and true only for the exact text "true"; fetched from the settings
 // file or from a local address.
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
-#include <thread>
 
 #include "Support.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -112,61 +107,6 @@ TEST_F(RemoteConfigTest, TheVoiceOverSwitchIsAlwaysOn) {
   EXPECT_TRUE(RemoteConfigFirebase::VO_Active_GP());
 }
 
-// A server on 127.0.0.1 that answers each request with one fixed response.
-class LocalServer {
- public:
-  explicit LocalServer(std::string response) : m_response(std::move(response)) {
-    m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = 0;
-    EXPECT_EQ(::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-    EXPECT_EQ(::listen(m_fd, 4), 0);
-    socklen_t len = sizeof a;
-    ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &len);
-    m_port = ntohs(a.sin_port);
-    m_thread = std::thread([this] { serve(); });
-  }
-  ~LocalServer() {
-    m_stop = true;
-    m_thread.join();
-    ::close(m_fd);
-  }
-  [[nodiscard]] std::string url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(m_port) + path;
-  }
-
- private:
-  void serve() {
-    while (!m_stop) {
-      pollfd p{m_fd, POLLIN, 0};
-      if (::poll(&p, 1, 20) <= 0) continue;
-      const int c = ::accept(m_fd, nullptr, nullptr);
-      if (c < 0) continue;
-      std::string req;
-      char buf[1024];
-      while (req.find("\r\n\r\n") == std::string::npos) {
-        const ssize_t n = ::recv(c, buf, sizeof buf, 0);
-        if (n <= 0) break;
-        req.append(buf, static_cast<size_t>(n));
-      }
-      ::send(c, m_response.data(), m_response.size(), MSG_NOSIGNAL);
-      ::close(c);
-    }
-  }
-  std::string m_response;
-  int m_fd = -1;
-  int m_port = 0;
-  std::atomic<bool> m_stop{false};
-  std::thread m_thread;
-};
-
-std::string httpResponse(int status, const std::string& body) {
-  return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Type: application/json\r\nContent-Length: " +
-         std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-}
-
 TEST_F(RemoteConfigTest, TheSwitchCanComeFromALocalAddress) {
   struct Case {
     int status;
@@ -181,7 +121,7 @@ TEST_F(RemoteConfigTest, TheSwitchCanComeFromALocalAddress) {
     SCOPED_TRACE(c.body + " " + std::to_string(c.status));
     newRun();
     rt::records("UserDetails").clear();
-    LocalServer server(httpResponse(c.status, c.body));
+    cgtest::LoopbackServer server(c.status, c.body, 0, "application/json");
     set("remoteConfig.address=\"" + server.url("/config.json") + "\"");
     RemoteConfigFirebase::setup();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -165,7 +165,7 @@ def survey():
              '  <rect name="hit" x="0" y="0" w="700" h="60" fill="#ffffff" fillAlpha="0"/>',
              "</class>"] + button + [
         '<class name="SurveyPanel" frames="1">',
-        '  <roundrect name="card" px="-450" py="-320" w="900" h="640" radius="46" fill="#ffffff" stroke="'
+        '  <roundrect name="card" px="-530" py="-320" w="1060" h="640" radius="46" fill="#ffffff" stroke="'
         + ORANGE + '" strokeWidth="10"/>',
         '  <circle name="badge" x="-380" y="-255" r="40" fill="' + ORANGE + '"/>',
         '  <text name="queNum" x="-420" y="-284" w="80" h="60" size="40" color="#ffffff" align="center">1</text>',
