@@ -227,7 +227,8 @@ struct SequenceGameWalk {
 
 void winLevel(Walk& w, frames::SequenceGame& game, const frames::BoardRules& rules, const std::string& screen) {
   const frames::SequenceLevel& lv = game.levels()[static_cast<size_t>(game.level())];
-  const auto program = frames::solveLevel(lv, rules, static_cast<int>(game.strip().size()));
+  // The game's own model where it has one (pushing blocks), on the walk's rules.
+  const auto program = frames::solveLevel(lv, *frames::modelOf(game.values(), rules), static_cast<int>(game.strip().size()));
   ASSERT_TRUE(program) << screen << ": no winning program";
   for (const std::string& word : *program)
     for (const auto& [name, face] : game.values().keyFaces)
@@ -334,6 +335,7 @@ const SequenceGameWalk kSequenceGames[] = {
     {"VedeVuvOzu_SEQ", {1}},
     {"VedorudezAror_SEQ", {}},
     {"PopTheBalloons_SEQ", {}},
+    {"PushTheBlock_SEQ", {}},
 };
 
 // ---- The desktop stand-ins of the phone services: consent form and advert.
