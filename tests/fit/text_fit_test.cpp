@@ -336,6 +336,7 @@ const SequenceGameWalk kSequenceGames[] = {
     {"VedorudezAror_SEQ", {}},
     {"PopTheBalloons_SEQ", {}},
     {"PushTheBlock_SEQ", {}},
+    {"GarbageTruck_SEQ", {}},
 };
 
 // ---- The desktop stand-ins of the phone services: consent form and advert.
