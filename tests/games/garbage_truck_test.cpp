@@ -3,8 +3,7 @@
 // bounce then 500 ms, 501 ms for a blocked move), the collecting, the dump
 // that opens only after the last can, and Back mid-move.
 #include "games/sequence/GarbageTruck.h"
-#include "sequence_fixture.h"
-#include "services/RemoteConfigFirebase.h"
+#include "push_and_truck_fixture.h"
 
 namespace {
 
@@ -19,27 +18,10 @@ bool isPlaying(const std::string& path) {
 
 const std::string kEngine = "CommonSounds/fire truck movement.mp3";
 
-class TruckTest : public seqgames::SequenceGameTest {
+class TruckTest : public seqgames::NamedGameTest {
  protected:
-  void launch(const std::string& lang = "en") {
-    texts = loadTexts(lang);
-    SequenceGameTest::launch("GarbageTruck");
-  }
-  static void openAllLevels() {
-    rt::Record& rec = rt::records("GarbageTruck");
-    rec.set("unlockedLevels", rt::Value::List{16, 16, 16});
-    rec.set("curSelction", 0);
-    rec.set("currentselLevel", 1);
-    rt::Value::List done;
-    for (int i = 0; i < 45; ++i) done.push_back(true);
-    rec.set("Tutorials", done);
-    rec.flush();
-  }
-  static void allowAdverts(bool allowed) {
-    rt::Record& r = rt::records(services::RemoteConfigFirebase::RECORD);
-    r.set(services::RemoteConfigFirebase::KEY, allowed ? "true" : "false");
-    r.flush();
-  }
+  TruckTest() : NamedGameTest("GarbageTruck") {}
+  void openAllLevels() const { NamedGameTest::openAllLevels(45); }
   GarbageTruck& truck() { return dynamic_cast<GarbageTruck&>(*game); }
   // Starts `program` and returns the time of the press.
   double run(const std::vector<std::string>& program) {

@@ -6,8 +6,7 @@
 #include <pugixml.hpp>
 
 #include "games/sequence/PushTheBlock.h"
-#include "sequence_fixture.h"
-#include "services/RemoteConfigFirebase.h"
+#include "push_and_truck_fixture.h"
 
 namespace {
 
@@ -150,25 +149,10 @@ TEST(PushLevelFile, MarksAreReadAndAnUnknownMarkLocksTheLevel) {
 
 // ---- The shipped levels ---------------------------------------------------------
 
-class PushTest : public seqgames::SequenceGameTest {
+class PushTest : public seqgames::NamedGameTest {
  protected:
-  void launch(const std::string& lang = "en") {
-    texts = loadTexts(lang);
-    SequenceGameTest::launch("PushTheBlock");
-  }
-  static void openAllLevels() {
-    rt::Record& rec = rt::records("PushTheBlock");
-    rec.set("unlockedLevels", rt::Value::List{16, 16, 0});
-    rec.set("curSelction", 0);
-    rec.set("currentselLevel", 1);
-    rec.set("Tutorials", rt::Value::List{true});
-    rec.flush();
-  }
-  static void allowAdverts(bool allowed) {
-    rt::Record& r = rt::records(services::RemoteConfigFirebase::RECORD);
-    r.set(services::RemoteConfigFirebase::KEY, allowed ? "true" : "false");
-    r.flush();
-  }
+  PushTest() : NamedGameTest("PushTheBlock") {}
+  void openAllLevels() const { NamedGameTest::openAllLevels(30); }
   PushTheBlock& push() { return dynamic_cast<PushTheBlock&>(*game); }
 };
 
