@@ -79,6 +79,8 @@ class SequenceGame : public shell::MiniGame {
   [[nodiscard]] const rt::ClipPtr& mainClip() const { return _mainMc; }
   [[nodiscard]] const rt::ClipPtr& ownBackButton() const { return backBtn; }
   [[nodiscard]] const std::vector<rt::MovieClip*>& strip() const { return dispArr; }
+  // The channel of the sound of a lost run (values().sounds.failure).
+  [[nodiscard]] const GameChannel& failureChannel() const { return tryAgainSndChannel; }
   // The level list's pages, in order (empty while a level is played).
   [[nodiscard]] const std::vector<rt::MovieClip*>& levelPages() const { return SelectionArr; }
   [[nodiscard]] shell::ScrollController* levelList() const { return m_list.scroller(); }
@@ -104,6 +106,10 @@ class SequenceGame : public shell::MiniGame {
   // The run. At the play press, once the run's program is taken and before
   // its first step; at its end, before the judgement (a crash included); and
   // when a run is stopped without a judgement (a new set-up, Back, leaving).
+  // At the start of every step and at the end of the run, just before the
+  // judgement (not after a crash): what a game shows of the board as it
+  // stands (a finish that opens once every goal item is taken).
+  virtual void beforeStep() {}
   virtual void onRunStarted() {}
   virtual void onRunEnded() {}
   virtual void onRunStopped(bool leaving) {}
@@ -217,6 +223,8 @@ class SequenceGame : public shell::MiniGame {
   void runCommand(const std::string& face);
   // A move's sounds and the turning character's stepping frame.
   void startMove(const Outcome& o);
+  // The end of an action's animation: counted, the character standing where the game says so, the next step.
+  void endAction();
   void checkGameOver();
   void win();
   void loss();
@@ -297,7 +305,7 @@ class SequenceGame : public shell::MiniGame {
   double moveSpeed = 0.5;
   std::optional<int> coverInd;
   int m_wonLevel = -1;
-  GameChannel tutSndChannel, instructionSndChannel;
+  GameChannel tutSndChannel, instructionSndChannel, tryAgainSndChannel;
 
   LevelState m_state = LevelState::None;
   bool m_inLevel = false;   // from a level button until the level is left

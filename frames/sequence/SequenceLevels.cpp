@@ -58,7 +58,17 @@ std::vector<SequenceLevel> readSequenceLevels(const pugi::xml_document& doc, con
       const std::string text(trimBlank(child.text().get()));
       lv.elements.emplace_back(name, text);
       std::vector<Cell>* list = cellListOf(lv, name);
-      if (list) {
+      const auto marked = rules.cellMarks.find(name);
+      if (list && marked != rules.cellMarks.end()) {
+        const auto bar = text.find('_');
+        const std::string mark = bar == std::string::npos ? std::string() : text.substr(bar + 1);
+        if (!marked->second.count(mark)) {
+          invalid(name + " \"" + text + "\" has no known mark");
+        } else if (auto c = cellOf(name, text.substr(0, bar))) {
+          list->push_back(*c);
+          lv.marks[name].push_back(mark);
+        }
+      } else if (list) {
         if (auto c = cellOf(name, text)) list->push_back(*c);
       } else if (name == "player") {
         if (auto c = cellOf(name, text)) lv.playerpos = *c, havePlayer = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <pugixml.hpp>
 #include <set>
@@ -16,6 +17,9 @@ struct SequenceLevel {
   Cell playerpos;          // the character's start cell
   std::string direction;   // start facing (turning model)
   std::vector<Cell> stars, walls, floors, stairs, spikes;  // in file order
+  // For the kinds a game marks ("1,3_red"): the mark of each cell, in the
+  // order of that kind's cells.
+  std::map<std::string, std::vector<std::string>> marks;
   std::string answer;      // the hint's program, words joined by "_" ("" when none)
   // Every child element of the level as (name, text), in file order, for
   // what a game reads beyond the frame's kinds.
@@ -29,6 +33,9 @@ struct LevelRules {
   int rows = 4, cols = 4;
   bool needsDirection = false;  // the turning model reads `dir`
   bool readsAnswer = false;     // the hint games read `answer`
+  // Kinds whose cells carry a mark after "_" ("1,3_red"), with the marks
+  // allowed; a cell of such a kind without one of them makes the level invalid.
+  std::map<std::string, std::set<std::string>> cellMarks{};
 };
 
 // Reads the level file: one level per child element of the root `game`, in

@@ -20,6 +20,7 @@ BoardRules boardRulesOf(const SequenceValues& values) {
   r.cells = values.cells;
   r.crashFrames = values.cells.crash;
   r.endOnStairs = values.endOnStairs;
+  r.cellMarks = values.cellMarks;
   for (const std::string& key : values.armedKeys) {
     auto it = values.keyFaces.find(key);
     if (it != values.keyFaces.end()) r.words.push_back(it->second);
@@ -28,7 +29,7 @@ BoardRules boardRulesOf(const SequenceValues& values) {
 }
 
 LevelRules levelRulesOf(const BoardRules& rules, bool readsAnswer) {
-  return {rules.rows, rules.cols, rules.model == MoveModel::Turning, readsAnswer};
+  return {rules.rows, rules.cols, rules.model == MoveModel::Turning, readsAnswer, rules.cellMarks};
 }
 
 std::shared_ptr<const SequenceModel> modelOf(const SequenceValues& values, const BoardRules& rules) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,6 +21,7 @@ struct BoardRules {
   // run lost (a crash) instead of leaving the character put.
   std::set<int> crashFrames;
   bool endOnStairs = true;  // on a level with stairs the run must end on them
+  std::map<std::string, std::set<std::string>> cellMarks;  // as the level reader takes them
 };
 
 class SequenceModel;

@@ -180,6 +180,7 @@ void SequenceGame::onplatBtnPress() {
 
 void SequenceGame::onPlay() {
   if (m_state != LevelState::Running) return;
+  beforeStep();
   settleBoard();
   unhighlight();
   while (index < static_cast<int>(mainRuntimeArray.size()) && isGhost(*mainRuntimeArray[index]) &&
@@ -234,6 +235,7 @@ void SequenceGame::runCommand(const std::string& face) {
   switch (o.kind) {
     case Outcome::Kind::Moved:
       startMove(o);
+      if (!m_values.sounds.moving.empty()) tutSndChannel.playOver(m_values.sounds.moving, levelToken());
       return glide(o);
     case Outcome::Kind::Blocked:
       startMove(o);
@@ -276,8 +278,8 @@ void SequenceGame::glide(const Outcome& o) {
   if (!p || !target) return nextStep(m_values.afterMoveMs);
   rt::PropList props;
   if (m_values.model == MoveModel::Absolute) {
-    if (o.direction == "right") p->setScaleX(std::abs(p->scaleX()));
-    if (o.direction == "left") p->setScaleX(-std::abs(p->scaleX()));
+    if (m_values.mirrorsFacing && o.direction == "right") p->setScaleX(std::abs(p->scaleX()));
+    if (m_values.mirrorsFacing && o.direction == "left") p->setScaleX(-std::abs(p->scaleX()));
     p->gotoAndStop(m_values.walkFrame);
     if (o.direction == "left" || o.direction == "right") {
       if (from) p->setX(from->x());
@@ -321,7 +323,7 @@ void SequenceGame::Jump(const Outcome& o) {
       showCells(o.changed);
       ++m_shownTaken;
     }
-    return nextStep(0);
+    return nextStep(m_values.afterActionMs);
   }
   const std::vector<Cell> cells = o.changed;
   p->gotoAndStop(m_values.actionFrame);
@@ -329,11 +331,21 @@ void SequenceGame::Jump(const Outcome& o) {
   if (!blast) {
     rt::log("the character has no " + m_values.actionAnim + "; the action ends at once");
     actionHit(cells);
-    ++m_shownTaken;
-    return nextStep(0);
+    return endAction();
   }
   const int last = blast->totalFrames();
   const int hitFrame = std::min(m_values.actionHitFrame, last);
+  if (hitFrame <= 1) {
+    // The action reaches the cell as it starts; the animation only ends the step.
+    actionHit(cells);
+    blast->setFrameScript(last, [this, blast, last] {
+      blast->setFrameScript(last, nullptr);
+      blast->gotoAndStop(1);
+      endAction();
+    }, runToken());
+    blast->gotoAndPlay(1);
+    return;
+  }
   if (last <= m_values.actionHitFrame)
     rt::log(m_values.actionAnim + " has " + std::to_string(last) + " frames; its hit frame " +
             std::to_string(m_values.actionHitFrame) + " needs more");
@@ -353,10 +365,16 @@ void SequenceGame::Jump(const Outcome& o) {
     blast->setFrameScript(hitFrame, nullptr);
     reach();  // an animation no longer than its hit frame reaches the cell here
     blast->gotoAndStop(1);
-    ++m_shownTaken;
-    onPlay();  // the next step at once
+    endAction();
   }, runToken());
   blast->gotoAndPlay(1);
+}
+
+void SequenceGame::endAction() {
+  ++m_shownTaken;
+  if (m_values.standsAfterAction)
+    if (rt::MovieClip* p = player()) p->gotoAndStop(m_values.standFrame);
+  nextStep(m_values.afterActionMs);  // at once unless the game waits
 }
 
 void SequenceGame::actionHit(const std::vector<Cell>& cells) {
@@ -422,8 +440,12 @@ void SequenceGame::showWinDialog() {
   }
   auto* dialog = playPart("godialog");
   const rt::Token tok = m_dialogScope->token();
-  if (auto* next = dialog ? part(dialog, "btnnxt") : nullptr)
-    next->addEventListener(rt::ev::CLICK, [this](rt::Event&) { resetAll(false); }, {"btnnxt", false, tok});
+  const bool nextDimmed = m_values.lastNextDimmed && m_wonLevel + 1 >= numberOfLevels;
+  if (auto* next = dialog ? part(dialog, "btnnxt") : nullptr) {
+    next->setAlpha(nextDimmed ? 0.5 : 1);
+    if (!nextDimmed)
+      next->addEventListener(rt::ev::CLICK, [this](rt::Event&) { resetAll(false); }, {"btnnxt", false, tok});
+  }
   if (auto* replay = dialog ? part(dialog, "replaybtn") : nullptr)
     replay->addEventListener(rt::ev::CLICK, [this](rt::Event&) { fn_replay(); }, {"replaybtn", false, tok});
 }
@@ -431,6 +453,7 @@ void SequenceGame::showWinDialog() {
 void SequenceGame::offerRetry() {
   openDialog(1, "Play Again");
   auto* dialog = playPart("godialog");
+  if (auto* retry = dialog ? part(dialog, "btnnxt") : nullptr) retry->setAlpha(1);
   if (auto* retry = dialog ? part(dialog, "btnnxt") : nullptr)
     retry->addEventListener(rt::ev::CLICK, [this](rt::Event&) { resetAll(true); }, {"btnnxt", false, m_dialogScope->token()});
 }
@@ -438,6 +461,7 @@ void SequenceGame::offerRetry() {
 void SequenceGame::loss() {
   if (m_values.hint) --hint_count;
   offerRetry();
+  if (!m_values.sounds.failure.empty()) tryAgainSndChannel.play(m_values.sounds.failure, levelToken());
   report("Level Failed");
 }
 

@@ -76,7 +76,7 @@ void SequenceGame::armResetButton() {
   auto* slate = playPart("slate");
   if (!reset) return;
   scalingheight(reset, 0.12);
-  reset->setX(0.1 * reset->width());
+  reset->setX((iphoneX ? m_values.layout.resetXNotched : 0.1) * reset->width());
   reset->setY((slate ? slate->y() : _height / 2) + m_values.layout.resetBelowSlate * _height);
   reset->setAlpha(1);
   reset->addEventListener(rt::ev::CLICK, [this](rt::Event&) { resetInput(); }, {"resetInput", false, levelToken()});

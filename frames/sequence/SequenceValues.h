@@ -64,6 +64,8 @@ struct SequenceSounds {
   std::map<std::string, std::string> voices;  // per move word (instruction channel)
   std::string action;   // every "w" command (instruction channel)
   std::string hit;      // the action animation reaches its hit frame (effects channel)
+  std::string failure;  // a run judged lost, on a channel of its own (none when empty)
+  std::string moving;   // a move that happens, once over whatever plays (none when empty)
 };
 
 // Where the play and selection screens put their parts, as fractions of the
@@ -74,6 +76,7 @@ struct SequenceLayout {
   double slateRaiseNotched = 0.05;  // the strip panel stands this much higher when notched
   bool xpattiOnEveryScreen = false; // the backing band is laid out on every screen, else only when notched
   double resetBelowSlate = 0.05;    // the reset button's y below the strip panel's centre
+  double resetXNotched = 0.1;       // the reset button's x on a notched screen, in its own widths (0.1 elsewhere)
   bool coverBelowDialog = true;     // the cover moves directly under the result dialog while it shows
   bool backHidesAtWin = false;      // the back button goes at a win, before the victory animation
   bool verticalScroll = true;       // the level list scrolls up and down
@@ -103,6 +106,10 @@ struct SequenceValues {
   double afterMoveMs = 200, afterBlockedMs = 400, afterTurnMs = 400;
   BoardFrames cells;
   bool endOnStairs = true;  // on a level with stairs the run must end on them
+  // Kinds whose level-file cells carry a mark after "_" ("1,3_red"), with the
+  // marks allowed (SequenceLevels.h); the game's model reads them.
+  std::map<std::string, std::set<std::string>> cellMarks;
+  bool mirrorsFacing = true;  // absolute model: the character faces left (mirrored) after a move left
   bool lastWinPlaysAgain = false;  // winning the last level offers it again with the same program
   // The game's board model, for a game whose board steps differently; empty
   // for the frame's own (SequenceModel.h).
@@ -112,7 +119,9 @@ struct SequenceValues {
   int standFrame = 1, walkFrame = 2;             // absolute model: the character's frames
   int actionFrame = 6;                           // the character doing the action
   std::string actionAnim = "pinblast";           // its child that plays the action
-  int actionHitFrame = 26;                       // where the action reaches the cell
+  int actionHitFrame = 26;                       // where the action reaches the cell (1: at once)
+  double afterActionMs = 0;                      // the wait after an action, done or on nothing
+  bool standsAfterAction = false;                // the character shows `standFrame` when its action ends
   std::string cellEffect = "plant";              // the done cell's child that plays once
   double levelLabelSize = 40;
 
@@ -133,6 +142,8 @@ struct SequenceValues {
   bool pauseForAdverts = true;    // Back waits for the shell's interstitial when adverts may show
   double advertPauseMs = 1500;
   std::string completedReport = "Level Copmpleted";
+  // After the last level is won, Next shows dimmed (alpha 0.5) and does nothing.
+  bool lastNextDimmed = false;
 
   SequenceSounds sounds;
   SequenceLayout layout;

@@ -349,6 +349,8 @@ const SequenceGameWalk kSequenceGames[] = {
     {"VedeVuvOzu_SEQ"},
     {"VedorudezAror_SEQ"},
     {"PopTheBalloons_SEQ"},
+    {"PushTheBlock_SEQ"},
+    {"GarbageTruck_SEQ"},
 };
 
 // ---- A path-tile game: level selection, its dialogs, the board, a run and the win.

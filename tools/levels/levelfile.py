@@ -57,7 +57,8 @@ class Level:
 
 
 def cell_text(c):
-    return f"{c[0]},{c[1]}"
+    """"1,3"; a cell with a mark, (1, 3, "red"), is written "1,3_red"."""
+    return f"{c[0]},{c[1]}" + (f"_{c[2]}" if len(c) > 2 else "")
 
 
 def parse_cell(text):

@@ -1,0 +1,40 @@
+#pragma once
+// What the block-pushing and garbage truck games' tests share: the game
+// launched by its class name with the texts of a language, every level
+// open with its cards seen, and adverts allowed or not.
+#include <string>
+
+#include "sequence_fixture.h"
+#include "services/RemoteConfigFirebase.h"
+
+namespace seqgames {
+
+class NamedGameTest : public SequenceGameTest {
+ protected:
+  explicit NamedGameTest(std::string name) : m_name(std::move(name)) {}
+  void launch(const std::string& lang = "en") {
+    texts = loadTexts(lang);
+    SequenceGameTest::launch(m_name);
+  }
+  // Every level open and every level's cards seen, as a child who has won them all would have it.
+  void openAllLevels(int levels) const {
+    rt::Record& rec = rt::records(m_name);
+    rec.set("unlockedLevels", rt::Value::List{16, 16, 16});
+    rec.set("curSelction", 0);
+    rec.set("currentselLevel", 1);
+    rt::Value::List done;
+    for (int i = 0; i < levels; ++i) done.push_back(true);
+    rec.set("Tutorials", done);
+    rec.flush();
+  }
+  static void allowAdverts(bool allowed) {
+    rt::Record& r = rt::records(services::RemoteConfigFirebase::RECORD);
+    r.set(services::RemoteConfigFirebase::KEY, allowed ? "true" : "false");
+    r.flush();
+  }
+
+ private:
+  std::string m_name;
+};
+
+}  // namespace seqgames
