@@ -179,7 +179,10 @@ void ArrowGame::buildLevel() {
   placeMover(L);
   showCell(L.end, CellState::End);
   if (auto* end = cellAt(L.end))
-    if (auto* v = dynamic_cast<rt::MovieClip*>(end->getChildByName("victory"))) v->gotoAndStop(1);
+    if (auto* v = dynamic_cast<rt::MovieClip*>(end->getChildByName("victory"))) {
+      if (m_arrow.endWaitingPlays) v->gotoAndPlay(1);
+      else v->gotoAndStop(1);
+    }
   onLevelBuilt();
   if (auto* play = mcPart("moveBtn"))
     play->addEventListener(rt::ev::CLICK, [this](rt::Event&) { onStartBtn(); }, {"onStartBtn", false, levelToken()});
@@ -432,6 +435,7 @@ void ArrowGame::treeClash(const Outcome& crash) {
     rt::Runtime::get().loop().post([this] { gameOver(); }, levelToken());
     return;
   }
+  onCrash(crash, heli);
   heli->gotoAndPlay(1);
   std::weak_ptr<rt::DisplayObject> weak = heli->self();
   cue(heli, heli->totalFrames(), [this, weak] {

@@ -57,6 +57,8 @@ class ArrowGame : public plain::PlainGame {
   virtual void beforeFirstLeg() { startRun(); }
   // The mover shows its direction of travel.
   virtual void faceMover(Dir d);
+  // The crash animation `heli` of the obstacle is about to play.
+  virtual void onCrash(const Outcome& /*crash*/, rt::MovieClip* /*heli*/) {}
   // A leg starts (the first one after the engine sound).
   virtual void onLegStart(const Outcome& /*leg*/, bool /*first*/) {}
   // The mover stands on the end cell and the model says won.

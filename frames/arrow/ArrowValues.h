@@ -19,6 +19,8 @@ struct ArrowValues {
   // The end cell's `victory` on arrival: this frame, or 0 to stop it where it
   // is and hide it.
   int arrivalFrame = 2;
+  // The end cell's `victory` plays while it waits (else it stands at frame 1).
+  bool endWaitingPlays = false;
   double moverHeight = 0.1;      // of the screen height
   std::array<std::string, 3> cards;  // the tutorial cards of level 1 (text keys)
 };

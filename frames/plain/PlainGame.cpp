@@ -187,7 +187,7 @@ void PlainGame::backBtnPress() {
 void PlainGame::leaveLevel(bool pressed) {
   if (pressed) {
     report("Back Button Pressed");
-    playBackClick();
+    if (m_values.clickSounds) playBackClick();
   }
   if (backBtn) backBtn->setVisible(false);
   if (_bt) _bt->setVisible(true);

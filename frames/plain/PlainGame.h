@@ -36,6 +36,9 @@ struct PlainValues {
   // 2436 x 1125 and 1218 x 563, or either.
   enum class Notch { Ratio, ExactSizes, Either };
   Notch notch = Notch::Ratio;
+  // A pressed level button shrinks with a click and Back clicks; some arrow
+  // games have neither.
+  bool clickSounds = true;
 };
 
 // The common frame of the plain games: the game contract (construction with

@@ -115,6 +115,7 @@ void PlainGame::call_ShiftSelScreen() {
 }
 
 void PlainGame::onMouseDown(rt::MovieClip* button) {
+  if (!m_values.clickSounds) return;
   ButtonScaleX = button->scaleX();
   ButtonScaleY = button->scaleY();
   playLevelClick();

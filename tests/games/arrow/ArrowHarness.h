@@ -77,7 +77,9 @@ class ArrowHarness : public cgtest::SequenceGameHarness<ArrowGame> {
   void dropAt(Dir d, double row, double col) {
     auto* a = game->cellAt({0, 0});
     auto* b = game->cellAt({1, 1});
-    const rt::Point pa = centre(a), pb = centre(b);
+    // The cells' own points: a crash picture may reach beyond a cell's square.
+    const rt::Point pa = a->parent()->localToGlobal({a->x(), a->y()});
+    const rt::Point pb = b->parent()->localToGlobal({b->x(), b->y()});
     dragTo(game->trayTile(d), {pa.x + col * (pb.x - pa.x), pa.y + row * (pb.y - pa.y)});
   }
   bool dialogShown() const {
