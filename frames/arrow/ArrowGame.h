@@ -94,10 +94,6 @@ class ArrowGame : public plain::PlainGame {
   // rows and columns, parts of cells between them.
   [[nodiscard]] rt::Point boardPoint(double row, double col) const;
   void showCell(Cell c, CellState s);
-  void cue(rt::MovieClip* clip, int frame, std::function<void()> fn);
-  void playSound(const std::string& path);
-  void playOn(std::shared_ptr<rt::SoundChannel>& channel, const std::string& path);
-  static void stopChannel(std::shared_ptr<rt::SoundChannel>& channel);
   [[nodiscard]] const ArrowLevel& currentLevel() const { return lvl_arr.at(static_cast<size_t>(lvl_number)); }
   // The cells of the grid in display order that overlap `o`; `innerOnly`
   // tests each cell's `inner` rather than the whole cell.

@@ -40,6 +40,39 @@ class ArrowHarness : public cgtest::SequenceGameHarness<ArrowGame> {
     game = make(runtime.stage());
     placeGame(name, texts);
   }
+  // A level of the first screen after level 1 that one arrow sends into a
+  // tree (as the model has it), opened on a record with that screen open;
+  // returns the arrow. The game is made anew by `make`.
+  frames::arrow::Placement openLevelThatCrashes(const std::string& name,
+                                                const std::function<std::shared_ptr<ArrowGame>(rt::Stage&)>& make,
+                                                int& number) {
+    number = 0;
+    frames::arrow::Placement into;
+    for (int i = 1; i < 15 && !number; ++i) {
+      const auto& L = game->levels()[static_cast<size_t>(i)];
+      for (int r = 0; r < 4 && !number; ++r)
+        for (int c = 0; c < game->arrowValues().rules.boardCols && !number; ++c)
+          for (Dir d : {Dir::Left, Dir::Forward, Dir::Right, Dir::Back}) {
+            frames::arrow::ArrowBoard b(L, game->arrowValues().rules);
+            if (b.drop({{r, c}}, d).empty()) continue;
+            const auto run = frames::arrow::simulate(b, L);
+            if (run.back().kind == frames::arrow::Outcome::Kind::Crash && run.size() <= 3) {
+              number = i + 1, into = {{r, c}, d};
+              break;
+            }
+          }
+    }
+    if (number == 0) return into;
+    if (game->inLevel()) game->backBtnPress();
+    game->removeAllStuff();
+    game.reset();
+    art->parent()->removeChild(art.get());
+    rt::records(name).set("unlockedLevels", rt::Value::List{15, 0, 0});
+    start(name, make);
+    auto* page = game->selectionScreens().front();
+    openLevelOn(number, page, dynamic_cast<rt::MovieClip*>(page->getChildByName("lvl" + std::to_string(number))));
+    return into;
+  }
   // Plays every offered level with the solver's arrows laid by the pointer,
   // each opened by the dialog's Next; ends on the last level's dialog.
   void winEveryLevel(int offered) {

@@ -99,33 +99,11 @@ TEST_F(HeliTest, APlainFlightTakesHalfASecondACellAndASecondPlayDoesNothing) {
 }
 
 TEST_F(HeliTest, ACrashFailsOnlyWhenItsAnimationEndsAndPlayAgainStartsOver) {
-  // Level 1 holds no tree: find the first shipped level where one arrow
-  // sends the helicopter into one, and lay it.
+  // Level 1 holds no tree.
   int number = 0;
-  frames::arrow::Placement into;
-  for (int i = 1; i < 30 && !number; ++i) {
-    const auto& L = game->levels()[static_cast<size_t>(i)];
-    for (int r = 0; r < 4 && !number; ++r)
-      for (int c = 0; c < 5 && !number; ++c)
-        for (Dir d : {Dir::Left, Dir::Forward, Dir::Right, Dir::Back}) {
-          frames::arrow::ArrowBoard b(L, game->arrowValues().rules);
-          if (b.drop({{r, c}}, d).empty()) continue;
-          const auto run = frames::arrow::simulate(b, L);
-          if (run.back().kind == frames::arrow::Outcome::Kind::Crash && run.size() <= 3) {
-            number = i + 1, into = {{r, c}, d};
-            break;
-          }
-        }
-  }
+  const auto into = openLevelThatCrashes(
+      "HelicopterLanding", [](rt::Stage& s) { return std::make_shared<games::HelicopterLanding>(s); }, number);
   ASSERT_GT(number, 1);
-  // The child has opened the first screen: the game starts anew on that record.
-  game->removeAllStuff();
-  game.reset();
-  art->parent()->removeChild(art.get());
-  rt::records("HelicopterLanding").set("unlockedLevels", rt::Value::List{15, 0, 0});
-  start("HelicopterLanding", [](rt::Stage& s) { return std::make_shared<games::HelicopterLanding>(s); });
-  openLevelOn(number, game->selectionScreens().front(),
-              dynamic_cast<rt::MovieClip*>(game->selectionScreens().front()->getChildByName("lvl" + std::to_string(number))));
   ASSERT_EQ(game->level(), number - 1);
   dropAt(into.dir, into.cell.row, into.cell.col);
   ASSERT_EQ(game->board()->arrowCells().size(), 1u);

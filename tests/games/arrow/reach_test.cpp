@@ -31,32 +31,11 @@ TEST_F(ReachTest, EveryLevelIsWonWithTheSolversArrows) {
 TEST_F(ReachTest, ACrashShowsTheCarThatDroveAndBackDropsItsSoundAndDialog) {
   openFirstLevel();
   passCards();
-  // Level 1 holds no tree: the model finds a level where one arrow crashes.
+  // Level 1 holds no tree.
   int number = 0;
-  frames::arrow::Placement into;
-  for (int i = 1; i < 15 && !number; ++i) {
-    const auto& L = game->levels()[static_cast<size_t>(i)];
-    for (int r = 0; r < 4 && !number; ++r)
-      for (int c = 0; c < 5 && !number; ++c)
-        for (Dir d : {Dir::Left, Dir::Forward, Dir::Right, Dir::Back}) {
-          frames::arrow::ArrowBoard b(L, game->arrowValues().rules);
-          if (b.drop({{r, c}}, d).empty()) continue;
-          const auto run = frames::arrow::simulate(b, L);
-          if (run.back().kind == frames::arrow::Outcome::Kind::Crash && run.size() <= 3) {
-            number = i + 1, into = {{r, c}, d};
-            break;
-          }
-        }
-  }
+  const auto into = openLevelThatCrashes(
+      "ReachTheLocation", [](rt::Stage& s) { return std::make_shared<games::ReachTheLocation>(s); }, number);
   ASSERT_GT(number, 1);
-  game->backBtnPress();
-  game->removeAllStuff();
-  game.reset();
-  art->parent()->removeChild(art.get());
-  rt::records("ReachTheLocation").set("unlockedLevels", rt::Value::List{15, 0, 0});
-  start("ReachTheLocation", [](rt::Stage& s) { return std::make_shared<games::ReachTheLocation>(s); });
-  auto* page = game->selectionScreens().front();
-  openLevelOn(number, page, dynamic_cast<rt::MovieClip*>(page->getChildByName("lvl" + std::to_string(number))));
   // Skins are drawn anew at each start: a few retries show more than one.
   std::set<int> skins{skin()};
   dropAt(into.dir, into.cell.row, into.cell.col);
