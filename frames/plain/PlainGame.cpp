@@ -170,7 +170,7 @@ void PlainGame::backBtnPress() {
 void PlainGame::leaveLevel(bool pressed) {
   if (pressed) {
     report("Back Button Pressed");
-    shell::playClickSound3();
+    if (m_values.clickSounds) shell::playClickSound3();
   }
   if (backBtn) backBtn->setVisible(false);
   if (_bt) _bt->setVisible(true);
@@ -232,6 +232,36 @@ rt::MovieClip* PlainGame::part(rt::Container* parent, const std::string& name) c
 
 void PlainGame::toFront(rt::DisplayObject* o) {
   if (o) o->bringToFront();
+}
+
+void PlainGame::cue(rt::MovieClip* clip, int frame, std::function<void()> fn) {
+  if (!clip) return;
+  if (frame > clip->totalFrames()) {
+    rt::log("the art's " + clip->className() + " has no frame " + std::to_string(frame) + "; its step follows at once");
+    rt::Runtime::get().loop().post(std::move(fn), levelToken());
+    return;
+  }
+  auto id = std::make_shared<std::uint64_t>(0);
+  std::weak_ptr<rt::DisplayObject> weak = clip->self();
+  *id = clip->addFrameScript(frame, [this, weak, id, fn = std::move(fn)] {
+    if (auto c = std::dynamic_pointer_cast<rt::MovieClip>(weak.lock())) c->removeFrameScript(*id);
+    rt::Runtime::get().loop().post(fn, levelToken());
+  }, levelToken());
+}
+
+void PlainGame::playSound(const std::string& path) {
+  if (!path.empty()) rt::playSound(path, levelToken());
+}
+
+void PlainGame::playOn(std::shared_ptr<rt::SoundChannel>& channel, const std::string& path) {
+  stopChannel(channel);
+  if (path.empty()) return;
+  channel = rt::Sound::load(path)->play(0, 1, levelToken());
+}
+
+void PlainGame::stopChannel(std::shared_ptr<rt::SoundChannel>& channel) {
+  if (channel) channel->stop();
+  channel.reset();
 }
 
 }  // namespace frames::plain

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ struct PlainValues {
   // 2436 x 1125 and 1218 x 563, or either.
   enum class Notch { Ratio, ExactSizes, Either };
   Notch notch = Notch::Ratio;
+  // A pressed level button shrinks with a click and Back clicks; some arrow
+  // games have neither.
+  bool clickSounds = true;
 };
 
 // The common frame of the plain games: the game contract (construction with
@@ -124,6 +128,15 @@ class PlainGame : public shell::MiniGame {
   rt::MovieClip* part(rt::Container* parent, const std::string& name) const;
   [[nodiscard]] rt::MovieClip* mcPart(const std::string& name) const { return part(_mc.get(), name); }
   static void toFront(rt::DisplayObject* o);
+
+  // Runs `fn` once when `clip` reaches `frame`, in a callback of its own
+  // after the frame (so it may change or remove the clip), while the level lasts.
+  void cue(rt::MovieClip* clip, int frame, std::function<void()> fn);
+  // Plays a sound once in the level's scope; `playOn` first stops what the
+  // channel plays and keeps the new one there.
+  void playSound(const std::string& path);
+  void playOn(std::shared_ptr<rt::SoundChannel>& channel, const std::string& path);
+  static void stopChannel(std::shared_ptr<rt::SoundChannel>& channel);
 
   [[nodiscard]] rt::Token gameToken() const { return m_gameScope.token(); }
   [[nodiscard]] rt::Token levelToken() const { return m_levelScope ? m_levelScope->token() : gameToken(); }

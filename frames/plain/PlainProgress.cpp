@@ -69,6 +69,22 @@ void PlainProgress::unlockFor(int n, int numberOfLevels) {
   r.flush();
 }
 
+bool PlainProgress::tutorialDone(int level) const {
+  return level >= 0 && level < static_cast<int>(Tutorials.size()) && Tutorials[static_cast<size_t>(level)];
+}
+
+void PlainProgress::setTutorialDone(int level) {
+  if (level < 0) return;
+  if (static_cast<int>(Tutorials.size()) <= level) Tutorials.resize(static_cast<size_t>(level) + 1, false);
+  Tutorials[static_cast<size_t>(level)] = true;
+  if (!m_open) return;
+  rt::Value::List list;
+  for (bool b : Tutorials) list.emplace_back(b);
+  rt::Record& r = rt::records(m_name);
+  r.set("Tutorials", std::move(list));
+  r.flush();
+}
+
 bool PlainProgress::clear() {
   // A record let go of is found again by its name, so a reset never does nothing.
   m_open = true;

@@ -31,6 +31,10 @@ class PlainProgress {
   void writeCurrentLevel(int index);
   // Applies the unlock rule for next index n and stores both keys.
   void unlockFor(int n, int numberOfLevels);
+  // Whether every tutorial card of a level index has been passed.
+  [[nodiscard]] bool tutorialDone(int level) const;
+  // Marks a level index's tutorial done and stores `Tutorials`.
+  void setTutorialDone(int level);
   // Clears the whole record, opening it again when it was let go of.
   bool clear();
   // Lets go of the record; its stored content stays.

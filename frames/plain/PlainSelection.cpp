@@ -37,7 +37,7 @@ void PlainGame::call_ShiftSelScreen() {
       if (!button) continue;
       const int screen = static_cast<int>(i);
       const int index = j + 15 * screen - 1;
-      m_pressShrink.arm(button, SCALE_DOWN, [] { shell::playClickSound2(); }, gameToken());
+      if (m_values.clickSounds) m_pressShrink.arm(button, SCALE_DOWN, [] { shell::playClickSound2(); }, gameToken());
       setText(button->getChildByName("txt"), std::to_string(index + 1), 60, "0x545454");
       // A level the file lacks, or cannot play, stays locked whatever the record says.
       const bool open = j <= m_progress->openButtons(screen) && playable(index);
