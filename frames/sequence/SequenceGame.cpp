@@ -171,7 +171,7 @@ void SequenceGame::loadXml() {
 
 void SequenceGame::processXML(const pugi::xml_document& doc) {
   if (m_tornDown) return;
-  m_levels = readSequenceLevels(doc, levelRulesOf(m_model->rules(), m_values.hint), m_values.levelFile.path);
+  m_levels = readLevelsOf(m_values, doc, levelRulesOf(m_model->rules(), m_values.hint), m_values.levelFile.path);
   if (m_levels.empty()) return backToGameSelection(_stage, "the level file " + m_values.levelFile.path + " holds no level");
   m_levelsRead = true;
   if (static_cast<int>(m_levels.size()) < numberOfLevels)
@@ -215,14 +215,21 @@ rt::MovieClip* SequenceGame::part(rt::Container* parent, const std::string& name
   return c;
 }
 
-rt::MovieClip* SequenceGame::cellAt(int row, int col) const {
+rt::MovieClip* SequenceGame::boardClip() const {
   auto* grid = _mainMc ? dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("grid")) : nullptr;
+  if (grid && !m_values.boardChild.empty()) grid = dynamic_cast<rt::MovieClip*>(grid->getChildByName(m_values.boardChild));
+  return grid;
+}
+
+rt::MovieClip* SequenceGame::cellAt(int row, int col) const {
+  auto* grid = boardClip();
   if (!grid) return nullptr;
-  return dynamic_cast<rt::MovieClip*>(grid->getChildByName(cellName({row, col})));
+  const Cell c{row, col};
+  return dynamic_cast<rt::MovieClip*>(grid->getChildByName(m_values.cellName ? m_values.cellName(c) : cellName(c)));
 }
 
 rt::MovieClip* SequenceGame::player() const {
-  auto* grid = _mainMc ? dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("grid")) : nullptr;
+  auto* grid = boardClip();
   return grid ? dynamic_cast<rt::MovieClip*>(grid->getChildByName("player")) : nullptr;
 }
 

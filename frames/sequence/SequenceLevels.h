@@ -21,12 +21,21 @@ struct Cell {
 // The cell clip's name: "g_1_3".
 [[nodiscard]] std::string cellName(Cell c);
 
+// A cell with a name: a frame label of the cell clips ("red", "green").
+struct NamedCell {
+  Cell at;
+  std::string name;
+  friend bool operator==(const NamedCell&, const NamedCell&) = default;
+};
+
 // One level of a sequence game's level file, as read.
 struct SequenceLevel {
   Cell playerpos;          // the character's start cell
   std::string direction;   // start facing (turning model)
   std::vector<Cell> stars, walls, floors, stairs, spikes;  // in file order
   std::string answer;      // the hint's program, words joined by "_" ("" when none)
+  // Named cells of a grid-action level: shown from the start, and to make or act on.
+  std::vector<NamedCell> placed, toPlace;
   // Every child element of the level as (name, text), in file order, for
   // what a game reads beyond the frame's kinds.
   std::vector<std::pair<std::string, std::string>> elements;

@@ -31,6 +31,10 @@ class SequenceModel;
 // grid, a facing in the turning model, and an answer where one is read.
 [[nodiscard]] LevelRules levelRulesOf(const BoardRules& rules, bool readsAnswer);
 
+// A level file as the game reads it: with its values' reader, else the frame's.
+[[nodiscard]] std::vector<SequenceLevel> readLevelsOf(const SequenceValues& values, const pugi::xml_document& doc,
+                                                      const LevelRules& rules, const std::string& fileName);
+
 // The model a game plays by: its values' own, or the frame's on `rules`.
 [[nodiscard]] std::shared_ptr<const SequenceModel> modelOf(const SequenceValues& values, const BoardRules& rules);
 
