@@ -19,11 +19,12 @@ GridModel::GridModel(BoardRules rules, std::vector<std::string> labels)
 
 int GridModel::codeOf(const std::string& label) const {
   const auto it = std::find(m_labels.begin(), m_labels.end(), label);
-  return it == m_labels.end() ? 0 : static_cast<int>(it - m_labels.begin()) + 1;
+  return it == m_labels.end() ? kEmpty : static_cast<int>(it - m_labels.begin()) + kEmpty + 1;
 }
 
 std::string GridModel::labelOf(int code) const {
-  return code >= 1 && code <= static_cast<int>(m_labels.size()) ? m_labels[static_cast<size_t>(code - 1)] : std::string();
+  const int i = code - kEmpty - 1;
+  return i >= 0 && i < static_cast<int>(m_labels.size()) ? m_labels[static_cast<size_t>(i)] : std::string();
 }
 
 bool GridModel::isMove(const std::string& word) const {
@@ -39,7 +40,7 @@ void GridModel::draw(BoardState& state, const std::vector<NamedCell>& cells, siz
 BoardState PaintModel::start(const SequenceLevel& level) const {
   const size_t size = static_cast<size_t>(rules().rows * rules().cols);
   BoardState s;
-  s.cells.assign(2 * size, 0);
+  s.cells.assign(2 * size, kEmpty);
   s.at = level.playerpos;
   draw(s, level.placed, 0);
   draw(s, level.toPlace, size);
@@ -49,7 +50,7 @@ BoardState PaintModel::start(const SequenceLevel& level) const {
 
 int PaintModel::targetAt(const BoardState& state, Cell c) const {
   const size_t size = static_cast<size_t>(rules().rows * rules().cols);
-  return inside(c) ? state.cells[size + static_cast<size_t>(c.row * rules().cols + c.col)] : 0;
+  return inside(c) ? state.cells[size + static_cast<size_t>(c.row * rules().cols + c.col)] : kEmpty;
 }
 
 Outcome PaintModel::step(BoardState& state, const std::string& word) const {
@@ -57,7 +58,7 @@ Outcome PaintModel::step(BoardState& state, const std::string& word) const {
   Outcome o;
   o.from = o.to = state.at;
   const int code = codeOf(word);
-  if (code == 0 || !inside(state.at)) {
+  if (code == kEmpty || !inside(state.at)) {
     o.kind = Outcome::Kind::Unknown;
     return o;
   }
@@ -65,6 +66,11 @@ Outcome PaintModel::step(BoardState& state, const std::string& word) const {
   o.kind = Outcome::Kind::Took;
   o.changed.push_back(state.at);
   return o;
+}
+
+bool PaintModel::neverShortest(const BoardState& after, const Outcome& o) const {
+  return o.kind == Outcome::Kind::Took && !o.changed.empty() &&
+         frameAt(after, o.changed.front()) != targetAt(after, o.changed.front());
 }
 
 bool PaintModel::won(const BoardState& state) const {
@@ -75,7 +81,7 @@ bool PaintModel::won(const BoardState& state) const {
 
 BoardState ShootModel::start(const SequenceLevel& level) const {
   BoardState s;
-  s.cells.assign(static_cast<size_t>(rules().rows * rules().cols), 0);
+  s.cells.assign(static_cast<size_t>(rules().rows * rules().cols), kEmpty);
   s.at = level.playerpos;
   draw(s, level.toPlace, 0);
   return s;
@@ -86,15 +92,15 @@ Outcome ShootModel::step(BoardState& state, const std::string& word) const {
   Outcome o;
   o.from = o.to = state.at;
   o.kind = Outcome::Kind::Idle;
-  if (frameAt(state, state.at) == 0) return o;
-  setFrame(state, state.at, 0);
+  if (frameAt(state, state.at) == kEmpty) return o;
+  setFrame(state, state.at, kEmpty);
   if (isShot(word)) o.kind = Outcome::Kind::Took;
   o.changed.push_back(state.at);
   return o;
 }
 
 bool ShootModel::won(const BoardState& state) const {
-  return std::all_of(state.cells.begin(), state.cells.end(), [](int c) { return c == 0; });
+  return std::all_of(state.cells.begin(), state.cells.end(), [](int c) { return c == kEmpty; });
 }
 
 }  // namespace frames::gridaction

@@ -7,13 +7,15 @@
 namespace frames::gridaction {
 
 // The board models of the grid-action games on the sequence frame. A cell
-// holds 0 when empty, else 1 + the index of its name in `labels`; nothing
+// holds kEmpty (1) when empty, else 2 + the index of its name in `labels`:
+// the frames of cell art that draws its labels in that order. Nothing
 // blocks a move, only the edge of the grid stops one.
 class GridModel : public SequenceModel {
  public:
+  static constexpr int kEmpty = 1;
   GridModel(BoardRules rules, std::vector<std::string> labels);
   [[nodiscard]] const std::vector<std::string>& labels() const { return m_labels; }
-  // 1 + the label's index, or 0 for a name that is no label.
+  // The code of a label, kEmpty for a name that is no label.
   [[nodiscard]] int codeOf(const std::string& label) const;
   // The frame label of a cell's code ("" for an empty cell).
   [[nodiscard]] std::string labelOf(int code) const;
@@ -37,6 +39,9 @@ class PaintModel : public GridModel {
   [[nodiscard]] BoardState start(const SequenceLevel& level) const override;
   Outcome step(BoardState& state, const std::string& word) const override;
   [[nodiscard]] bool won(const BoardState& state) const override;
+  // A square painted other than the target shows: a shortest program never
+  // does it, since the square must be painted again (or the run is lost).
+  [[nodiscard]] bool neverShortest(const BoardState& after, const Outcome& o) const override;
   [[nodiscard]] int targetAt(const BoardState& state, Cell c) const;
 };
 

@@ -100,6 +100,9 @@ class SequenceModel {
   virtual Outcome step(BoardState& state, const std::string& word) const;
   // Every goal item taken, and standing on the finish where there is one.
   [[nodiscard]] virtual bool won(const BoardState& state) const;
+  // A step after which no shortest winning program goes on (one that only
+  // makes work a later step must undo): the solver searches no further.
+  [[nodiscard]] virtual bool neverShortest(const BoardState&, const Outcome&) const { return false; }
 
   [[nodiscard]] bool inside(Cell c) const { return c.row >= 0 && c.row < m_rules.rows && c.col >= 0 && c.col < m_rules.cols; }
   [[nodiscard]] int frameAt(const BoardState& state, Cell c) const;

@@ -227,11 +227,14 @@ struct SequenceGameWalk {
 
 void winLevel(Walk& w, frames::SequenceGame& game, const frames::BoardRules& rules, const std::string& screen) {
   const frames::SequenceLevel& lv = game.levels()[static_cast<size_t>(game.level())];
-  const auto program = frames::solveLevel(lv, rules, static_cast<int>(game.strip().size()));
+  const auto program = frames::solveLevel(lv, *frames::modelOf(game.values(), rules), static_cast<int>(game.strip().size()));
   ASSERT_TRUE(program) << screen << ": no winning program";
-  for (const std::string& word : *program)
+  for (const std::string& word : *program) {
+    bool palette = false;
     for (const auto& [name, face] : game.values().keyFaces)
-      if (face == word) w.tap(game.mainClip()->findPath("slate/inputPanel/" + name));
+      if (face == word && (palette = true)) w.tap(game.mainClip()->findPath("slate/inputPanel/" + name));
+    if (!palette) w.tap(game.mainClip()->findPath("slate/objPannel/" + word));  // an object key
+  }
   w.tap(game.mainClip()->findPath("slate/inputPanel/PlayBtn"));
   ASSERT_TRUE(w.waitFor([&] { return game.state() == frames::SequenceGame::LevelState::Dialog; }, 60000)) << screen;
   w.wait(800);
@@ -334,6 +337,8 @@ const SequenceGameWalk kSequenceGames[] = {
     {"VedeVuvOzu_SEQ", {1}},
     {"VedorudezAror_SEQ", {}},
     {"PopTheBalloons_SEQ", {}},
+    {"PaintTheSquares_SEQ", {}},
+    {"PiggyTheArcher_SEQ", {}},
 };
 
 // ---- The desktop stand-ins of the phone services: consent form and advert.

@@ -76,7 +76,7 @@ TEST(PaintBoard, MovesStopOnlyAtTheEdgeAndAColourPaintsTheCellUnderTheBucket) {
   const PaintModel m = paintModel();
   BoardState s = m.start(picture({0, 2}, {{{0, 2}, "blue"}}));
   EXPECT_EQ(m.step(s, "up").kind, Outcome::Kind::Blocked);
-  // Cell codes are no blocking frames: "green" is code 3, the frame's usual wall.
+  // Cell codes are no blocking frames: "yellow" is code 3, the frame's usual wall.
   s.at = {1, 2};
   EXPECT_EQ(m.step(s, "down").kind, Outcome::Kind::Moved);
   EXPECT_EQ(s.at, (Cell{2, 2}));
@@ -84,6 +84,8 @@ TEST(PaintBoard, MovesStopOnlyAtTheEdgeAndAColourPaintsTheCellUnderTheBucket) {
   EXPECT_EQ(painted.kind, Outcome::Kind::Took);
   EXPECT_EQ(painted.changed, (std::vector<Cell>{Cell{2, 2}}));
   EXPECT_EQ(m.labelOf(m.frameAt(s, {2, 2})), "yellow");
+  m.step(s, "up");
+  EXPECT_EQ(m.step(s, "down").kind, Outcome::Kind::Moved);  // onto yellow, code 3
   EXPECT_EQ(m.step(s, "w").kind, Outcome::Kind::Unknown);
 }
 
