@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sequence_game import GARDEN_ICONS, KEY_CLASS, KEY_NAME, face  # noqa: E402
+from sequence_game import GARDEN_ICONS, KEY_CLASS, KEY_NAME, face, finish, header, root, tutorial_overlay, victory  # noqa: E402
 
 ARROWS = ["right", "up", "left", "down"]
 
@@ -81,3 +81,20 @@ def slate(p, extra_keys, object_keys):
     p.w(f'    <clip name="inputPanel" class="{g}InputPanel" x="-20" y="76"/>')
     p.w(f'    <clip name="objPannel" class="{g}ObjectPanel" x="-26" y="76"/>')
     p.end()
+
+
+def package_end(p, data_dir, hero_comment, hero_lines, mascot_class, mascot_scale):
+    """The tutorial overlay with the game's pictures, the victory hero (a glow
+    and `hero_lines`), the victory animation, the header's mascot and the
+    root of one level page; then the package is written."""
+    g = p.game
+    tutorial_overlay(p)
+    p.cls(f"{g}Hero", frames=1, comment=hero_comment)
+    p.w('    <circle name="glow" r="90" fill="#FFFFFF" fillAlpha="0.5"/>')
+    for line in hero_lines:
+        p.w("    " + line)
+    p.end()
+    victory(p, f"{g}Hero", 2.0)
+    header(p, mascot_class, mascot_scale)
+    root(p, own_tutorial=True, pages=1)
+    finish(p, data_dir)

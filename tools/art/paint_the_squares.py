@@ -11,8 +11,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gridaction_art import arrow_keys, slate, slot  # noqa: E402
-from sequence_game import Package, begin, finish, header, root, run, sky, victory  # noqa: E402
+from gridaction_art import arrow_keys, package_end, slate, slot  # noqa: E402
+from sequence_game import Package, begin, run, sky  # noqa: E402
 
 COLOURS = {"red": ("#EF476F", "#B32A4C"), "yellow": ("#FFD166", "#C99A1E"), "green": ("#06D6A0", "#05946F"),
            "blue": ("#118AB2", "#0B5C77"), "pink": ("#FF8FD8", "#C2569E")}
@@ -127,19 +127,9 @@ def paint_the_squares(data_dir):
     p.w(f'    <clip name="p9left" class="{g}TargetGrid" x="-90" y="0" scale="0.5" frames="9"/>')
     p.w(f'    <clip name="p9right" class="{g}PlayGrid" x="90" y="0" scale="0.5" frames="9"/>')
     p.end()
-    p.cls(f"{g}TutorialOverlay", frames=1, extends="SeqTutorialOverlay")
-    p.w(f'    <clip name="animTUT" class="{g}TutPictures" x="0" y="-100"/>')
-    p.end()
-
-    p.cls(f"{g}Hero", frames=1, comment="The victory hero: the bucket over a finished picture.")
-    p.w('    <circle name="glow" r="90" fill="#FFFFFF" fillAlpha="0.5"/>')
-    p.w(f'    <clip name="picture" class="{g}TargetGrid" y="20" scale="0.4"/>')
-    p.w(f'    <clip name="bucket" class="{g}Bucket" x="40" y="-50" scale="1.8"/>')
-    p.end()
-    victory(p, f"{g}Hero", 2.0)
-    header(p, f"{g}Bucket", 1.6)
-    root(p, own_tutorial=True, pages=1)
-    finish(p, data_dir)
+    package_end(p, data_dir, "The victory hero: the bucket over a finished picture.",
+                [f'<clip name="picture" class="{g}TargetGrid" y="20" scale="0.4"/>',
+                 f'<clip name="bucket" class="{g}Bucket" x="40" y="-50" scale="1.8"/>'], f"{g}Bucket", 1.6)
 
 
 if __name__ == "__main__":

@@ -11,10 +11,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gridaction_art import arrow_keys, slate, slot  # noqa: E402
-from sequence_game import Package, begin, finish, header, root, run, sky, star, victory  # noqa: E402
+from gridaction_art import arrow_keys, package_end, slate, slot  # noqa: E402
+from sequence_game import Package, begin, run, sky, star  # noqa: E402
 
-STEP = 120
+STEP = 100
 FRUITS = [("#E63946", "apple"), ("#FFB703", "orange"), ("#8338EC", "plum"), ("#FB8500", "peach")]
 
 
@@ -70,9 +70,9 @@ def piggy_the_archer(data_dir):
     p.end()
     p.cls(f"{g}Cell", frames=2, stops="all", comment="A cell: 1 empty, 2 \"green\" a can with fruit; `cover` stays hidden.")
     p.w('    <label frame="2" name="green"/>')
-    p.w('    <roundrect name="tile" px="-54" py="-54" w="108" h="108" radius="14" fill="#D8F3DC" stroke="#95D5B2" strokeWidth="3"/>')
+    p.w('    <roundrect name="tile" px="-46" py="-46" w="92" h="92" radius="14" fill="#D8F3DC" stroke="#95D5B2" strokeWidth="3"/>')
     p.w(f'    <clip name="can" class="{g}Can" y="4" frames="2"/>')
-    p.w('    <roundrect name="cover" px="-54" py="-54" w="108" h="108" radius="14" fill="#000000" fillAlpha="0.3" visible="false"/>')
+    p.w('    <roundrect name="cover" px="-46" py="-46" w="92" h="92" radius="14" fill="#000000" fillAlpha="0.3" visible="false"/>')
     p.end()
     p.cls(f"{g}Cursor", frames=1, comment="The aim cursor.")
     p.w('    <circle name="ring" r="46" stroke="#8338EC" strokeWidth="7"/>')
@@ -104,7 +104,7 @@ def piggy_the_archer(data_dir):
     p.end()
 
     p.cls(f"{g}PlayGrid", frames=1, comment="The play grid: cells o_row_col, the cursor, the archer, the bow and the flying arrow.")
-    p.w('    <roundrect name="field" px="-250" py="-190" w="500" h="380" radius="24" fill="#B7E4C7" stroke="#40916C" strokeWidth="8"/>')
+    p.w('    <roundrect name="field" px="-214" py="-164" w="428" h="328" radius="24" fill="#B7E4C7" stroke="#40916C" strokeWidth="8"/>')
     p.w(f'    <repeat name="o_{{row}}_{{col}}" rows="3" cols="4" start="1" x="{-1.5 * STEP}" y="{-STEP}" dx="{STEP}" dy="{STEP}">')
     p.w(f'      <clip class="{g}Cell"/>')
     p.w("    </repeat>")
@@ -118,11 +118,11 @@ def piggy_the_archer(data_dir):
     p.cls(f"{g}Grid", frames=1, comment="The board: the play grid `grid` and the level label.")
     sky(p, "#CDEFFF", sun=(520, -280))
     p.w('    <rect name="ground" x="-1400" y="120" w="2800" h="240" fill="#95D5B2"/>')
-    p.w('    <shape name="target" x="430" y="-40">')
+    p.w('    <shape name="target" x="430" y="-120">')
     for r, col in [(70, "#FFFFFF"), (54, "#E63946"), (38, "#FFFFFF"), (22, "#E63946")]:
         p.w(f'      <circle r="{r}" fill="{col}"/>')
     p.w("    </shape>")
-    p.w(f'    <clip name="grid" class="{g}PlayGrid" x="60" y="-70"/>')
+    p.w(f'    <clip name="grid" class="{g}PlayGrid" x="60" y="-150"/>')
     p.w('    <roundrect name="labelPill" px="-120" py="-356" w="240" h="50" radius="25" fill="#264653" fillAlpha="0.85"/>')
     p.w('    <text name="levelTxt" x="-120" y="-354" w="240" h="48" size="40" color="#FFFFFF" align="center">Level 1</text>')
     p.end()
@@ -147,18 +147,9 @@ def piggy_the_archer(data_dir):
     p.w(f'    <clip name="p9key" class="{g}KeyAim" x="-80" y="0" frames="9"/>')
     p.w(f'    <clip name="p9arrow" class="{g}Arrow" x="60" y="0" frames="9"/>')
     p.end()
-    p.cls(f"{g}TutorialOverlay", frames=1, extends="SeqTutorialOverlay")
-    p.w(f'    <clip name="animTUT" class="{g}TutPictures" x="0" y="-100"/>')
-    p.end()
-    p.cls(f"{g}Hero", frames=1, comment="The victory hero: the pig with its bow.")
-    p.w('    <circle name="glow" r="90" fill="#FFFFFF" fillAlpha="0.5"/>')
-    p.w(f'    <clip name="pig" class="{g}Pig" y="10"/>')
-    p.w(f'    <clip name="bow" class="{g}Bow" x="50" y="10" scale="0.7"/>')
-    p.end()
-    victory(p, f"{g}Hero", 2.0)
-    header(p, f"{g}Pig", 1.0)
-    root(p, own_tutorial=True, pages=1)
-    finish(p, data_dir)
+    package_end(p, data_dir, "The victory hero: the pig with its bow.",
+                [f'<clip name="pig" class="{g}Pig" y="10"/>',
+                 f'<clip name="bow" class="{g}Bow" x="50" y="10" scale="0.7"/>'], f"{g}Pig", 1.0)
 
 
 if __name__ == "__main__":

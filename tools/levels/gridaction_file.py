@@ -12,6 +12,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import datadir  # noqa: E402
 from xmlwriter import Document  # noqa: E402
 
 
@@ -83,3 +84,12 @@ def check(solver, game, path, slots, check_answers=False):
         if m:
             verdicts[int(m.group(1))] = m.group(2)
     return verdicts, done.returncode == 0, done.stdout + done.stderr
+
+
+def parse_args(description):
+    """The grid-action generators' command line: --out, --slots, --check and --solver."""
+    def more(ap):
+        ap.add_argument("--slots", type=int, default=10, help="slots of the program strip")
+        ap.add_argument("--check", action="store_true", help="check only, write nothing")
+        ap.add_argument("--solver", required=True, help="the frame's sequence-solver")
+    return datadir.parse(description, more)

@@ -89,12 +89,7 @@ def filler(no, rng):
 
 
 def main():
-    def more(ap):
-        ap.add_argument("--slots", type=int, default=10, help="slots of the program strip")
-        ap.add_argument("--check", action="store_true", help="check only, write nothing")
-        ap.add_argument("--solver", required=True, help="the frame's sequence-solver")
-
-    args = datadir.parse(__doc__, more)
+    args = gf.parse_args(__doc__)
     rng = random.Random(20261227)
     levels = list(FIRST)
     for i in range(OWN - len(FIRST)):

@@ -11,7 +11,6 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-import datadir  # noqa: E402
 import gridaction_file as gf  # noqa: E402
 
 GAME = "PiggyTheArcher"
@@ -42,12 +41,7 @@ def cell(text):
 
 
 def main():
-    def more(ap):
-        ap.add_argument("--slots", type=int, default=10, help="slots of the program strip")
-        ap.add_argument("--check", action="store_true", help="check only, write nothing")
-        ap.add_argument("--solver", required=True, help="the frame's sequence-solver")
-
-    args = datadir.parse(__doc__, more)
+    args = gf.parse_args(__doc__)
     levels = [gf.GridLevel(cell(s), [], [(*cell(t), "green") for t in ts.split(";")], answer)
               for s, ts, answer in TABLE]
     verdicts, ok, log = gf.solve(args.solver, GAME, levels, args.slots, check_answers=True)
