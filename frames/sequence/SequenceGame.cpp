@@ -22,12 +22,14 @@ namespace {
 // without, or "" when all are there. A fresh instance of the art's class is
 // looked at on the selection frame and the play frame, so a damaged package
 // (a renamed class, a lost template) is found before the child sees it.
-std::string missingArtPart(const rt::MovieClip& art, int rows, int cols) {
+std::string missingArtPart(const rt::MovieClip& art, const SequenceValues& v) {
   rt::ClipPtr probe = rt::ArtLibrary::instance().create(art.className());
   if (!probe) return "its class " + art.className();
+  const std::string board = v.boardChild.empty() ? "grid/" : "grid/" + v.boardChild + "/";
+  const auto name = [&v](Cell c) { return v.cellName ? v.cellName(c) : cellName(c); };
   const std::pair<int, std::vector<std::string>> needed[] = {
       {1, {"selectionScreen1/lvl1"}},
-      {2, {"grid/" + cellName({0, 0}), "grid/" + cellName({rows - 1, cols - 1}), "grid/player", "slate/t1",
+      {2, {board + name({0, 0}), board + name({v.rows - 1, v.cols - 1}), board + "player", "slate/t1",
            "slate/inputPanel/PlayBtn"}},
   };
   for (const auto& [frame, paths] : needed) {
@@ -92,7 +94,7 @@ void SequenceGame::scalingheight(rt::DisplayObject* clip, double fraction, doubl
 void SequenceGame::setHome(rt::ClipPtr mc, rt::ClipPtr bt, const std::string& typ,
                            std::shared_ptr<const shell::GameTexts> ldata, const std::string& font,
                            const std::string& fontclass, shell::loadFont* loadfont) {
-  if (const std::string missing = mc ? missingArtPart(*mc, rows, cols) : "its root clip"; !missing.empty())
+  if (const std::string missing = mc ? missingArtPart(*mc, m_values) : "its root clip"; !missing.empty())
     return backToGameSelection(_stage, "the art of " + m_values.gameName + " has no " + missing);
   homeBtn = std::move(bt);
   backBtn = rt::ArtLibrary::instance().create("btnBack");
@@ -153,7 +155,7 @@ void SequenceGame::loadXml() {
 
 void SequenceGame::processXML(const pugi::xml_document& doc) {
   if (m_tornDown) return;
-  m_levels = readSequenceLevels(doc, levelRulesOf(m_model->rules(), m_values.hint), m_values.levelFile.path);
+  m_levels = readLevelsOf(m_values, doc, levelRulesOf(m_model->rules(), m_values.hint), m_values.levelFile.path);
   if (m_levels.empty()) return backToGameSelection(_stage, "the level file " + m_values.levelFile.path + " holds no level");
   m_levelsRead = true;
   if (static_cast<int>(m_levels.size()) < numberOfLevels)
@@ -188,14 +190,21 @@ rt::MovieClip* SequenceGame::part(rt::Container* parent, const std::string& name
   return c;
 }
 
-rt::MovieClip* SequenceGame::cellAt(int row, int col) const {
+rt::MovieClip* SequenceGame::boardClip() const {
   auto* grid = _mainMc ? dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("grid")) : nullptr;
+  if (grid && !m_values.boardChild.empty()) grid = dynamic_cast<rt::MovieClip*>(grid->getChildByName(m_values.boardChild));
+  return grid;
+}
+
+rt::MovieClip* SequenceGame::cellAt(int row, int col) const {
+  auto* grid = boardClip();
   if (!grid) return nullptr;
-  return dynamic_cast<rt::MovieClip*>(grid->getChildByName(cellName({row, col})));
+  const Cell c{row, col};
+  return dynamic_cast<rt::MovieClip*>(grid->getChildByName(m_values.cellName ? m_values.cellName(c) : cellName(c)));
 }
 
 rt::MovieClip* SequenceGame::player() const {
-  auto* grid = _mainMc ? dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("grid")) : nullptr;
+  auto* grid = boardClip();
   return grid ? dynamic_cast<rt::MovieClip*>(grid->getChildByName("player")) : nullptr;
 }
 

@@ -87,6 +87,8 @@ class SequenceGame : public shell::MiniGame {
   // A named clip of the art's root, a board cell, the character; nullptr when missing.
   [[nodiscard]] rt::MovieClip* playPart(const std::string& name) const { return part(_mainMc.get(), name); }
   [[nodiscard]] rt::MovieClip* cellAt(int row, int col) const;
+  // The clip that holds the cells and the character (`grid`, or its `boardChild`).
+  [[nodiscard]] rt::MovieClip* boardClip() const;
   [[nodiscard]] rt::MovieClip* player() const;
   [[nodiscard]] const SequenceLevel* currentLevel() const;
 
@@ -146,6 +148,8 @@ class SequenceGame : public shell::MiniGame {
   // cancelled with it when the level is left.
   [[nodiscard]] std::unique_ptr<rt::Scope> levelChildScope() const;
   void setHintCount(int count) { hint_count = count; }
+  // Plays a sound on the effects channel, stopping the effect it played; it ends with the level.
+  void playEffect(const std::string& path) { tutSndChannel.play(path, levelToken()); }
 
  private:
   // ---- Set-up (the game contract's side).
@@ -199,6 +203,13 @@ class SequenceGame : public shell::MiniGame {
   [[nodiscard]] static bool isGhost(const rt::MovieClip& slot);
   [[nodiscard]] static bool isEmpty(const rt::MovieClip& slot) { return slot.currentFrame() == 1; }
   [[nodiscard]] bool tapTarget(const rt::MovieClip& slot) const;
+  // Keys and slots take presses: while editing, and in the victory
+  // animation of a game whose keys are re-armed at the judgement.
+  [[nodiscard]] bool editable() const {
+    return m_state == LevelState::Editing || (m_values.rearmAfterVerdict && m_state == LevelState::Victory);
+  }
+  // The object keys of `slate.objPannel` (its children that show a frame of their own name).
+  [[nodiscard]] std::vector<rt::MovieClip*> objectKeys() const;
   // The slots' places in the strip panel, in strip order.
   [[nodiscard]] std::vector<rt::Point> slotPositions() const;
 

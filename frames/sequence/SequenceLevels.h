@@ -12,6 +12,13 @@
 
 namespace frames {
 
+// A cell with a name: a frame label of the cell clips ("red", "green").
+struct NamedCell {
+  Cell at;
+  std::string name;
+  friend bool operator==(const NamedCell&, const NamedCell&) = default;
+};
+
 // One level of a sequence game's level file, as read.
 struct SequenceLevel {
   Cell playerpos;          // the character's start cell
@@ -21,6 +28,8 @@ struct SequenceLevel {
   // order of that kind's cells.
   std::map<std::string, std::vector<std::string>> marks;
   std::string answer;      // the hint's program, words joined by "_" ("" when none)
+  // Named cells of a grid-action level: shown from the start, and to make or act on.
+  std::vector<NamedCell> placed, toPlace;
   // Every child element of the level as (name, text), in file order, for
   // what a game reads beyond the frame's kinds.
   std::vector<std::pair<std::string, std::string>> elements;

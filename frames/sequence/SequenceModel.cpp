@@ -25,11 +25,18 @@ BoardRules boardRulesOf(const SequenceValues& values) {
     auto it = values.keyFaces.find(key);
     if (it != values.keyFaces.end()) r.words.push_back(it->second);
   }
+  for (const std::string& key : values.objectKeys) r.words.push_back(key);
   return r;
 }
 
 LevelRules levelRulesOf(const BoardRules& rules, bool readsAnswer) {
   return {rules.rows, rules.cols, rules.model == MoveModel::Turning, readsAnswer, rules.cellMarks};
+}
+
+std::vector<SequenceLevel> readLevelsOf(const SequenceValues& values, const pugi::xml_document& doc,
+                                        const LevelRules& rules, const std::string& fileName) {
+  if (values.readLevels) return values.readLevels(doc, rules, fileName);
+  return readSequenceLevels(doc, rules, fileName);
 }
 
 std::shared_ptr<const SequenceModel> modelOf(const SequenceValues& values, const BoardRules& rules) {

@@ -33,6 +33,10 @@ class SequenceModel;
 // grid, a facing in the turning model, and an answer where one is read.
 [[nodiscard]] LevelRules levelRulesOf(const BoardRules& rules, bool readsAnswer);
 
+// A level file as the game reads it: with its values' reader, else the frame's.
+[[nodiscard]] std::vector<SequenceLevel> readLevelsOf(const SequenceValues& values, const pugi::xml_document& doc,
+                                                      const LevelRules& rules, const std::string& fileName);
+
 // The model a game plays by: its values' own, or the frame's on `rules`.
 [[nodiscard]] std::shared_ptr<const SequenceModel> modelOf(const SequenceValues& values, const BoardRules& rules);
 
@@ -98,6 +102,9 @@ class SequenceModel {
   virtual Outcome step(BoardState& state, const std::string& word) const;
   // Every goal item taken, and standing on the finish where there is one.
   [[nodiscard]] virtual bool won(const BoardState& state) const;
+  // A step after which no shortest winning program goes on (one that only
+  // makes work a later step must undo): the solver searches no further.
+  [[nodiscard]] virtual bool neverShortest(const BoardState&, const Outcome&) const { return false; }
 
   [[nodiscard]] bool inside(Cell c) const { return c.row >= 0 && c.row < m_rules.rows && c.col >= 0 && c.col < m_rules.cols; }
   [[nodiscard]] int frameAt(const BoardState& state, Cell c) const;

@@ -220,7 +220,7 @@ void SequenceGame::endRun(RunEnd how) {
     addListenr();
     return;
   }
-  if (m_state == LevelState::Dialog) {
+  if (m_state == LevelState::Dialog || (m_values.rearmAfterVerdict && m_state == LevelState::Victory)) {
     // After a loss the editor is armed again under the dialog.
     armKeys();
     if (m_values.hint)
@@ -265,7 +265,8 @@ void SequenceGame::nextStep(double ms) {
 
 void SequenceGame::startMove(const Outcome& o) {
   auto voice = m_values.sounds.voices.find(o.direction);
-  if (voice != m_values.sounds.voices.end()) instructionSndChannel.play(voice->second, levelToken());
+  if (o.kind != Outcome::Kind::Blocked || m_values.voiceBlockedMoves)
+    if (voice != m_values.sounds.voices.end()) instructionSndChannel.play(voice->second, levelToken());
   if (!m_values.sounds.step.empty()) tutSndChannel.play(m_values.sounds.step, levelToken());
   if (m_values.model == MoveModel::Turning)
     if (auto* anim = childClip(player(), m_values.stepChild)) anim->gotoAndStop(2);
@@ -422,6 +423,11 @@ void SequenceGame::win() {
 
 void SequenceGame::showWinDialog() {
   m_wonLevel = lvl;
+  if (m_values.rearmAfterVerdict) {
+    // Re-armed at the judgement; the dialog takes the input from here on.
+    disarmKeys();
+    removeListenr();
+  }
   if (m_values.lastWinPlaysAgain && lvl + 1 >= numberOfLevels) {
     // The final level: nothing to unlock; the same level again with the same
     // program, under the stars of a win.
@@ -518,6 +524,7 @@ void SequenceGame::closeDialog() {
 
 void SequenceGame::resetAll(bool keepStrip) {
   if (m_leaving || m_state != LevelState::Dialog) return;
+  if (!m_values.sounds.restart.empty()) tutSndChannel.play(m_values.sounds.restart, levelToken());
   closeDialog();
   if (!keepStrip && !playable(lvl)) lvl = m_wonLevel;  // a next level that cannot be played: the same again
   // The level list opens on the page of the level last played, also after

@@ -24,8 +24,8 @@ std::optional<Program> solveLevel(const SequenceLevel& level, const SequenceMode
       start, model.rules().words,
       [&](const BoardState& s, const std::string& w) -> std::optional<BoardState> {
         BoardState n = s;
-        model.step(n, w);
-        if (n.lost) return std::nullopt;
+        const Outcome o = model.step(n, w);
+        if (n.lost || model.neverShortest(n, o)) return std::nullopt;
         model.settle(n);
         return n;
       },

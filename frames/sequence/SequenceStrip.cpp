@@ -19,7 +19,25 @@ void toFront(rt::DisplayObject* o) {
 
 std::string SequenceGame::faceOfKey(const rt::MovieClip& key) const {
   auto it = m_values.keyFaces.find(key.name());
-  return it == m_values.keyFaces.end() ? std::string() : it->second;
+  if (it != m_values.keyFaces.end()) return it->second;
+  // An object key's face is its own name.
+  if (m_values.objectKeyPanel && key.parent() && key.parent()->name() == "objPannel" && key.frameOfLabel(key.name()) > 0)
+    return key.name();
+  return {};
+}
+
+std::vector<rt::MovieClip*> SequenceGame::objectKeys() const {
+  std::vector<rt::MovieClip*> out;
+  if (!m_values.objectKeyPanel || !_mainMc) return out;
+  auto* slate = dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("slate"));
+  auto* panel = slate ? dynamic_cast<rt::Container*>(slate->getChildByName("objPannel")) : nullptr;
+  if (!panel) return out;
+  for (const auto& child : panel->children()) {
+    // A child that is no clip, or has no frame of its own name, is no key and stays inert.
+    auto* key = dynamic_cast<rt::MovieClip*>(child.get());
+    if (key && !key->name().empty() && key->frameOfLabel(key->name()) > 0) out.push_back(key);
+  }
+  return out;
 }
 
 bool SequenceGame::isGhost(const rt::MovieClip& slot) { return slot.currentLabel().find("h_") != std::string::npos; }
@@ -55,6 +73,10 @@ void SequenceGame::armKeys() {
   for (const std::string& name : m_values.armedKeys)
     if (auto* key = part(panel, name))
       key->addEventListener(rt::ev::MOUSE_DOWN, [this, key](rt::Event&) { fn_down(key); }, {"fn_down", false, levelToken()});
+  for (rt::MovieClip* key : objectKeys()) {
+    key->gotoAndStop(key->name());
+    key->addEventListener(rt::ev::MOUSE_DOWN, [this, key](rt::Event&) { fn_down(key); }, {"fn_down", false, levelToken()});
+  }
   if (auto* play = part(panel, "PlayBtn"))
     play->addEventListener(rt::ev::MOUSE_DOWN, [this](rt::Event&) { onplatBtnPress(); },
                            {"onplatBtnPress", false, levelToken()});
@@ -66,6 +88,10 @@ void SequenceGame::disarmKeys() {
   if (panel) {
     for (const auto& child : panel->children()) child->removeEventListener(rt::ev::MOUSE_DOWN, "fn_down");
     if (auto* play = panel->getChildByName("PlayBtn")) play->removeEventListener(rt::ev::MOUSE_DOWN, "onplatBtnPress");
+  }
+  for (rt::MovieClip* key : objectKeys()) {
+    key->gotoAndStop(key->name());
+    key->removeEventListener(rt::ev::MOUSE_DOWN, "fn_down");
   }
   if (auto* hint = _mainMc ? _mainMc->getChildByName("hint") : nullptr)
     hint->removeEventListener(rt::ev::MOUSE_DOWN, "showHint");
@@ -91,7 +117,7 @@ void SequenceGame::resetInput() {
 // ---- Key drags -----------------------------------------------------------------
 
 void SequenceGame::fn_down(rt::MovieClip* key) {
-  if (m_state != LevelState::Editing || m_leaving || m_dragKey || m_dragSlot) return;
+  if (!editable() || m_leaving || m_dragKey || m_dragSlot) return;
   m_dragKey = key;
   m_dragKeyHome = {key->x(), key->y()};
   _stage.startDrag(key);
@@ -112,7 +138,8 @@ void SequenceGame::fn_up() {
   if (!key) return;
   _stage.stopDrag();
   playReleaseClick();
-  if (auto* shw = dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("shwTut"))) shw->setVisible(false);
+  if (m_values.releaseHidesShowTutorial)
+    if (auto* shw = dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("shwTut"))) shw->setVisible(false);
   const std::string face = faceOfKey(*key);
   auto* slate = playPart("slate");
   auto* drop = slate ? part(slate, "refMainPallete") : nullptr;
@@ -155,7 +182,7 @@ void SequenceGame::removeListenr() {
 }
 
 void SequenceGame::fn_o_down(rt::MovieClip* slot) {
-  if (m_state != LevelState::Editing || m_leaving || !m_slotsArmed || isEmpty(*slot) || m_dragKey || m_dragSlot)
+  if (!editable() || m_leaving || !m_slotsArmed || isEmpty(*slot) || m_dragKey || m_dragSlot)
     return;
   m_dragSlot = slot;
   m_dragSlotHome = {slot->x(), slot->y()};

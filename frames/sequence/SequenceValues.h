@@ -11,10 +11,17 @@
 #include "platform/Loaders.h"
 #include "platform/Tween.h"
 
+namespace pugi {
+class xml_document;
+}
+
 namespace frames {
 
 class SequenceModel;
 struct BoardRules;
+struct SequenceLevel;
+struct LevelRules;
+struct Cell;
 
 // The two ways a sequence game's character moves. Turning: it has a facing,
 // "up" steps forward and "left"/"right" turn a quarter. Absolute: "up",
@@ -66,6 +73,7 @@ struct SequenceSounds {
   std::string hit;      // the action animation reaches its hit frame (effects channel)
   std::string failure;  // a run judged lost, on a channel of its own (none when empty)
   std::string moving;   // a move that happens, once over whatever plays (none when empty)
+  std::string restart;  // a result dialog's button sets the level up again
 };
 
 // Where the play and selection screens put their parts, as fractions of the
@@ -124,6 +132,24 @@ struct SequenceValues {
   bool standsAfterAction = false;                // the character shows `standFrame` when its action ends
   std::string cellEffect = "plant";              // the done cell's child that plays once
   double levelLabelSize = 40;
+  bool voiceBlockedMoves = true;   // a move that does not happen still speaks its direction
+
+  // Board art and level file of games whose levels are named cells.
+  // The level file's reader; empty for the frame's own (SequenceLevels.h).
+  std::function<std::vector<SequenceLevel>(const pugi::xml_document&, const LevelRules&, const std::string& file)>
+      readLevels;
+  std::string boardChild;          // the cells and the character stand in grid.<boardChild> ("" for grid)
+  std::function<std::string(const Cell&)> cellName;  // a cell clip's name; empty for "g_<row>_<col>"
+  // Object keys: every child of `slate.objPannel` with a frame labelled by its
+  // own name is a command key whose face is that name. `objectKeys` names the
+  // ones the art holds, so the solver offers their faces.
+  bool objectKeyPanel = false;
+  std::vector<std::string> objectKeys;
+  // The keys and the strip take input again as soon as a run is judged, a
+  // win included (the win dialog disarms them); a second run still waits
+  // for the next set-up.
+  bool rearmAfterVerdict = false;
+  bool releaseHidesShowTutorial = true;  // a key release hides "Show Tutorial"
 
   // Hint.
   bool hint = false;

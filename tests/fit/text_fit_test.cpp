@@ -246,9 +246,12 @@ void winLevel(Walk& w, frames::SequenceGame& game, const std::string& screen) {
   const frames::SequenceLevel& lv = game.levels()[static_cast<size_t>(game.level())];
   const auto program = frames::solveLevel(lv, game.model(), static_cast<int>(game.strip().size()));
   ASSERT_TRUE(program) << screen << ": no winning program";
-  for (const std::string& word : *program)
+  for (const std::string& word : *program) {
+    bool palette = false;
     for (const auto& [name, face] : game.values().keyFaces)
-      if (face == word) w.tap(game.mainClip()->findPath("slate/inputPanel/" + name));
+      if (face == word && (palette = true)) w.tap(game.mainClip()->findPath("slate/inputPanel/" + name));
+    if (!palette) w.tap(game.mainClip()->findPath("slate/objPannel/" + word));  // an object key
+  }
   w.tap(game.mainClip()->findPath("slate/inputPanel/PlayBtn"));
   ASSERT_TRUE(w.waitFor([&] { return game.state() == frames::SequenceGame::LevelState::Dialog; }, 60000)) << screen;
   w.wait(800);
@@ -351,6 +354,8 @@ const SequenceGameWalk kSequenceGames[] = {
     {"PopTheBalloons_SEQ"},
     {"PushTheBlock_SEQ"},
     {"GarbageTruck_SEQ"},
+    {"PaintTheSquares_SEQ"},
+    {"PiggyTheArcher_SEQ"},
 };
 
 // ---- A path-tile game: level selection, its dialogs, the board, a run and the win.

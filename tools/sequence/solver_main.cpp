@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto model = frames::modelOf(values, rules);
-  auto levels = frames::readSequenceLevels(doc, frames::levelRulesOf(rules, checkAnswers), file);
+  auto levels = frames::readLevelsOf(values, doc, frames::levelRulesOf(rules, checkAnswers), file);
   // A game plays only its own levels; a file may hold another game's after them.
   if (haveGame && !allLevels && static_cast<int>(levels.size()) > values.numberOfLevels)
     levels.resize(static_cast<size_t>(std::max(0, values.numberOfLevels)));

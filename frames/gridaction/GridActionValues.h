@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "frames/sequence/SequenceValues.h"
+
+namespace rt {
+class MovieClip;
+}
+
+namespace frames::gridaction {
+
+// The sequence frame's values that the grid-action games on it share: the
+// absolute model with the four arrow keys; levels read from a grid-action
+// level file of `rows` x `cols` cells, `labels` being the cell names the art
+// draws (a level naming another is kept locked); the cells "o_<row>_<col>"
+// and the character in `grid.grid`; object keys from `slate.objPannel`;
+// moves that glide at even speed with the spoken direction, silent at the
+// edge; the keys re-armed at the judgement; "Sfx pick" when a result
+// dialog's button sets the level up again; the cheer of a win; 15 levels on
+// one page that does not scroll. A game adds its files, keys, model and cards.
+[[nodiscard]] SequenceValues gridActionValues(int rows, int cols, const std::vector<std::string>& labels);
+
+// Shows a cell by its name: frame 1 when empty (""), else the frame of that
+// label; its `cover` stays hidden.
+void showCell(rt::MovieClip* cell, const std::string& label);
+
+}  // namespace frames::gridaction
