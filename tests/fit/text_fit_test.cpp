@@ -396,6 +396,48 @@ const char* const kPathTileGames[] = {"RuvodIvuVozir_BASIC", "StoneAgeMan_BASIC"
                                       "RabbitRun_BASIC",     "DidoviDozo_BASIC",  "ZozavAzivad_BASIC",
                                       "ZedeZorero_BASIC"};
 
+// ---- The side screens: the parental gate, the settings page behind it, the
+// feedback survey page by page (no feedback host: its "no connection" note),
+// and the title's rate dialog.
+
+void walkRateDialog(Walk& w) {
+  w.toTitle();
+  w.tap(w.find("//ratingBtn"));
+  w.wait(1000);
+  w.check("rate dialog");
+}
+
+void walkSideScreens(Walk& w) {
+  w.toTitle();
+  w.toCategories();
+  w.tap(w.find("//settingBtn"));
+  w.wait(1000);
+  w.check("parental gate");
+  for (const char* digit : {"one", "nine", "eight", "zero"}) w.tap(w.find(std::string("//numberPanel/") + digit));
+  ASSERT_TRUE(w.waitFor([&] { return w.doc().root && w.doc().root->currentFrame() == 4; }, 3000)) << "no settings page";
+  w.wait(500);
+  if (auto* review = w.find("//inAppReview/notNowBtn")) w.tap(review), w.wait(300);
+  w.check("settings page behind the gate");
+  w.tap(w.doc().settingsCanvas()->getChildByName("FeedBackBtn"));
+  ASSERT_TRUE(w.waitFor([&] { return w.find("//nextQuestion") != nullptr; }, 3000)) << "no survey";
+  w.wait(300);
+  // One choice a page: a row's first button (a radio button or a check box).
+  for (int page = 1; page <= 7; ++page) {
+    w.check("survey page " + std::to_string(page));
+    auto* pick = w.find("//radioBtn1");
+    if (!pick || !pick->visible()) pick = w.find("//chkBoxBtn1");
+    ASSERT_TRUE(pick) << "survey page " << page << " has no choice";
+    w.tap(pick);
+    auto* next = w.find("//nextQuestion");
+    if (page < 7 && next && next->visible()) w.tap(next);
+    w.wait(200);
+  }
+  w.tap(w.find("//finished"));
+  w.waitFor([&] { return w.find("//feedbackCover") == nullptr; }, 5000);
+  w.wait(300);
+  w.check("survey after finishing");
+}
+
 // ---- The desktop stand-ins of the phone services: consent form and advert.
 
 void walkServices(Walk& w) {
@@ -435,6 +477,8 @@ std::vector<Route> routes() {
       {"TitleCategoriesSettings", walkTitleAndCategories, {}},
       {"GameSelection", walkGameSelection, {}},
       {"ServiceStandIns", walkServices, {R"(remoteConfig.values={"show_ads":"true"})"}},
+      {"RateDialog", walkRateDialog, {}},
+      {"SideScreens", walkSideScreens, {}},
   };
   for (const SequenceGameWalk& g : kSequenceGames) {
     std::string name = g.tile;
