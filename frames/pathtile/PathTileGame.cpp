@@ -61,39 +61,9 @@ void PathTileGame::faceStart() {
   ch->setScaleX(charMovement == Dir::Left && !neverMirrored ? -originalScaleX : originalScaleX);
 }
 
-void PathTileGame::cue(rt::MovieClip* clip, int frame, std::function<void()> fn) {
-  if (!clip) return;
-  if (frame > clip->totalFrames()) {
-    rt::log("the art's " + clip->className() + " has no frame " + std::to_string(frame) + "; its step follows at once");
-    rt::Runtime::get().loop().post(std::move(fn), levelToken());
-    return;
-  }
-  auto id = std::make_shared<std::uint64_t>(0);
-  std::weak_ptr<rt::DisplayObject> weak = clip->self();
-  *id = clip->addFrameScript(frame, [this, weak, id, fn = std::move(fn)] {
-    if (auto c = std::dynamic_pointer_cast<rt::MovieClip>(weak.lock())) c->removeFrameScript(*id);
-    rt::Runtime::get().loop().post(fn, levelToken());
-  }, levelToken());
-}
-
-void PathTileGame::playSound(const std::string& path) {
-  if (!path.empty()) rt::playSound(path, levelToken());
-}
-
 rt::MovieClip* PathTileGame::childClip(rt::DisplayObject* parent, const char* name) {
   auto* c = dynamic_cast<rt::Container*>(parent);
   return c ? dynamic_cast<rt::MovieClip*>(c->getChildByName(name)) : nullptr;
-}
-
-void PathTileGame::playOn(std::shared_ptr<rt::SoundChannel>& channel, const std::string& path) {
-  stopChannel(channel);
-  if (path.empty()) return;
-  channel = rt::Sound::load(path)->play(0, 1, levelToken());
-}
-
-void PathTileGame::stopChannel(std::shared_ptr<rt::SoundChannel>& channel) {
-  if (channel) channel->stop();
-  channel.reset();
 }
 
 // ---- The board of a level -------------------------------------------------------

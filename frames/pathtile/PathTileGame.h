@@ -92,14 +92,8 @@ class PathTileGame : public plain::PlainGame {
   // The screen point (in the root clip's space) of a cell's centre.
   [[nodiscard]] rt::Point cellCentre(Cell c) const;
   void faceStart();
-  // Runs `fn` once when `clip` reaches `frame`, in a callback of its own
-  // after the frame (so it may change or remove the clip), while the level lasts.
-  void cue(rt::MovieClip* clip, int frame, std::function<void()> fn);
   // The child clip `name` of `parent`, or nullptr.
   [[nodiscard]] static rt::MovieClip* childClip(rt::DisplayObject* parent, const char* name);
-  void playSound(const std::string& path);
-  void playOn(std::shared_ptr<rt::SoundChannel>& channel, const std::string& path);
-  static void stopChannel(std::shared_ptr<rt::SoundChannel>& channel);
   [[nodiscard]] const PathLevel& currentLevel() const { return lvl_arr.at(lvl_number); }
 
   PathTileValues m_tile;
