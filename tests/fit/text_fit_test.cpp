@@ -19,6 +19,7 @@
 #include "app/App.h"
 #include "app/Driver.h"
 #include "frames/pathtile/PathTileGame.h"
+#include "frames/plain/PlainGame.h"
 #include "frames/sequence/SequenceGame.h"
 #include "frames/sequence/SequenceSolver.h"
 #include "platform/MovieClip.h"
@@ -396,6 +397,39 @@ const char* const kPathTileGames[] = {"RuvodIvuVozir_BASIC", "StoneAgeMan_BASIC"
                                       "RabbitRun_BASIC",     "DidoviDozo_BASIC",  "ZozavAzivad_BASIC",
                                       "ZedeZorero_BASIC"};
 
+// ---- An arrow game: level selection, its locked-level dialog, the first
+// level's tutorial cards and its board.
+
+void walkArrowGame(Walk& w, const char* tile) {
+  w.toTitle();
+  w.toCategories();
+  auto game = std::dynamic_pointer_cast<frames::plain::PlainGame>(w.launchGame(tile));
+  ASSERT_TRUE(game) << tile << " is not a plain game";
+  const std::string name = std::string(tile).substr(0, std::string(tile).find('_'));
+  ASSERT_FALSE(game->selectionScreens().empty());
+  rt::MovieClip* screen = game->selectionScreens().front();
+  w.check(name + " level selection");
+  w.tap(screen->getChildByName("lvl2"));
+  w.wait(300);
+  w.check(name + " locked level dialog");
+  w.tapAt(5, w.stage().stageHeight() - 5);
+  w.wait(300);
+  w.tap(screen->getChildByName("lvl1"));
+  w.wait(500);
+  ASSERT_TRUE(game->inLevel()) << name << ": level 1 did not open";
+  // The tutorial cards, one touch each, then the board.
+  for (int card = 1; card <= 6; ++card) {
+    auto* tuts = w.find("//covertut");
+    if (!tuts || !tuts->visible()) break;
+    w.check(name + " tutorial card " + std::to_string(card));
+    w.tap(tuts);
+    w.wait(300);
+  }
+  w.check(name + " board");
+}
+
+const char* const kArrowGames[] = {"HelicopterLanding_SIMPLE", "ReachTheLocation_SIMPLE"};
+
 // ---- The side screens: the parental gate, the settings page behind it, the
 // feedback survey page by page (no feedback host: its "no connection" note),
 // and the title's rate dialog.
@@ -484,6 +518,11 @@ std::vector<Route> routes() {
     std::string name = g.tile;
     name = name.substr(0, name.find('_'));
     r.push_back({name, [g](Walk& w) { walkSequenceGame(w, g); }, {}});
+  }
+  for (const char* tile : kArrowGames) {
+    std::string name = tile;
+    name = name.substr(0, name.find('_'));
+    r.push_back({name, [tile](Walk& w) { walkArrowGame(w, tile); }, {}});
   }
   for (const char* tile : kPathTileGames) {
     std::string name = tile;
