@@ -359,16 +359,11 @@ const SequenceGameWalk kSequenceGames[] = {
     {"PiggyTheArcher_SEQ"},
 };
 
-// ---- A path-tile game: level selection, its dialogs, the board, a run and the win.
+// ---- A plain game's level selection and its locked-level dialog, then level 1.
 
-void walkPathTileGame(Walk& w, const char* tile) {
-  w.toTitle();
-  w.toCategories();
-  auto game = std::dynamic_pointer_cast<frames::pathtile::PathTileGame>(w.launchGame(tile));
-  ASSERT_TRUE(game) << tile << " is not a path-tile game";
-  const std::string name = std::string(tile).substr(0, std::string(tile).find('_'));
-  ASSERT_FALSE(game->selectionScreens().empty());
-  rt::MovieClip* screen = game->selectionScreens().front();
+void openFirstLevel(Walk& w, frames::plain::PlainGame& game, const std::string& name) {
+  ASSERT_FALSE(game.selectionScreens().empty());
+  rt::MovieClip* screen = game.selectionScreens().front();
   w.check(name + " level selection");
   w.tap(screen->getChildByName("lvl2"));
   w.wait(300);
@@ -377,7 +372,19 @@ void walkPathTileGame(Walk& w, const char* tile) {
   w.wait(300);
   w.tap(screen->getChildByName("lvl1"));
   w.wait(500);
-  ASSERT_TRUE(game->inLevel()) << name << ": level 1 did not open";
+  ASSERT_TRUE(game.inLevel()) << name << ": level 1 did not open";
+}
+
+// ---- A path-tile game: level selection, its dialogs, the board, a run and the win.
+
+void walkPathTileGame(Walk& w, const char* tile) {
+  w.toTitle();
+  w.toCategories();
+  auto game = std::dynamic_pointer_cast<frames::pathtile::PathTileGame>(w.launchGame(tile));
+  ASSERT_TRUE(game) << tile << " is not a path-tile game";
+  const std::string name = std::string(tile).substr(0, std::string(tile).find('_'));
+  openFirstLevel(w, *game, name);
+  if (::testing::Test::HasFatalFailure()) return;
   w.check(name + " board");
   // The level's answer laid from the tray, in path order, then the run to the win.
   for (const std::string& piece : game->board()->level().answer) {
@@ -406,17 +413,8 @@ void walkArrowGame(Walk& w, const char* tile) {
   auto game = std::dynamic_pointer_cast<frames::plain::PlainGame>(w.launchGame(tile));
   ASSERT_TRUE(game) << tile << " is not a plain game";
   const std::string name = std::string(tile).substr(0, std::string(tile).find('_'));
-  ASSERT_FALSE(game->selectionScreens().empty());
-  rt::MovieClip* screen = game->selectionScreens().front();
-  w.check(name + " level selection");
-  w.tap(screen->getChildByName("lvl2"));
-  w.wait(300);
-  w.check(name + " locked level dialog");
-  w.tapAt(5, w.stage().stageHeight() - 5);
-  w.wait(300);
-  w.tap(screen->getChildByName("lvl1"));
-  w.wait(500);
-  ASSERT_TRUE(game->inLevel()) << name << ": level 1 did not open";
+  openFirstLevel(w, *game, name);
+  if (::testing::Test::HasFatalFailure()) return;
   // The tutorial cards, one touch each, then the board.
   for (int card = 1; card <= 6; ++card) {
     auto* tuts = w.find("//covertut");
