@@ -95,6 +95,8 @@ class ProgramListGame : public shell::MiniGame {
   // ---- Level selection screen.
   virtual void callSelectionScreen();
   void armLevelButton(rt::MovieClip* button, int number);
+  // The selection screen's Reset button and its reset-progress dialog.
+  void armResetGame();
   void popUpFunction();
   void rstPopup();
   void resetLevels();

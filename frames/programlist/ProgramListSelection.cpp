@@ -28,6 +28,15 @@ void ProgramListGame::callSelectionScreen() {
   _mainMc->gotoAndStop(2);
   if (_backBtn) _backBtn->setVisible(false);
   if (_homeBtn) _homeBtn->setVisible(true);
+  // Shown again on the same frame (the level file has arrived), the screens
+  // and the spacer stand in the list the first showing built: they go back
+  // to the art clip before that list goes, or they would go with it.
+  if (m_list.built()) {
+    std::vector<rt::DisplayObject*> listed(SelectionArr.begin(), SelectionArr.end());
+    listed.push_back(_mainMc->findPath("levelListContainer/levelList/fakeClip"));
+    for (rt::DisplayObject* o : listed)
+      if (o && o->parent() && o->parent() != _mainMc.get()) _mainMc->addChild(o->parent()->childPtr(o));
+  }
   SelectionArr.clear();
   m_list.remove();
 
@@ -85,6 +94,11 @@ void ProgramListGame::callSelectionScreen() {
     setText(title->getChildByName("Nametxt"), gameText(m_values.gameName), 45, "0x545454");
     title->bringToFront();
   }
+  armResetGame();
+}
+
+void ProgramListGame::armResetGame() {
+  const double W = _width, H = _height;
   if (auto* reset = part(_mainMc.get(), "resetGame")) {
     scalingheight(reset, 0.05);
     reset->setPos(iphoneX ? W - 0.05 * W : W - 0.01 * W, 0.03 * H);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "games/common/GarbageStreet.h"
 #include "shell/GameContract.h"
 
 namespace games {
@@ -22,15 +23,7 @@ frames::SequenceValues GarbageTruck::truckValues() {
   v.rows = 4;
   v.cols = 7;
   v.colourTitle = true;
-  // Cells: 1 plain, 2 trash can, 3 and 4 drawn only (4 also a collected
-  // can), 5 the dump, 6 a house, the only one that blocks.
-  v.cells.goal = 2;
-  v.cells.walls = 3;
-  v.cells.floors = 4;
-  v.cells.taken = 4;
-  v.cells.stairs = 5;
-  v.cells.spikes = 6;
-  v.cells.blocking = {6};
+  v.cells = street::sequenceCells();
   v.endOnStairs = true;  // a level with a dump is won on the dump
   v.hint = false;
   v.tapFillsGhosts = false;
@@ -50,9 +43,9 @@ frames::SequenceValues GarbageTruck::truckValues() {
   v.standsAfterAction = true;
   v.cellEffect.clear();
   v.sounds.step.clear();  // no sound for a blocked move; the engine for one that happens
-  v.sounds.moving = "CommonSounds/fire truck movement.mp3";
-  v.sounds.action = "CommonSounds/collect_v3.mp3";
-  v.sounds.hit = "CommonSounds/garbage1.mp3";
+  v.sounds.moving = street::kEngine;
+  v.sounds.action = street::kCollectVoice;
+  v.sounds.hit = street::kCollected;
   v.tuts.assign(45, {});
   v.tuts[0] = {{"Let's collect all the garbage!", 2, "right"}, {"You need to be ON the trash can to collect it!", 3, "w"}};
   v.tuts[1] = {{"To remove any button, just drag it out of the circle!", 6}};
@@ -65,10 +58,7 @@ frames::SequenceValues GarbageTruck::truckValues() {
 
 GarbageTruck::GarbageTruck(rt::Stage& stage) : frames::SequenceGame(stage, truckValues()) {}
 
-rt::MovieClip* GarbageTruck::dumpLid(const frames::Cell& c) const {
-  rt::MovieClip* cell = cellAt(c.row, c.col);
-  return cell ? dynamic_cast<rt::MovieClip*>(cell->getChildByName("dumpp")) : nullptr;
-}
+rt::MovieClip* GarbageTruck::dumpLid(const frames::Cell& c) const { return street::lidOf(cellAt(c.row, c.col)); }
 
 void GarbageTruck::setUpBoard() {
   frames::SequenceGame::setUpBoard();
@@ -79,7 +69,7 @@ void GarbageTruck::setUpBoard() {
 
 void GarbageTruck::beforeStep() {
   const frames::SequenceLevel* lv = currentLevel();
-  if (!lv || lv->stairs.empty() || board().taken != board().needed) return;
+  if (!lv || !street::dumpOpens(!lv->stairs.empty(), board().taken, board().needed)) return;
   if (rt::MovieClip* lid = dumpLid(lv->stairs.front())) lid->gotoAndStop(kDumpOpen);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "frames/sequence/SequenceGame.h"
+#include "games/common/GarbageStreet.h"
 
 namespace games {
 
@@ -18,7 +19,7 @@ class GarbageTruck : public frames::SequenceGame {
   [[nodiscard]] static frames::SequenceValues truckValues();
 
   // The dump's lid, the child of a dump cell: closed and open.
-  static constexpr int kDumpClosed = 1, kDumpOpen = 2;
+  static constexpr int kDumpClosed = street::kLidClosed, kDumpOpen = street::kLidOpen;
   [[nodiscard]] rt::MovieClip* dumpLid(const frames::Cell& c) const;
 
  protected:

@@ -20,6 +20,7 @@
 #include "app/Driver.h"
 #include "frames/pathtile/PathTileGame.h"
 #include "frames/plain/PlainGame.h"
+#include "frames/programlist/ProgramListGame.h"
 #include "frames/sequence/SequenceGame.h"
 #include "frames/sequence/SequenceSolver.h"
 #include "platform/MovieClip.h"
@@ -428,6 +429,47 @@ void walkArrowGame(Walk& w, const char* tile) {
 
 const char* const kArrowGames[] = {"HelicopterLanding_SIMPLE", "ReachTheLocation_SIMPLE"};
 
+// ---- A program-list game: level selection, its dialogs, a level's board
+// and the result dialog of a run of what the strip holds (a debugging
+// level's given program, or nothing), which fails.
+
+void walkProgramListGame(Walk& w, const char* tile) {
+  w.toTitle();
+  w.toCategories();
+  auto game = std::dynamic_pointer_cast<frames::ProgramListGame>(w.launchGame(tile));
+  ASSERT_TRUE(game) << tile << " is not a program-list game";
+  const std::string name = std::string(tile).substr(0, std::string(tile).find('_'));
+  w.checkScrolled(name + " level selection", {game->levelList()});
+  w.tap(game->mainClip()->findPath("resetGame"));
+  w.wait(300);
+  w.check(name + " reset dialog");
+  w.tap(game->mainClip()->findPath("resetPopup/Okbtn"));
+  w.wait(300);
+  w.check(name + " reset confirmation");
+  w.tap(game->mainClip()->findPath("resetPopup/OK"));
+  w.wait(1000);
+  game = std::dynamic_pointer_cast<frames::ProgramListGame>(w.launchGame(tile));
+  ASSERT_TRUE(game);
+  ASSERT_FALSE(game->selectionPages().empty());
+  rt::MovieClip* page = game->selectionPages().front();
+  w.tap(page->getChildByName("lvl2"));
+  w.wait(300);
+  w.check(name + " locked level dialog");
+  w.tapAt(5, w.stage().stageHeight() - 5);
+  w.wait(300);
+  w.tap(page->getChildByName("lvl1"));
+  w.wait(800);
+  ASSERT_TRUE(game->inLevel()) << name << ": level 1 did not open";
+  w.check(name + " board");
+  w.tap(game->mainClip()->findPath("btnStart"));
+  ASSERT_TRUE(w.waitFor([&] { return game->state() == frames::ProgramListGame::LevelState::Dialog; }, 60000))
+      << name << ": no result dialog";
+  w.wait(300);
+  w.check(name + " result dialog");
+}
+
+const char* const kProgramListGames[] = {"GarbageTruck1_DEB", "PopTheBalloons1_LOOP"};
+
 // ---- The side screens: the parental gate, the settings page behind it, the
 // feedback survey page by page (no feedback host: its "no connection" note),
 // and the title's rate dialog.
@@ -521,6 +563,11 @@ std::vector<Route> routes() {
     std::string name = tile;
     name = name.substr(0, name.find('_'));
     r.push_back({name, [tile](Walk& w) { walkArrowGame(w, tile); }, {}});
+  }
+  for (const char* tile : kProgramListGames) {
+    std::string name = tile;
+    name = name.substr(0, name.find('_'));
+    r.push_back({name, [tile](Walk& w) { walkProgramListGame(w, tile); }, {}});
   }
   for (const char* tile : kPathTileGames) {
     std::string name = tile;

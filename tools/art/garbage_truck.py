@@ -57,6 +57,24 @@ def icon_collect(p, ind, s):
     p.w(f'{ind}<polygon points="{-18 * s:.1f},{-14 * s:.1f} {12 * s:.1f},{-26 * s:.1f} {14 * s:.1f},{-20 * s:.1f} {-16 * s:.1f},{-8 * s:.1f}" fill="#FFFFFF"/>')
 
 
+def bucket(p, name):
+    """The collecting class (the truck's `fillBucket`), 16 frames."""
+    p.cls(name, frames=16, stops="16",
+          comment="The collecting (`fillBucket`): the bucket lifts the can, tips it into the truck and comes down.")
+    p.w('    <group name="lift" x="-38" y="-22">')
+    can(p, "      ", 0.5, -10, 6, name="liftedCan")
+    p.w('      <key frame="1" rotation="0" tween="true"/>')
+    p.w('      <key frame="8" rotation="-120" tween="true"/>')
+    p.w('      <key frame="16" rotation="0"/>')
+    p.w("    </group>")
+    for i, (x, f0) in enumerate([(-30, 8), (-20, 9), (-10, 10)], 1):
+        p.w(f'    <rect name="bit{i}" px="-3" py="-3" w="6" h="6" fill="#90BE6D" frames="{f0}-{f0 + 5}">')
+        p.w(f'      <key frame="{f0}" x="{x}" y="-40" tween="true"/>')
+        p.w(f'      <key frame="{f0 + 5}" x="{x + 4}" y="-20" alpha="0"/>')
+        p.w("    </rect>")
+    p.end()
+
+
 TRUCK_ICONS = dict(GARDEN_ICONS, w=icon_collect)
 
 
@@ -103,20 +121,7 @@ def garbage_truck(data_dir):
     p.w("    </group>")
     p.end()
 
-    p.cls(f"{g}Bucket", frames=16, stops="16",
-          comment="The collecting (`fillBucket`): the bucket lifts the can, tips it into the truck and comes down.")
-    p.w('    <group name="lift" x="-38" y="-22">')
-    can(p, "      ", 0.5, -10, 6, name="liftedCan")
-    p.w('      <key frame="1" rotation="0" tween="true"/>')
-    p.w('      <key frame="8" rotation="-120" tween="true"/>')
-    p.w('      <key frame="16" rotation="0"/>')
-    p.w("    </group>")
-    for i, (x, f0) in enumerate([(-30, 8), (-20, 9), (-10, 10)], 1):
-        p.w(f'    <rect name="bit{i}" px="-3" py="-3" w="6" h="6" fill="#90BE6D" frames="{f0}-{f0 + 5}">')
-        p.w(f'      <key frame="{f0}" x="{x}" y="-40" tween="true"/>')
-        p.w(f'      <key frame="{f0 + 5}" x="{x + 4}" y="-20" alpha="0"/>')
-        p.w("    </rect>")
-    p.end()
+    bucket(p, f"{g}Bucket")
 
     p.cls(f"{g}Player", frames=3, stops="all",
           comment="The truck (facing right; mirrored it faces left): 1 standing, 2 driving, 3 collecting with `fillBucket`.")

@@ -6,7 +6,9 @@ The package includes the program-list template and redraws only the board:
 - `PlCell`: 1 empty, 2 a balloon (child `balloon`, 7 looks), 3 a flower
   patch, 4 a popped balloon, 5 the finish mat (child `dumpp`), 6 a brick wall;
 - `PlPlayer`: the kid with the pin, 1 standing, 2 walking, 6 pinning with
-  `pinblast` (38 frames, the burst from frame 26).
+  `pinblast` (38 frames, the burst from frame 26);
+- the level selection screen as one clip `selectionScreen` holding its
+  background, header, title and fifteen level buttons.
 The drawings are the sequence balloon game's (tools/art/pop_the_balloons.py),
 written under class names of this package's own.
 
@@ -42,6 +44,24 @@ def renamed(lines):
     return out
 
 
+def selection_screen(w):
+    """The level selection screen in one clip (720 high, registration at its
+    centre): the background, the header with the game icon, the title block
+    and the fifteen level buttons, all taking the screen's scale."""
+    w("  <!-- The level selection screen: bg, gmeHeader, GameTitle and lvl1..lvl15 in one clip. -->")
+    w('  <class name="Ptb1SelectionScreen">')
+    w('    <clip name="bg" class="PlBackground"/>')
+    w('    <clip name="gmeHeader" class="PlHeader" y="-360"/>')
+    w('    <roundrect name="card" px="-480" py="-200" w="960" h="530" radius="48" fill="#FFFFFF" fillAlpha="0.45" '
+      'stroke="#FFFFFF" strokeAlpha="0.85" strokeWidth="6"/>')
+    w('    <repeat name="lvl{n}" count="15" perRow="5" x="-380" y="-106" dx="190" dy="170">')
+    w('      <clip class="PlLevelButton"/>')
+    w("    </repeat>")
+    w('    <clip name="GameTitle" class="PlGameTitle" x="-452" y="-350" scale="0.8"/>')
+    w("  </class>")
+    w()
+
+
 def main(data_dir):
     doc = Document(declaration=False)
     w = doc.line
@@ -57,7 +77,17 @@ def main(data_dir):
         if line.strip() == '<shape name="wall" frames="6">':
             w('    <clip name="dumpp" class="PlExit" frames="5" visible="false"/>')
         w(line)
-    w('  <class name="PopTheBalloons1" extends="ProgramListTemplate"/>')
+    selection_screen(w)
+    w('  <class name="PopTheBalloons1" extends="ProgramListTemplate">')
+    # Frame 2 is the one level screen, under the template's Reset button and dialogs.
+    for name in ["bg", "selectionScreen1", "selectionScreen2", "selectionScreen3", "fakeClip", "gmeHeader",
+                 "GameTitle", "resetGame", "dialog", "resetPopup"]:
+        w(f'    <remove name="{name}"/>')
+    for name, c, extra in [("selectionScreen", "Ptb1SelectionScreen", ""), ("resetGame", "PlResetGame", ""),
+                           ("dialog", "PlLockedDialog", ' visible="false"'),
+                           ("resetPopup", "PlResetPopup", ' visible="false"')]:
+        w(f'    <clip name="{name}" class="{c}" frames="2"{extra}/>')
+    w("  </class>")
     w()
     w("</package>")
     doc.save(os.path.join(data_dir, "GameSwf", "PopTheBalloons1.art"))

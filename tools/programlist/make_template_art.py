@@ -260,8 +260,8 @@ def board_parts():
     w('    <roundrect name="board" px="-350" py="52" w="700" h="410" radius="26" fill="#6C757D" stroke="#495057" strokeWidth="6"/>')
     w('    <repeat name="g_{row}_{col}" rows="4" cols="7" x="-288" y="110" dx="96" dy="96"><clip class="PlCell"/></repeat>')
     w('    <clip name="player" class="PlPlayer" x="-288" y="110"/>')
-    w('    <roundrect name="label" px="-110" py="4" w="220" h="44" radius="22" fill="#3A86FF"/>')
-    w('    <text name="levelTxt" x="-110" y="8" w="220" h="40" size="40" color="#FFFFFF" align="center">Level 1</text>')
+    w('    <roundrect name="label" px="-110" py="0" w="220" h="52" radius="26" fill="#3A86FF"/>')
+    w('    <text name="levelTxt" x="-110" y="1" w="220" h="50" size="40" color="#FFFFFF" align="center">Level 1</text>')
     end()
 
 

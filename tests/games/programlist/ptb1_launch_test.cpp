@@ -8,24 +8,14 @@
 #include <filesystem>
 #include <string>
 
+#include "pl_app.h"
 #include "support/AppRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// From the start to the game tiles of a category of the bar.
-std::string toTiles(const std::string& code) {
-  return "wait 14000\n"
-         "tap //logo\n"
-         "wait 600\n"
-         "tap //cat_BASIC\n"
-         "wait 1500\n" +
-         // The bar's later icons lie beyond the screen's right edge at first.
-         std::string(code == "LOOP" ? "" : "drag //cat_SEQ 200 64\nwait 800\n") +
-         "tap //cat_" + code + "\n"
-         "wait 1500\n";
-}
+using pltest::toTiles;
 
 TEST(PopTheBalloons1InTheApp, EachTileLaunchesItsBandAndHomeReturns) {
   const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / ("ptb1-launch-" + std::to_string(::getpid()));

@@ -3,10 +3,15 @@
 // bands' file levels and keys, the pin's burst, the band's end with its
 // shared record, and silent deletes from the function strip.
 #include "platform/TextField.h"
-#include "ptb1_fixture.h"
+#include "pl_fixture.h"
 
-namespace ptb1test {
+namespace pltest {
 namespace {
+
+class Ptb1Test : public ProgramListTest<games::PopTheBalloons1> {
+ protected:
+  Ptb1Test() : ProgramListTest("PopTheBalloons1", "ptb1-tmp") {}
+};
 
 frames::ProgramLevel smallLevel(frames::Cell start, std::vector<frames::Cell> stars) {
   frames::ProgramLevel lv;
@@ -15,34 +20,10 @@ frames::ProgramLevel smallLevel(frames::Cell start, std::vector<frames::Cell> st
   return lv;
 }
 
-bool fits(const frames::ProgramSolution& s, const frames::ProgramLimits& l) {
-  return static_cast<int>(s.program.size()) <= l.programSlots && static_cast<int>(s.function.size()) <= l.functionSlots;
-}
-
 TEST_F(Ptb1Test, EveryLevelIsWonThroughTheGameAndNeedsWhatItsBandTeaches) {
   for (const std::string code : {"FNC", "LOOP", "ADV"}) {
-    openAll(code);
-    launch(code);
-    open(1);
-    const frames::ProgramLimits limits = bandLimits(code);
-    frames::ProgramLimits plain = limits;
-    plain.functionSlots = 0;
-    plain.keys = {frames::kUp, frames::kRight, frames::kDown, frames::kLeft, frames::kAction};
-    for (int n = 1; n <= 15; ++n) {
-      SCOPED_TRACE(code + " level " + std::to_string(n));
-      ASSERT_EQ(game->level(), n);
-      const frames::ProgramLevel* lv = game->playing();
-      ASSERT_TRUE(lv && lv->valid);
-      bool cut = false;
-      EXPECT_FALSE(frames::solveProgram(game->rules(), *lv, plain, &cut)) << "won without the band's keys";
-      EXPECT_FALSE(cut);
-      const auto win = frames::solveProgram(game->rules(), *lv, limits);
-      ASSERT_TRUE(win) << "no program fits the strips";
-      EXPECT_TRUE(fits(*win, limits)) << win->text();
-      ASSERT_TRUE(run(*win)) << win->text();
-      EXPECT_EQ(dialogText(), "Level Cleared") << win->text();
-      if (n < 15) tap(game->screenPart("godialog")->getChildByName("btnnxt"));
-    }
+    SCOPED_TRACE(code);
+    winEveryLevelOfBand(code);
   }
 }
 
@@ -125,12 +106,20 @@ TEST_F(Ptb1Test, WinningTheBandsLastLevelStoresSixteenAndOnlyReplayGoesOn) {
   EXPECT_EQ(rt::records("GarbageTruck1ADV").getNumber("unlockedLevels", 0), 16);
 }
 
-TEST_F(Ptb1Test, TheSelectionScreenOpensUpToTheStoredCurrentLevel) {
+TEST_F(Ptb1Test, TheOneSelectionScreenOpensUpToTheStoredCurrentLevel) {
   rt::Record& r = rt::records("GarbageTruck1LOOP");
   r.set("unlockedLevels", 5);
   r.set("currentselLevel", 7);
   r.flush();
   launch("LOOP");
+  // One screen holds the buttons, the title and the background, fitted to
+  // the screen's height; there is no list to scroll.
+  ASSERT_EQ(game->selectionPages().size(), 1u);
+  rt::MovieClip* screen = game->selectionPages().front();
+  EXPECT_EQ(screen->name(), "selectionScreen");
+  EXPECT_NEAR(screen->height(), 1.01 * runtime.stage().stageHeight(), 1);
+  EXPECT_EQ(game->levelList(), nullptr);
+  for (const char* part : {"bg", "gmeHeader", "GameTitle"}) EXPECT_TRUE(screen->getChildByName(part)) << part;
   EXPECT_EQ(game->levelButton(7)->currentFrame(), 1);
   EXPECT_EQ(game->levelButton(8)->currentFrame(), 2);
   EXPECT_EQ(rt::records("GarbageTruck1LOOP").getNumber("unlockedLevels", 0), 7);
@@ -156,4 +145,4 @@ TEST_F(Ptb1Test, AFunctionBlockDeletedPlaysNoSoundAProgramBlockDoes) {
 }
 
 }  // namespace
-}  // namespace ptb1test
+}  // namespace pltest

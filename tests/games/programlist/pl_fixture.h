@@ -1,13 +1,14 @@
 #pragma once
-// The fixture of the program-list balloon game's tests: the real data
-// folder, the game made by its class name as the shell makes it, set home
-// under a category code, and a way to put a program into both strips.
+// The fixture of the program-list games' tests: the real data folder, the
+// game made as the shell makes it, set home under a category code, and a way
+// to put a program into both strips.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "frames/programlist/ProgramSolver.h"
+#include "games/programlist/GarbageTruck1.h"
 #include "games/programlist/PopTheBalloons1.h"
 #include "platform/Art.h"
 #include "platform/Records.h"
@@ -15,12 +16,24 @@
 #include "platform/Sound.h"
 #include "support/SequenceGameHarness.h"
 
-namespace ptb1test {
+namespace pltest {
 
 // The game with what the tests look at and set.
-class Balloons : public games::PopTheBalloons1 {
+template <class Game>
+class Exposed : public Game {
  public:
-  explicit Balloons(rt::Stage& stage) : PopTheBalloons1(stage) {}
+  using Game::cellAt;
+  using Game::currentLevel;
+  using Game::m_function;
+  using Game::m_levels;
+  using Game::m_program;
+  using Game::placing;
+  using Game::player;
+  using Game::playPart;
+  using Game::SelectionArr;
+  using Game::slatePart;
+  using Game::syncStrips;
+  explicit Exposed(rt::Stage& stage) : Game(stage) {}
   rt::MovieClip* screenPart(const std::string& name) const { return playPart(name); }
   rt::MovieClip* key(const std::string& name) const {
     auto* panel = playPart("inputPanel");
@@ -60,28 +73,58 @@ inline frames::ProgramLimits bandLimits(const std::string& code) {
   return l;
 }
 
-class Ptb1Test : public cgtest::SequenceGameHarness<Balloons> {
+template <class Game>
+class ProgramListTest : public cgtest::SequenceGameHarness<Exposed<Game>> {
  protected:
+  using Harness = cgtest::SequenceGameHarness<Exposed<Game>>;
+  using Harness::art;
+  using Harness::fonts;
+  using Harness::game;
+  using Harness::home;
+  using Harness::homeX;
+  using Harness::runtime;
+  using Harness::settle;
+  using Harness::tap;
+  using Harness::texts;
+  using Harness::useFonts;
+  using Harness::waitUntil;
   using State = frames::ProgramListGame::LevelState;
-  Ptb1Test() : SequenceGameHarness("ptb1-tmp") {}
+  // `name`: the game's class, its art package and its root art class.
+  ProgramListTest(std::string name, const std::string& tmp) : Harness(tmp), m_name(std::move(name)) {}
   void SetUp() override {
-    SequenceGameHarness::SetUp();
+    Harness::SetUp();
     runtime.random().seed(11);
     std::string error;
     ASSERT_TRUE(rt::ArtLibrary::instance().loadNow("DoccumentClass.art", &error)) << error;
-    ASSERT_TRUE(rt::ArtLibrary::instance().loadNow("GameSwf/PopTheBalloons1.art", &error)) << error;
+    ASSERT_TRUE(rt::ArtLibrary::instance().loadNow("GameSwf/" + m_name + ".art", &error)) << error;
     useFonts();
   }
   void TearDown() override {
     if (game) game->removeAllStuff();
-    SequenceGameHarness::TearDown();
+    Harness::TearDown();
   }
   // Sets the game home under `code` as the shell does; the level file arrives.
   void launch(const std::string& code) {
     if (game) game->removeAllStuff();
+    game = std::make_shared<Exposed<Game>>(runtime.stage());
+    start(*game, m_name, code);
+  }
+  // Another game of the frame (its art package loaded here) set home in
+  // place of this one, e.g. the other game of a shared progress record.
+  template <class Other>
+  std::shared_ptr<Exposed<Other>> launchOther(const std::string& name, const std::string& code) {
+    if (game) game->removeAllStuff();
+    game.reset();
+    std::string error;
+    EXPECT_TRUE(rt::ArtLibrary::instance().loadNow("GameSwf/" + name + ".art", &error)) << error;
+    auto other = std::make_shared<Exposed<Other>>(runtime.stage());
+    start(*other, name, code);
+    return other;
+  }
+  template <class G>
+  void start(G& g, const std::string& name, const std::string& code) {
     if (art && art->parent()) art->parent()->removeChild(art.get());
-    game = std::make_shared<Balloons>(runtime.stage());
-    art = rt::ArtLibrary::instance().create("PopTheBalloons1");
+    art = rt::ArtLibrary::instance().create(name);
     ASSERT_TRUE(art);
     runtime.stage().addChild(art);
     if (!home) {
@@ -92,9 +135,9 @@ class Ptb1Test : public cgtest::SequenceGameHarness<Balloons> {
       home->setScaleX(home->scaleY());
       home->setPos(homeX, 10);
     }
-    game->setHome(art, home, code, texts, "Lilita One", "LilitaOneFont", fonts.get());
+    g.setHome(art, home, code, texts, "Lilita One", "LilitaOneFont", fonts.get());
     settle(1);
-    ASSERT_TRUE(game->levelsRead());
+    ASSERT_TRUE(g.levelsRead());
   }
   void open(int n) {
     auto* b = game->levelButton(n);
@@ -102,7 +145,7 @@ class Ptb1Test : public cgtest::SequenceGameHarness<Balloons> {
     tap(b);
     ASSERT_TRUE(game->inLevel()) << "level " << n << " did not start";
   }
-  static void openAll(const std::string& code, int n = 15) {
+  void openAll(const std::string& code, int n = 15) {
     rt::Record& r = rt::records("GarbageTruck1" + code);
     r.set("unlockedLevels", n);
     r.set("currentselLevel", 1);
@@ -113,6 +156,36 @@ class Ptb1Test : public cgtest::SequenceGameHarness<Balloons> {
     game->place(s);
     tap(game->screenPart("btnStart"));
     return waitUntil([&] { return game->state() == State::Dialog; }, 120000) >= 0;
+  }
+  // Plays the band's fifteen levels in turn through the game: none is won
+  // with the arrows and the action alone, and each is won by a shortest
+  // program that fits the strips.
+  void winEveryLevelOfBand(const std::string& code) {
+    openAll(code);
+    launch(code);
+    open(1);
+    ASSERT_TRUE(game->inLevel());
+    const frames::ProgramLimits limits = bandLimits(code);
+    frames::ProgramLimits plain = limits;
+    plain.functionSlots = 0;
+    plain.keys = {frames::kUp, frames::kRight, frames::kDown, frames::kLeft, frames::kAction};
+    for (int n = 1; n <= 15; ++n) {
+      SCOPED_TRACE(code + " level " + std::to_string(n));
+      ASSERT_EQ(game->level(), n);
+      const frames::ProgramLevel* lv = game->playing();
+      ASSERT_TRUE(lv && lv->valid);
+      EXPECT_FALSE(lv->stars.empty());
+      bool cut = false;
+      EXPECT_FALSE(frames::solveProgram(game->rules(), *lv, plain, &cut)) << "won without the band's keys";
+      EXPECT_FALSE(cut);
+      const auto win = frames::solveProgram(game->rules(), *lv, limits);
+      ASSERT_TRUE(win) << "no program fits the strips";
+      EXPECT_LE(static_cast<int>(win->program.size()), limits.programSlots) << win->text();
+      EXPECT_LE(static_cast<int>(win->function.size()), limits.functionSlots) << win->text();
+      ASSERT_TRUE(run(*win)) << win->text();
+      EXPECT_EQ(dialogText(), "Level Cleared") << win->text();
+      if (n < 15) tap(game->screenPart("godialog")->getChildByName("btnnxt"));
+    }
   }
   static frames::ProgramSolution program(const std::string& main, const std::string& fn = "") {
     frames::BlockStrip p(frames::BlockStrip::Kind::Program, 20), f(frames::BlockStrip::Kind::Function, 20);
@@ -134,6 +207,8 @@ class Ptb1Test : public cgtest::SequenceGameHarness<Balloons> {
     auto* t = d ? dynamic_cast<rt::TextField*>(d->getChildByName("txt")) : nullptr;
     return t ? t->text() : "";
   }
+ private:
+  std::string m_name;
 };
 
-}  // namespace ptb1test
+}  // namespace pltest
