@@ -41,7 +41,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "programlist"))
 from levelfile import KINDS, Level, cell_text  # noqa: E402
 from plsolver import solve  # noqa: E402
 from pop_the_balloons1_levels import (  # noqa: E402
-    COLS, COUNTER_FRAMES, LOOPS, MOVES, PLAIN, ROWS, SLOTS, ask, fn_slots_of, moves, proved_lost, sketch, walk
+    COLS, MOVES, PLAIN, ROWS, SLOTS, design_band, moves, sketch, walk
 )
 from xmlwriter import element  # noqa: E402
 
@@ -105,34 +105,6 @@ def level_element(no, category, level, given=""):
     if given:
         children.append(("ip", [], given))
     return element("level", [("no", no), ("category", category), ("inputs", "4")], children=children)
-
-
-def design_band(solver, code, keys, index):
-    """Fifteen levels of a band with a palette, easiest first."""
-    found, seed, n, rounds = [], 0, 1, 0
-    while len(found) < 15:
-        rounds += 1
-        if rounds > 60 * 15:
-            raise SystemExit(f"GarbageTruck1 {code} level {n}: no design found")
-        candidates = []
-        for _ in range(3):
-            seed += 1
-            lv = draw(code, n, 7000 * (index + 1) + seed)
-            if lv and all(lv.start != o.start or lv.stars != o.stars for o, _, _ in found):
-                candidates.append(lv)
-        if not candidates:
-            continue
-        # What the band teaches must be needed: lost with the plain keys
-        # (a quick search); then the first such board that the band's keys
-        # win within the strips.
-        plain = ask(solver, candidates, PLAIN, 0)
-        for lv in [lv for lv, p in zip(candidates, plain) if proved_lost(p)]:
-            win = ask(solver, [lv], keys, fn_slots_of(keys))[0]
-            if win.get("ok"):
-                found.append((lv, "", win["program"]))
-                n += 1
-                break
-    return found
 
 
 # ---- Debugging levels ------------------------------------------------------------
@@ -250,7 +222,10 @@ def design(solver):
     """(level number, category, Level, given program, winning program) for 46 to 135."""
     def one(index):
         code, _, keys, _ = BANDS[index]
-        return design_deb(solver) if code == "DEB" else design_band(solver, code, keys, index)
+        if code == "DEB":
+            return design_deb(solver)
+        band = design_band(solver, code, keys, lambda n, k: draw(code, n, 7000 * (index + 1) + k), "GarbageTruck1")
+        return [(lv, "", win["program"]) for lv, win in band]
 
     # The bands do not depend on each other: they are designed side by side.
     with concurrent.futures.ThreadPoolExecutor(max_workers=len(BANDS)) as pool:

@@ -137,8 +137,10 @@ def fn_slots_of(keys):
     return FN_SLOTS if "fn" in keys.split(",") else 0
 
 
-def design_band(solver, code, keys, band_index):
-    """Fifteen levels of the band, easiest first."""
+def design_band(solver, code, keys, draw_level, name="PopTheBalloons1"):
+    """Fifteen levels of a band, easiest first: (Level, the solver's winning
+    answer). `draw_level(n, k)` draws the k-th board for level n (k from 1,
+    counted over the whole band) or None."""
     found = []
     seed = 0
     n = 1
@@ -146,25 +148,25 @@ def design_band(solver, code, keys, band_index):
     while len(found) < 15:
         rounds += 1
         if rounds > 60 * 15:
-            raise SystemExit(f"{code} level {n}: no design found")
+            raise SystemExit(f"{name} {code} level {n}: no design found")
         candidates = []
         for _ in range(3):
             seed += 1
-            lv = draw(code, n, 1000 * (band_index + 1) + seed)
+            lv = draw_level(n, seed)
             if lv and all(lv.start != o.start or lv.stars != o.stars for o, _ in found):
                 candidates.append(lv)
         if not candidates:
             continue
-        wins = ask(solver, candidates, keys, fn_slots_of(keys))
         # What the band teaches must be needed: the level is lost with the
-        # plain keys (ADV: it needs the call or the loop, and offers both).
+        # plain keys (a quick search; ADV: it needs the call or the loop, and
+        # offers both); then the first such board the band's keys win.
         plain = ask(solver, candidates, PLAIN, 0)
-        for i, lv in enumerate(candidates):
-            if not wins[i].get("ok") or not proved_lost(plain[i]):
-                continue
-            found.append((lv, wins[i]))
-            n += 1
-            break
+        for lv in [lv for lv, p in zip(candidates, plain) if proved_lost(p)]:
+            win = ask(solver, [lv], keys, fn_slots_of(keys))[0]
+            if win.get("ok"):
+                found.append((lv, win))
+                n += 1
+                break
     return found
 
 
@@ -173,7 +175,8 @@ def design(solver):
     out = []
     no = FIRST
     for i, (code, category, keys) in enumerate(BANDS):
-        for lv, win in design_band(solver, code, keys, i):
+        for lv, win in design_band(solver, code, keys,
+                                   lambda n, k, code=code, i=i: draw(code, n, 1000 * (i + 1) + k)):
             out.append((no, category, lv, win["program"]))
             no += 1
     return out

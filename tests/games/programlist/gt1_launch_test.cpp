@@ -10,7 +10,6 @@
 #include <string>
 
 #include "pl_app.h"
-#include "support/AppRun.h"
 
 namespace {
 
@@ -22,12 +21,10 @@ TEST(GarbageTruck1InTheApp, EachTileLaunchesItsBandAndHomeReturns) {
   fs::create_directories(shots);
   for (const std::string code : {"FNC", "LOOP", "DEB", "ADV"}) {
     SCOPED_TRACE(code);
-    const std::string tile = "GarbageTruck1_" + code;
     const std::string shot = (shots / ("app_gt1_" + code)).string();
-    std::string script = pltest::toTiles(code) + "tap //" + tile + "\n" + "wait 2500\n" + "shot " + shot +
-                         "_selection.png\n" + "tree //GameTitle/GameType/txt\n" + "tree //lvl1\n";
+    std::string played = "shot " + shot + "_selection.png\n";
     if (code == "DEB")  // the given program runs as it is, and fails
-      script += "tap //lvl1\n"
+      played += "tap //lvl1\n"
                 "wait 800\n"
                 "tap //btnStart\n"
                 "wait 1300\n"
@@ -40,17 +37,7 @@ TEST(GarbageTruck1InTheApp, EachTileLaunchesItsBandAndHomeReturns) {
                 "wait 300\n"
                 "tap //backBtn\n"
                 "wait 2000\n";
-    script += "tap //bt\nwait 1500\ntree //" + tile + "\n";
-    fs::remove_all(dir);
-    const cgtest::AppRun r = cgtest::runApp(script, "--size 1280x720 --seed 3", dir);
-    ASSERT_EQ(r.status, 0) << r.err << r.out;
-    const std::string title = code == "FNC"    ? "Functions"
-                              : code == "LOOP" ? "Loops"
-                              : code == "DEB"  ? "Debugging"
-                                               : "Advanced";
-    EXPECT_NE(r.out.find("text=\"" + title + "\""), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("lvl1 class=PlLevelButton frame=1/2"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find(tile + " class=" + tile + " frame=1/1 label=- visible=true"), std::string::npos) << r.out;
+    const cgtest::AppRun r = pltest::launchPlayAndGoHome("GarbageTruck1_" + code, code, played, dir);
     EXPECT_TRUE(fs::exists(shot + "_selection.png"));
     if (code == "DEB") {
       EXPECT_NE(r.out.find("text=\"Play Again\""), std::string::npos) << r.out;

@@ -9,13 +9,10 @@
 #include <string>
 
 #include "pl_app.h"
-#include "support/AppRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-using pltest::toTiles;
 
 TEST(PopTheBalloons1InTheApp, EachTileLaunchesItsBandAndHomeReturns) {
   const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / ("ptb1-launch-" + std::to_string(::getpid()));
@@ -23,32 +20,23 @@ TEST(PopTheBalloons1InTheApp, EachTileLaunchesItsBandAndHomeReturns) {
   const std::string shot = (fs::path(CG_TEST_BINARY_DIR) / "shots" / "games" / "app_ptb1_loop_run.png").string();
   for (const std::string code : {"FNC", "LOOP", "ADV"}) {
     SCOPED_TRACE(code);
-    const std::string tile = "PopTheBalloons1_" + code;
-    std::string script = toTiles(code) + "tap //" + tile + "\n" + "wait 2500\n" + "tree //GameTitle/GameType/txt\n" +
-                         "tree //lvl1\n";
+    std::string played;
     if (code == "LOOP")  // a level played: the program walks, the run fails, the dialog says so
-      script += "tap //lvl1\n"
-                "wait 800\n"
-                "tap //inputPanel/down1\n"
-                "tap //inputPanel/waterBtn\n"
-                "tap //btnStart\n"
-                "wait 1500\n"
-                "shot " + shot + "\n"
-                "wait 4000\n"
-                "tree //godialog/txt\n"
-                "events\n"
-                "tap //godialog/btnnxt\n"
-                "wait 300\n"
-                "tap //backBtn\n"
-                "wait 2000\n";
-    script += "tap //bt\nwait 1500\ntree //" + tile + "\n";
-    fs::remove_all(dir);
-    const cgtest::AppRun r = cgtest::runApp(script, "--size 1280x720 --seed 3", dir);
-    ASSERT_EQ(r.status, 0) << r.err << r.out;
-    const std::string title = code == "FNC" ? "Functions" : code == "LOOP" ? "Loops" : "Advanced";
-    EXPECT_NE(r.out.find("text=\"" + title + "\""), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("lvl1 class=PlLevelButton frame=1/2"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find(tile + " class=" + tile + " frame=1/1 label=- visible=true"), std::string::npos) << r.out;
+      played = "tap //lvl1\n"
+               "wait 800\n"
+               "tap //inputPanel/down1\n"
+               "tap //inputPanel/waterBtn\n"
+               "tap //btnStart\n"
+               "wait 1500\n"
+               "shot " + shot + "\n"
+               "wait 4000\n"
+               "tree //godialog/txt\n"
+               "events\n"
+               "tap //godialog/btnnxt\n"
+               "wait 300\n"
+               "tap //backBtn\n"
+               "wait 2000\n";
+    const cgtest::AppRun r = pltest::launchPlayAndGoHome("PopTheBalloons1_" + code, code, played, dir);
     if (code == "LOOP") {
       EXPECT_NE(r.out.find("text=\"Play Again\""), std::string::npos) << r.out;
       EXPECT_NE(r.out.find(R"("event":"PopTheBalloons1 LOOP","params":{"Action":"Level Failed 1"})"), std::string::npos) << r.out;
