@@ -1,6 +1,7 @@
 // The promo tiles of the category screen: the animation above everything,
 // its store link and its close button.
 #include "PromoFixture.h"
+#include "platform/Renderer.h"
 #include "promo/PromoTiles.h"
 
 namespace {
@@ -29,6 +30,14 @@ class PromoTilesTest : public PromoTest {
       n += runtime.stage().getChildAt(i)->name() == "moreApps_ldr";
     return n;
   }
+  // Draws the stage into shots/promo/FILE (kept for a look).
+  void shoot(const std::string& file) {
+    const auto dir = std::filesystem::path(CG_TEST_BINARY_DIR) / "shots" / "promo";
+    std::filesystem::create_directories(dir);
+    renderer.draw();
+    EXPECT_TRUE(renderer.savePng((dir / file).string()));
+  }
+  rt::Renderer renderer{runtime.stagePtr()};
   [[nodiscard]] static rt::MovieClip* clip() {
     rt::MovieClip* mc = PromoTiles::instance().moreApps_mc();
     return mc ? mc->childAs<rt::MovieClip>("clip") : nullptr;
@@ -48,6 +57,10 @@ TEST_F(PromoTilesTest, ATilePlaysItsAnimationOnceAndItsTapOpensTheStorePage) {
   EXPECT_NEAR(closeBtn->height(), 0.08 * shell::Global::_height, 1e-6);
   EXPECT_NEAR(closeBtn->x(), 0.95 * shell::Global::_width, 1e-6);
   EXPECT_NEAR(closeBtn->y(), 0.02 * shell::Global::_height, 1e-6);
+  shoot("promo_kids.png");
+  const rt::Rect b = closeBtn->getBounds(nullptr);
+  EXPECT_EQ(renderer.pixelAt(static_cast<int>(b.x + b.width * 0.3), static_cast<int>(b.y + b.height * 0.5)), 0xff465au)
+      << "the close button is drawn above the animation";
 
   // A tap while it plays opens the store page and the animation goes on.
   settle(200);

@@ -50,16 +50,18 @@ def panel_art():
            '    <polygon name="playArrow" x="466" y="40" points="-26,-44 48,0 -26,44" fill="#ffffff"/>',
            '  </group>',
            "</class>"]
-    # The frame: 820 x 720 from its top-left corner; temp1 is the place of
-    # the icon holder (its rectangle gives the place its size).
+    # The frame: 1060 x 720 from its top-left corner; temp1 is the place of
+    # the icon holder (its rectangle gives the place its size), drawn 1.4
+    # times larger, so three icons of a quarter of the screen's height fill
+    # a row of the frame, and a scrolling list's window fills its height.
     frame = ['<class name="LumoMoreApp" frames="1">',
-             '  <roundrect name="shadow" px="10" py="14" w="820" h="720" radius="48" fill="#000000"'
+             '  <roundrect name="shadow" px="10" py="14" w="1060" h="720" radius="48" fill="#000000"'
              ' fillAlpha="0.18"/>',
-             '  <roundrect name="card" w="820" h="720" radius="48" fill="#fffdf5" stroke="#ff8c1a"'
+             '  <roundrect name="card" w="1060" h="720" radius="48" fill="#fffdf5" stroke="#ff8c1a"'
              ' strokeWidth="10"/>',
-             '  <roundrect name="ribbon" px="40" py="-34" w="740" h="68" radius="34" fill="#ff8c1a"/>',
-             '  <group name="temp1">',
-             '    <rect name="place" w="820" h="700" fill="#ffffff" fillAlpha="0"/>',
+             '  <roundrect name="ribbon" px="40" py="-34" w="980" h="68" radius="34" fill="#ff8c1a"/>',
+             '  <group name="temp1" scale="1.4">',
+             '    <rect name="place" w="757" h="500" fill="#ffffff" fillAlpha="0"/>',
              '  </group>',
              "</class>"]
     blank = ['<class name="blankMclip" frames="1">',
