@@ -1,7 +1,6 @@
 #include "promo/DynamicMoreApps.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/Art.h"
 #include "platform/Device.h"
@@ -21,13 +20,6 @@ namespace {
 constexpr const char* kTapKey = "DynamicMoreApps.tap";
 // The label's text in the interface table.
 constexpr std::size_t kLabelText = 105;
-
-double scaleOf(const Entry& e) {
-  char* end = nullptr;
-  const double v = std::strtod(e.scale.c_str(), &end);
-  if (e.scale.empty() || end != e.scale.c_str() + e.scale.size()) return std::nan("");
-  return v;
-}
 
 }  // namespace
 
@@ -69,22 +61,17 @@ void DynamicMoreApps::build() {
   m_holder->setName("dynamicMoreAppsHolder");
   double p = 0;
   for (const LoadedIcon& app : m_apps) {
+    if (!fitIcon(app, "strip")) continue;
     rt::DisplayObject* icon = app.icon.get();
-    const double scale = scaleOf(app.data);
-    if (!icon || !std::isfinite(scale) || scale <= 0 || !(icon->height() > 0)) {
-      rt::log("cross-promotion strip: icon '" + app.data.name + "' left out (no size to show it at)");
-      continue;
-    }
-    shell::Utilities::scalingHeight(icon, scale);
     icon->setPos(p + W / 40, 0.1 * H - icon->height() / 2);
     if (app.data.type == "appstore") {
-      const std::string link = app.data.clickLink;
-      icon->addEventListener(rt::ev::CLICK, [link](rt::Event&) { openOutside(link, "a store page"); },
-                             {.key = kTapKey, .capture = false, .token = {}});
+      armStoreTap(app, kTapKey);
       m_tapIcons.push_back(icon);
     } else if (app.data.type == "html") {
       m_web->loadURL(app.data.clickLink);
-      icon->addEventListener(rt::ev::CLICK, [this](rt::Event&) { showPage(); }, {.key = kTapKey, .capture = false, .token = {}});
+      rt::ListenOptions options;
+      options.key = kTapKey;
+      icon->addEventListener(rt::ev::CLICK, [this](rt::Event&) { showPage(); }, options);
       m_tapIcons.push_back(icon);
     }
     m_holder->addChild(app.icon);

@@ -1,7 +1,6 @@
 #include "promo/LumettaStyle_Moreapp.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/Art.h"
 #include "platform/Events.h"
@@ -23,14 +22,6 @@ constexpr const char* kTapKey = "LumettaStyle_Moreapp.tap";
 std::unique_ptr<LumettaStyle_Moreapp>& slot() {
   static std::unique_ptr<LumettaStyle_Moreapp> panel;
   return panel;
-}
-
-// An entry's `scale` as a height fraction; NaN when it is not a number.
-double scaleOf(const Entry& e) {
-  char* end = nullptr;
-  const double v = std::strtod(e.scale.c_str(), &end);
-  if (e.scale.empty() || end != e.scale.c_str() + e.scale.size()) return std::nan("");
-  return v;
 }
 
 }  // namespace
@@ -96,13 +87,8 @@ void LumettaStyle_Moreapp::placeIcons(double W, double H) {
   double x = 0, y = g, lastW = 0, lastH = 0;
   int c = 0;
   for (const LoadedIcon& app : m_apps) {
+    if (!fitIcon(app, "panel")) continue;
     rt::DisplayObject* icon = app.icon.get();
-    const double scale = scaleOf(app.data);
-    if (!icon || !std::isfinite(scale) || scale <= 0 || !(icon->height() > 0)) {
-      rt::log("cross-promotion panel: icon '" + app.data.name + "' left out (no size to show it at)");
-      continue;
-    }
-    shell::Utilities::scalingHeight(icon, scale);
     const double w = icon->width(), h = icon->height();
     if (c == 0) {
       x = 0;
@@ -115,9 +101,7 @@ void LumettaStyle_Moreapp::placeIcons(double W, double H) {
     }
     icon->setPos(x, y);
     if (app.data.type == "appstore") {
-      const std::string link = app.data.clickLink;
-      icon->addEventListener(rt::ev::CLICK, [link](rt::Event&) { openOutside(link, "a store page"); },
-                             {.key = kTapKey, .capture = false, .token = {}});
+      armStoreTap(app, kTapKey);
       m_tapIcons.push_back(icon);
     } else if (app.data.type == "html") {
       m_web->loadURL(app.data.clickLink);

@@ -17,6 +17,8 @@
 #include "platform/Settings.h"
 #include "platform/TextField.h"
 #include "platform/Device.h"
+#include "platform/Events.h"
+#include "shell/Utilities.h"
 
 namespace promo {
 
@@ -344,6 +346,27 @@ bool openOutside(const std::string& url, const std::string& what) {
     return false;
   }
   return rt::Device::get().openAddress(url);
+}
+
+bool fitIcon(const LoadedIcon& app, const std::string& screen) {
+  const std::string& text = app.data.scale;
+  char* end = nullptr;
+  const double scale = std::strtod(text.c_str(), &end);
+  rt::DisplayObject* icon = app.icon.get();
+  if (!icon || text.empty() || end != text.c_str() + text.size() || !std::isfinite(scale) || scale <= 0 ||
+      !(icon->height() > 0)) {
+    rt::log("cross-promotion " + screen + ": icon '" + app.data.name + "' left out (no size to show it at)");
+    return false;
+  }
+  shell::Utilities::scalingHeight(icon, scale);
+  return true;
+}
+
+void armStoreTap(const LoadedIcon& app, const std::string& key) {
+  const std::string link = app.data.clickLink;
+  rt::ListenOptions options;
+  options.key = key;
+  app.icon->addEventListener(rt::ev::CLICK, [link](rt::Event&) { openOutside(link, "a store page"); }, options);
 }
 
 }  // namespace promo

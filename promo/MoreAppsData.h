@@ -123,4 +123,12 @@ class MoreApps {
 // other is logged and refused. True when the address was handed on.
 bool openOutside(const std::string& url, const std::string& what);
 
+// Fits a loaded icon to its entry's `scale` of the screen height; false,
+// with a log line naming `screen`, when the icon cannot be shown (no
+// picture, or a scale that is not a positive number).
+bool fitIcon(const LoadedIcon& app, const std::string& screen);
+// A tap on the icon opens the entry's store page; the listener has `key`,
+// by which the screen takes it off again.
+void armStoreTap(const LoadedIcon& app, const std::string& key);
+
 }  // namespace promo

@@ -19,17 +19,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import datadir  # noqa: E402
+from side_screens import package  # noqa: E402  (one way of writing a package)
 
 INK, WHITE = "#2b2d42", "#ffffff"
-
-
-def package(comment, classes):
-    out = ['<?xml version="1.0" encoding="utf-8"?>', "<!-- " + comment + " -->", "<package>"]
-    for c in classes:
-        out.append("")
-        out.extend("  " + line for line in c)
-    out.append("</package>")
-    return "\n".join(out) + "\n"
 
 
 def panel_art():
