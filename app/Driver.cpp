@@ -1,5 +1,6 @@
 #include "app/Driver.h"
 
+#include <chrono>
 #include <cmath>
 #include <iomanip>
 #include <istream>
@@ -145,7 +146,7 @@ const Driver::CommandEntry Driver::kCommands[] = {
     {"press", &Driver::cmdPointer},     {"move", &Driver::cmdPointer},      {"release", &Driver::cmdPointer},
     {"drag", &Driver::cmdDrag},         {"key", &Driver::cmdKey},           {"deactivate", &Driver::cmdLifecycle},
     {"activate", &Driver::cmdLifecycle}, {"shot", &Driver::cmdShot},        {"tree", &Driver::cmdTree},
-    {"record", &Driver::cmdRecord},     {"events", &Driver::cmdEvents},
+    {"record", &Driver::cmdRecord},     {"events", &Driver::cmdEvents},     {"netwait", &Driver::cmdNetWait},
 };
 
 bool Driver::run(const std::string& raw, std::ostream& out, std::string& error) {
@@ -170,6 +171,24 @@ bool Driver::cmdWait(const Args& a, std::ostream&, std::string& error) {
     return false;
   }
   waitMs(ms);
+  return true;
+}
+
+bool Driver::cmdNetWait(const Args& a, std::ostream&, std::string& error) {
+  double ms = 0;
+  if (a.size() != 2 || !number(a[1], ms) || ms < 0) {
+    error = "netwait takes milliseconds";
+    return false;
+  }
+  // Network time is real time: let requests in flight finish (and the
+  // requests their answers start), without moving the virtual clock.
+  rt::Loop& loop = m_rt.loop();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(ms);
+  loop.advance(0);
+  while (loop.jobsInFlight() > 0 && std::chrono::steady_clock::now() < until) {
+    loop.waitForThreads(10);
+    loop.advance(0);
+  }
   return true;
 }
 

@@ -45,6 +45,7 @@ class Driver {
   static const CommandEntry kCommands[];
 
   bool cmdWait(const Args& a, std::ostream& out, std::string& error);
+  bool cmdNetWait(const Args& a, std::ostream& out, std::string& error);
   bool cmdTap(const Args& a, std::ostream& out, std::string& error);
   bool cmdPointer(const Args& a, std::ostream& out, std::string& error);
   bool cmdDrag(const Args& a, std::ostream& out, std::string& error);

@@ -587,12 +587,13 @@ struct Renderer::Impl {
     captureTo = nullptr;
   }
 
+  // Pictures by full path, decoded once.
   Image* image(const std::string& path) {
     auto it = images.find(path);
     if (it != images.end()) return &it->second;
     Image& img = images[path];
     std::string why;
-    SurfacePtr s(loadImageFile(dataPath(path), why).release());
+    SurfacePtr s(loadImageFile(path, why).release());
     if (!s) {
       log("render: cannot load image " + path + ": " + why);
       return &img;
@@ -611,7 +612,7 @@ struct Renderer::Impl {
   }
 
   void drawBitmap(const Bitmap& bm, const Matrix& m, double alpha, const PixelRect& clip) {
-    Image* img = image(bm.path());
+    Image* img = image(bm.isFullPath() ? bm.path() : dataPath(bm.path()));
     if (!img->tex) return;
     const double w = bm.naturalWidth() > 0 ? bm.naturalWidth() : img->w;
     const double h = bm.naturalHeight() > 0 ? bm.naturalHeight() : img->h;

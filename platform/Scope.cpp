@@ -9,7 +9,14 @@ void cancelTree(ScopeState& s) {
   for (auto& w : kids)
     if (auto k = w.lock()) cancelTree(*k);
 }
+void (*g_cancelListener)() = nullptr;
+
+void notifyCancelled() {
+  if (g_cancelListener) g_cancelListener();
+}
 }  // namespace
+
+void Scope::setCancelListener(void (*listener)()) { g_cancelListener = listener; }
 
 Scope::Scope() : m_state(std::make_shared<ScopeState>()) {}
 
@@ -31,10 +38,16 @@ void Scope::attachTo(const std::shared_ptr<ScopeState>& parent) {
   kids.push_back(m_state);
 }
 
-void Scope::cancel() { cancelTree(*m_state); }
+void Scope::cancel() {
+  const bool wasLive = !m_state->cancelled;
+  cancelTree(*m_state);
+  if (wasLive) notifyCancelled();
+}
 
 void Scope::renew() {
+  const bool wasLive = !m_state->cancelled;
   cancelTree(*m_state);
+  if (wasLive) notifyCancelled();
   m_state = std::make_shared<ScopeState>();
   if (auto p = m_parent.lock()) attachTo(p);
 }

@@ -29,6 +29,10 @@ class Token {
 // (one scope per level visit).
 class Scope {
  public:
+  // One process-wide listener, called on the loop's thread each time a live
+  // scope is cancelled (the sound player stops the plays it owned at once).
+  static void setCancelListener(void (*listener)());
+
   Scope();
   explicit Scope(const Scope& parent, int /*childTag*/);
   ~Scope();

@@ -4,7 +4,9 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -118,7 +120,9 @@ std::shared_ptr<void> decodeChunk(const std::vector<unsigned char>& bytes, doubl
 namespace {
 constexpr int kFirstChannels = 16;
 constexpr int kMaxChannels = 256;
-constexpr double kPumpMs = 10;
+// How long after a play's expected end the loop looks again when the audio
+// thread has not reported it yet (the device's buffer is still playing it).
+constexpr double kLateMs = 10;
 
 // Mix_ChannelFinished runs on the audio thread (or inside Mix_HaltChannel):
 // it only notes which play ended; the loop picks the notes up.
@@ -134,10 +138,19 @@ void onChannelFinished(int channel) {
   g_done.push_back(id);
 }
 
+class SdlBackend;
+// The open player, for the scope listener (the device may be opened on a worker).
+std::atomic<SdlBackend*> g_openPlayer{nullptr};
+void scopeCancelled();
+
 class SdlBackend final : public SoundBackend {
  public:
   explicit SdlBackend(Finished finished) : m_finished(std::move(finished)) {}
-  ~SdlBackend() override { close(); }
+  ~SdlBackend() override {
+    close();
+    SdlBackend* self = this;
+    g_openPlayer.compare_exchange_strong(self, nullptr);
+  }
 
   [[nodiscard]] SoundMixer::Backend kind() const override { return SoundMixer::Backend::Sdl; }
 
@@ -146,6 +159,8 @@ class SdlBackend final : public SoundBackend {
     m_open = true;
     m_slots.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), Slot{});
     Mix_ChannelFinished(onChannelFinished);
+    g_openPlayer = this;
+    Scope::setCancelListener(scopeCancelled);
     return true;
   }
 
@@ -155,6 +170,8 @@ class SdlBackend final : public SoundBackend {
     mixdev::close();
     m_open = false;
     m_slots.clear();
+    SdlBackend* self = this;
+    g_openPlayer.compare_exchange_strong(self, nullptr);
   }
 
   bool decode(const std::vector<unsigned char>& bytes, SoundFile& out, std::string& error) override {
@@ -196,7 +213,10 @@ class SdlBackend final : public SoundBackend {
       return timed(id, (file.lengthMs - startMs) * times, owner);
     }
     m_byId[id] = channel;
-    pumpLater();
+    // The loop looks for the end when it is due, not all the time.
+    const double playMs = (file.lengthMs - startMs) + (times > 1 ? (times - 1) * file.lengthMs : 0);
+    slot.endAt = Runtime::get().loop().now() + std::max(0.0, playMs);
+    pumpAt(slot.endAt);
   }
 
   void stop(std::uint64_t id) override {
@@ -236,6 +256,7 @@ class SdlBackend final : public SoundBackend {
     std::shared_ptr<void> pcm;   // keeps the decoded data alive while it plays
     Mix_Chunk* part = nullptr;   // a view from the start point, owned here
     Token owner;
+    double endAt = 0;            // loop time the play is expected to end
   };
 
   // Plays that have no decoded data keep their length on the clock.
@@ -262,14 +283,25 @@ class SdlBackend final : public SoundBackend {
     slot = Slot{};
   }
 
-  void pumpLater() {
-    if (m_pumping) return;
+  // Looks at the plays at loop time `at` (or sooner when already asked).
+  void pumpAt(double at) {
+    Loop& loop = Runtime::get().loop();
+    if (m_pumping && m_pumpAt <= at) return;
+    m_pump.cancel();
     m_pumping = true;
-    m_pump = Runtime::get().loop().delay(kPumpMs, [this] { pump(); });
+    m_pumpAt = at;
+    m_pump = loop.delay(std::max(0.0, at - loop.now()), [this] { pump(); });
   }
 
+ public:
+  // A scope ended: the plays it owned stop in the next callback.
+  void sweepSoon() {
+    if (!m_byId.empty()) pumpAt(Runtime::get().loop().now());
+  }
+
+ private:
   // On the loop: plays that ended on the audio thread complete here, and
-  // plays whose owner scope ended stop.
+  // plays whose owner scope ended stop. Then it waits for the next end due.
   void pump() {
     m_pumping = false;
     std::vector<std::uint64_t> done;
@@ -289,7 +321,11 @@ class SdlBackend final : public SoundBackend {
     for (auto& [id, channel] : m_byId)
       if (!m_slots[static_cast<size_t>(channel)].owner.alive()) orphans.push_back(id);
     for (auto id : orphans) stop(id);
-    if (!m_byId.empty()) pumpLater();
+    if (m_byId.empty()) return;
+    const double now = Runtime::get().loop().now();
+    double next = std::numeric_limits<double>::infinity();
+    for (auto& [id, channel] : m_byId) next = std::min(next, m_slots[static_cast<size_t>(channel)].endAt);
+    pumpAt(next > now ? next : now + kLateMs);
   }
 
   Finished m_finished;
@@ -299,7 +335,12 @@ class SdlBackend final : public SoundBackend {
   std::map<std::uint64_t, Task> m_timed;
   Task m_pump;
   bool m_pumping = false;
+  double m_pumpAt = 0;
 };
+
+void scopeCancelled() {
+  if (SdlBackend* open = g_openPlayer.load()) open->sweepSoon();
+}
 }  // namespace
 
 std::shared_ptr<SoundBackend> makeSdlSoundBackend(SoundBackend::Finished finished) {

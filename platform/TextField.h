@@ -83,9 +83,12 @@ class TextField : public DisplayObject {
 // A picture from a file under the data folder, drawn at its natural size.
 class Bitmap : public DisplayObject {
  public:
-  Bitmap(std::string path, double w, double h)
-      : DisplayObject(Kind::Bitmap), m_path(std::move(path)), m_w(w), m_h(h) {}
+  // `path` names a packaged file (relative to the data folder) unless
+  // `fullPath` is set, as for pictures in the storage folder (downloads).
+  Bitmap(std::string path, double w, double h, bool fullPath = false)
+      : DisplayObject(Kind::Bitmap), m_path(std::move(path)), m_w(w), m_h(h), m_fullPath(fullPath) {}
   [[nodiscard]] const std::string& path() const { return m_path; }
+  [[nodiscard]] bool isFullPath() const { return m_fullPath; }
   [[nodiscard]] double naturalWidth() const { return m_w; }
   [[nodiscard]] double naturalHeight() const { return m_h; }
   [[nodiscard]] Rect localBounds() const override { return {0, 0, m_w, m_h}; }
@@ -93,6 +96,7 @@ class Bitmap : public DisplayObject {
  private:
   std::string m_path;
   double m_w, m_h;
+  bool m_fullPath;
 };
 
 }  // namespace rt

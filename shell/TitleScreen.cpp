@@ -36,11 +36,13 @@ void TitleScreen::callEntry2(rt::Event* tap) {
   if (tap) shell::playClickSound3();
   clearForTitle();
   m_shell.removeDymanicMoreApps();
-  m_shell.addDynamicMoreApps();
   m_shell.stopAllSounds();
   m_shell.categories()._scrollPos = {0, 0};
   m_shell.music().forget();  // the logo starts the music again
   showLogo();
+  // The logo's art fills the whole screen, so the strip of other apps goes
+  // above it, across the bottom fifth.
+  m_shell.addDynamicMoreApps();
   if (rt::Container* canvas = m_shell.homeCanvas()) canvas->setVisible(false);
   if (auto& settingBtn = m_shell.categories().settingBtn) settingBtn->setVisible(false);
   showRatingButton();

@@ -169,7 +169,7 @@ TEST(Settings, PackagedFileHasEveryKeyWithPlaceholderValues) {
       "app.storePage",      "app.packageId",         "support.mail",        "legal.privacyPolicy",
       "legal.termsOfService", "books.storePages.US", "books.storePages.GB", "books.storePages.DE",
       "books.storePages.FR", "books.storePages.ES",  "books.storePages.IT", "books.storePages.JP",
-      "promo.moreAppsHost", "promo.moreAppsPrefix",  "promo.storePageBase",
+      "promo.moreAppsPrefix",  "promo.storePageBase",
       "promo.tileStoreIds.cat_RuruzuzirVideo",       "promo.tileStoreIds.cat_VembyColoringVideo",
       "feedback.host",      "feedback.probeAddress", "ads.interstitialUnitId", "consent.status",
       "remoteConfig.values.show_ads", "usageAnalytics.token",
@@ -187,6 +187,9 @@ TEST(Settings, PackagedFileHasEveryKeyWithPlaceholderValues) {
     EXPECT_TRUE(s.has(k)) << k;
   }
   for (const char* k : numbers) EXPECT_GE(s.number(k, -1), 0) << k;
+  // No more-apps host is shipped: the app fetches nothing of other apps.
+  EXPECT_TRUE(s.has("promo.moreAppsHost"));
+  EXPECT_EQ(s.text("promo.moreAppsHost", "x"), "");
   EXPECT_TRUE(logs.lines().empty()) << logs.all();
 
   const std::string status = s.text("consent.status");

@@ -1,0 +1,185 @@
+// The start-up panel, the title strip and the promo tiles in a launched shell.
+#include "PromoFixture.h"
+#include "promo/PromoTiles.h"
+#include "shell/ScrollName.h"
+
+namespace {
+
+using promo::LumettaStyle_Moreapp;
+using promo::MoreApps;
+using promo::SplashScreenMoreApps;
+using promotest::App;
+using promotest::PromoTest;
+
+class PromoScreensTest : public PromoTest {
+ protected:
+  // Both lists downloaded before the shell reaches its first screen.
+  void downloadFirst() {
+    SplashScreenMoreApps::init();
+    MoreApps::init();
+    finish(SplashScreenMoreApps::downloader());
+    finish(MoreApps::downloader());
+  }
+  void launchToPanel() {
+    downloadFirst();
+    ASSERT_TRUE(SplashScreenMoreApps::isLoadingDone());
+    onboardingDone();
+    launch();
+    ASSERT_TRUE(waitFor([] { return LumettaStyle_Moreapp::GetInstance().open(); })) << "no panel";
+    settle(100);
+  }
+  void launchToStrip() {
+    downloadFirst();
+    ASSERT_TRUE(MoreApps::isLoadingDone());
+    launchToTitle();
+    ASSERT_TRUE(waitFor([] { return promo::currentStrip() != nullptr; })) << "no strip";
+  }
+  [[nodiscard]] static rt::Point at(const promo::LoadedIcon& app) { return {app.icon->x(), app.icon->y()}; }
+  static double H() { return shell::Global::_height; }
+  static double W() { return shell::Global::_width; }
+};
+
+TEST_F(PromoScreensTest, PanelShowsRowsOfThreeOpensStoresAndClosesIntoTheTitle) {
+  auto four = apps(4);
+  four[3].scale = "0.3";  // a taller icon starting a row moves that row down by its own height
+  servePanel("1", four);
+  launchToPanel();
+  LumettaStyle_Moreapp& panel = LumettaStyle_Moreapp::GetInstance();
+  EXPECT_EQ(panel.placed(), 4);
+  EXPECT_FALSE(panel.scrolls());
+  const auto& icons = SplashScreenMoreApps::getLoadedImages();
+  const double g = 0.05 * H(), w = 0.25 * H();
+  EXPECT_NEAR(at(icons[0]).x, 0, 1e-6);
+  EXPECT_NEAR(at(icons[0]).y, g, 1e-6);
+  EXPECT_NEAR(at(icons[1]).x, w + g, 1e-6);
+  EXPECT_NEAR(at(icons[2]).x, 2 * (w + g), 1e-6);
+  EXPECT_NEAR(at(icons[2]).y, g, 1e-6);
+  EXPECT_NEAR(at(icons[3]).x, 0, 1e-6);
+  EXPECT_NEAR(at(icons[3]).y, g + 0.3 * H() + g, 1e-6);
+  EXPECT_EQ(doc->title().logo, nullptr);
+
+  tap(icons[1].icon.get());
+  EXPECT_EQ(opened(), (std::vector<std::string>{"https://store.example/app2"}));
+  EXPECT_TRUE(panel.open()) << "an icon's tap leaves the panel up";
+
+  // The play area beside the panel closes it into the title screen.
+  rt::DisplayObject* face = find("playFace");
+  ASSERT_NE(face, nullptr);
+  tap(face);
+  EXPECT_TRUE(playingNow(LumettaStyle_Moreapp::PLAY_SOUND));
+  EXPECT_FALSE(panel.open());
+  EXPECT_EQ(panel.webView(), nullptr);
+  ASSERT_TRUE(waitFor([this] { return doc->title().logo != nullptr; }));
+  EXPECT_FALSE(icons[0].icon->onStage());
+  // Once a run: the title screen built again shows no panel.
+  doc->fn_callEntry2();
+  settle(500);
+  EXPECT_FALSE(panel.open());
+}
+
+TEST_F(PromoScreensTest, ALongPanelScrollsAndOpensAtItsTop) {
+  servePanel("1", apps(12));
+  launchToPanel();
+  LumettaStyle_Moreapp& panel = LumettaStyle_Moreapp::GetInstance();
+  ASSERT_TRUE(panel.scrolls());
+  const auto* entry = shell::Utilities::scrollEntry(shell::ScrollName::DYNAMIC_MOREAPPS);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_NEAR(entry->container->x(), 0.165 * W(), 1e-6);
+  EXPECT_NEAR(entry->container->y(), 0.13 * H(), 1e-6);
+  settle(1000);
+  EXPECT_NEAR(entry->controller->position().y, 0, 1e-6);
+  EXPECT_GT(entry->controller->maxPosition().y, 0);
+  tap(find("playFace"));
+  EXPECT_EQ(shell::Utilities::scrollEntry(shell::ScrollName::DYNAMIC_MOREAPPS), nullptr);
+}
+
+TEST_F(PromoScreensTest, AnHtmlEntryOnThePanelLoadsItsPageAndDoesNothingWhenTapped) {
+  std::vector<App> list{{"a.png", "html", "0.25", server.url("/pages/a.html")},
+                        {"b.png", "appstore", "0.25", "https://store.example/b"}};
+  server.put("/pages/a.html", "<html>A</html>");
+  servePanel("1", list);
+  launchToPanel();
+  LumettaStyle_Moreapp& panel = LumettaStyle_Moreapp::GetInstance();
+  ASSERT_NE(panel.webView(), nullptr);
+  EXPECT_EQ(panel.webView()->location(), server.url("/pages/a.html"));
+  tap(SplashScreenMoreApps::getLoadedImages()[0].icon.get());
+  EXPECT_TRUE(opened().empty());
+  EXPECT_TRUE(panel.open());
+  const int live = promo::WebView::liveCount();
+  tap(find("playFace"));
+  EXPECT_EQ(promo::WebView::liveCount(), live - 1) << "closing the panel disposes of its page";
+}
+
+TEST_F(PromoScreensTest, TheStripPlacesIconsAndHandlesStoreAndPageTaps) {
+  std::vector<App> list{{"s1.png", "appstore", "0.15", "https://store.example/s1"},
+                        {"s2.png", "html", "0.15", server.url("/pages/one.html")},
+                        {"s3.png", "html", "0.15", server.url("/pages/two.html")}};
+  server.put("/pages/one.html", "<html>1</html>");
+  server.put("/pages/two.html", "<html>2</html>");
+  serveStrip("1", list);
+  launchToStrip();
+  promo::DynamicMoreApps* strip = promo::currentStrip();
+  const auto& icons = MoreApps::getLoadedImages();
+  const double w = icons[0].icon->width();
+  EXPECT_NEAR(at(icons[0]).x, W() / 40, 1e-6);
+  EXPECT_NEAR(at(icons[1]).x, W() / 40 + 1.4 * w + W() / 40, 1e-6);
+  EXPECT_NEAR(at(icons[0]).y, 0.1 * H() - icons[0].icon->height() / 2, 1e-6);
+  ASSERT_NE(strip->band(), nullptr);
+  EXPECT_NEAR(strip->band()->height(), 0.2 * H(), 1e-6);
+  EXPECT_NEAR(strip->band()->width(), W(), 1e-6);
+  auto* label = dynamic_cast<rt::TextField*>(strip->label()->getChildByName("newApps"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), doc->texts().langValArr[105]);
+
+  tap(icons[0].icon.get());
+  EXPECT_EQ(opened(), (std::vector<std::string>{"https://store.example/s1"}));
+  // Both page icons show the one web view, holding the later entry's page.
+  EXPECT_EQ(strip->webView()->location(), server.url("/pages/two.html"));
+  tap(icons[1].icon.get());
+  EXPECT_TRUE(strip->webView()->shown());
+  EXPECT_EQ(opened().back(), server.url("/pages/two.html"));
+  const std::size_t before = opened().size();
+
+  // A store link of the page: cancelled, the store app's link refused on the
+  // desktop (logged), the page shown again.
+  {
+    shelltest::Logs capture;
+    EXPECT_FALSE(strip->webView()->navigate(server.url("/store/item?asin=B00TEST1")));
+    EXPECT_NE(capture.all().find("'amzn'"), std::string::npos) << capture.all();
+  }
+  EXPECT_EQ(promo::DynamicMoreApps::storeAppLink("x?asin=B1asin=B2"), "amzn://apps/android?asin=B1");
+  EXPECT_TRUE(strip->webView()->shown());
+  EXPECT_EQ(opened().size(), before);
+  // Any other address hides the page and stays in the app.
+  EXPECT_FALSE(strip->webView()->navigate("http://elsewhere.example/back"));
+  EXPECT_FALSE(strip->webView()->shown());
+  EXPECT_EQ(opened().size(), before);
+}
+
+TEST_F(PromoScreensTest, EachTitleScreenGetsAFreshStripFromItsFirstIcon) {
+  serveStrip("1", apps(12, "s"));
+  launchToStrip();
+  const auto* entry = shell::Utilities::scrollEntry(promo::DynamicMoreApps::SCROLL_NAME);
+  ASSERT_NE(entry, nullptr);
+  entry->controller->scrollTo(300, 0);
+  tap(doc->title().logo.get());
+  settle(400);
+  ASSERT_EQ(doc->currentScreen, "mainScreen");
+  EXPECT_EQ(promo::currentStrip(), nullptr);
+  EXPECT_FALSE(MoreApps::getLoadedImages()[0].icon->onStage());
+  tap(doc->categories().mainBackBtn.get());
+  ASSERT_TRUE(waitFor([] { return promo::currentStrip() != nullptr; }));
+  entry = shell::Utilities::scrollEntry(promo::DynamicMoreApps::SCROLL_NAME);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_NEAR(entry->controller->position().x, 0, 1e-6);
+  EXPECT_TRUE(MoreApps::getLoadedImages()[0].icon->onStage());
+}
+
+TEST_F(PromoScreensTest, NoStripWhileTheIconsAreNotLoaded) {
+  server.put(promotest::kStripVersion, "1");  // its list is missing
+  launchToTitle();
+  settle(2000);
+  EXPECT_EQ(promo::currentStrip(), nullptr);
+}
+
+}  // namespace
