@@ -18,17 +18,23 @@ FLAVOURS = ["one", "two", "three", "four", "five", "six", "seven", "eight"]
 # Strawberry, mint, vanilla, chocolate, blueberry, cherry, mango, grape.
 FLAVOUR_COLOURS = [("#FF8FAB", "#C9184A"), ("#95D5B2", "#2D6A4F"), ("#FFF3B0", "#CCA43B"), ("#8D5524", "#4A2C11"),
                    ("#74C0FC", "#1C7ED6"), ("#E5383B", "#A4161A"), ("#FFB703", "#C77D00"), ("#B185DB", "#6A3EA1")]
-TUB_X = [-560, -436, -312, -188]
-TUB_Y = [-236, -112]
-CONE = (90, 40)
+TUB_X = [-480, -356, -232, -108]
+TUB_Y = [-226, -102]
+CONE = (130, 40)
 PLACE_DY = 52
-CUSTOMER = (430, -40)
+CUSTOMER = (330, -40)
 SKIN, SKIN_EDGE = "#F1C27D", "#A0522D"
 
 
 def scoop_ball(p, ind, fill, edge, s=1.0):
     p.w(f'{ind}<shape><ellipse px="{-34 * s:.1f}" py="{-28 * s:.1f}" w="{68 * s:.1f}" h="{54 * s:.1f}" fill="{fill}" stroke="{edge}" strokeWidth="{3 * s:.1f}"/>'
         f'<ellipse px="{-18 * s:.1f}" py="{-20 * s:.1f}" w="{16 * s:.1f}" h="{10 * s:.1f}" fill="#FFFFFF" fillAlpha="0.5"/></shape>')
+
+
+def icon_cone(p, ind, s):
+    """The scoop key's picture: an ice cream cone."""
+    p.w(f'{ind}<polygon points="{-14 * s:.1f},{-2 * s:.1f} {14 * s:.1f},{-2 * s:.1f} 0,{28 * s:.1f}" fill="#FFFFFF"/>')
+    p.w(f'{ind}<circle px="0" py="{-12 * s:.1f}" r="{15 * s:.1f}" fill="#FFFFFF"/>')
 
 
 def customer(p, ind, mouth_open=False):
@@ -130,7 +136,7 @@ def ice_cream_time(data_dir):
     p.w("    </shape>")
     p.w('    <rect name="counter" x="-1400" y="-50" w="2800" h="410" fill="#F7B267"/>')
     p.w('    <rect name="counterTop" x="-1400" y="-62" w="2800" h="24" fill="#F4845F"/>')
-    p.w('    <roundrect name="case" px="-630" py="-310" w="520" h="300" radius="20" fill="#E0FBFC" stroke="#98C1D9" strokeWidth="6"/>')
+    p.w('    <roundrect name="case" px="-550" py="-300" w="512" h="290" radius="20" fill="#E0FBFC" stroke="#98C1D9" strokeWidth="6"/>')
     p.w(f'    <repeat name="g_{{row}}_{{col}}" rows="2" cols="4" x="{TUB_X[0]}" y="{TUB_Y[0]}" dx="{TUB_X[1] - TUB_X[0]}" dy="{TUB_Y[1] - TUB_Y[0]}">')
     p.w(f'      <clip class="{g}Cell"/>')
     p.w("    </repeat>")
@@ -145,7 +151,7 @@ def ice_cream_time(data_dir):
     level_label(p)
     p.end()
 
-    strip_parts(p, GARDEN_ICONS, ["left", "up", "down", "right", "w"])
+    strip_parts(p, dict(GARDEN_ICONS, w=icon_cone), ["left", "up", "down", "right", "w"])
 
     p.cls(f"{g}Walk", frames=120, comment="The walk-in: the customer walks up to the counter (the board takes over at frame 111).")
     p.w('    <rect name="street" x="-1400" y="-360" w="2800" h="720" fill="#CDEFFF"/>')
