@@ -59,6 +59,17 @@ bool OrderModel::won(const BoardState& state) const {
   return true;
 }
 
+SequenceValues orderFrameValues(OrderRules order, int rows, int cols) {
+  SequenceValues v = absoluteFrameValues();
+  v.rows = rows;
+  v.cols = cols;
+  v.cells = BoardFrames{};
+  v.cells.blocking = {};
+  v.makeModel = [order](const BoardRules& r) { return std::make_shared<const OrderModel>(r, order); };
+  v.introBeforePlay = true;
+  return v;
+}
+
 std::vector<std::string> splitList(const std::string& text, char by) {
   std::vector<std::string> out;
   std::stringstream in(text);

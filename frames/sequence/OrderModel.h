@@ -57,6 +57,11 @@ class OrderModel : public SequenceModel {
   OrderRules m_order;
 };
 
+// The frame's values for an order-matching game: the absolute model on a
+// board of `rows` x `cols` cells that never block a walk, the order model
+// building by `order`, and an intro after every set-up (`playIntro`).
+[[nodiscard]] SequenceValues orderFrameValues(OrderRules order, int rows, int cols);
+
 // Reads an order-matching level file: one level per element child of the
 // root `game`, in order. `child` takes each element of a level (its name and
 // trimmed text) into the level and calls `invalid` with why the level cannot

@@ -110,20 +110,13 @@ std::vector<frames::SequenceLevel> readDressUpLevels(const pugi::xml_document& d
 }  // namespace
 
 frames::SequenceValues DressUp::dressValues() {
-  frames::SequenceValues v = frames::absoluteFrameValues();
+  frames::SequenceValues v =
+      frames::orderFrameValues(frames::OrderRules{frames::OrderBuild::CarryToPart, static_cast<int>(kParts.size())}, kRows, kCols);
   v.recordName = "DressUp";
   v.levelFile = rt::FileRef::data("Xml/dressUp.xml");
   v.gameName = "Dress up: Occupations";
   v.music = "CommonSounds/Bg.mp3";
   v.numberOfLevels = 15;
-  v.rows = kRows;
-  v.cols = kCols;
-  v.cells = frames::BoardFrames{};
-  v.cells.blocking = {};  // no piece of clothing blocks a walk
-  v.makeModel = [](const frames::BoardRules& r) {
-    return std::make_shared<const frames::OrderModel>(
-        r, frames::OrderRules{frames::OrderBuild::CarryToPart, static_cast<int>(kParts.size())});
-  };
   v.readLevels = readDressUpLevels;
   v.moveSpeed = 0.5;
   v.moveEase = rt::Ease::Linear;
@@ -137,7 +130,6 @@ frames::SequenceValues DressUp::dressValues() {
   v.hint = true;
   v.tapFillsGhosts = true;
   v.backResetsHint = true;
-  v.introBeforePlay = true;
   v.slateLeavesBeforeLossMs = kSlateSlideMs;
   v.layout.notchRule = frames::NotchRule::ExactSizesOnly;
   v.layout.verticalScroll = false;

@@ -47,19 +47,13 @@ std::vector<frames::SequenceLevel> readIceCreamLevels(const pugi::xml_document& 
 }  // namespace
 
 frames::SequenceValues IceCreamTime::iceValues() {
-  frames::SequenceValues v = frames::absoluteFrameValues();
+  frames::SequenceValues v =
+      frames::orderFrameValues(frames::OrderRules{frames::OrderBuild::StackInCup, 0}, kRows, kCols);
   v.recordName = "IceCreamTime";
   v.levelFile = rt::FileRef::data("Xml/iceCreamTime.xml");
   v.gameName = "Ice Cream Time";
   v.music = "BgSounds/live-island_GyJszWHO.mp3";
   v.numberOfLevels = 45;
-  v.rows = kRows;
-  v.cols = kCols;
-  v.cells = frames::BoardFrames{};
-  v.cells.blocking = {};
-  v.makeModel = [](const frames::BoardRules& r) {
-    return std::make_shared<const frames::OrderModel>(r, frames::OrderRules{frames::OrderBuild::StackInCup, 0});
-  };
   v.readLevels = readIceCreamLevels;
   v.moveSpeed = 0.1;
   v.moveEase = rt::Ease::BounceOut;
@@ -70,7 +64,6 @@ frames::SequenceValues IceCreamTime::iceValues() {
   v.sounds.action = "CommonSounds/scoop_v3.mp3";
   v.hint = false;
   v.tapFillsGhosts = false;
-  v.introBeforePlay = true;
   v.resetRestartsLevel = false;
   v.restartReportsStart = false;  // "Play Again" is no new start
   v.slateLeavesBeforeLossMs = kSlateSlideMs;

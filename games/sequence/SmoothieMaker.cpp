@@ -50,22 +50,16 @@ std::vector<frames::SequenceLevel> readJuiceLevels(const pugi::xml_document& doc
 }  // namespace
 
 frames::SequenceValues SmoothieMaker::smoothieValues() {
-  frames::SequenceValues v = frames::absoluteFrameValues();
+  frames::SequenceValues v =
+      frames::orderFrameValues(frames::OrderRules{frames::OrderBuild::StackInCup, kLayers}, 1, kDispensers);
   v.recordName = "SmoothieMaker";
   v.levelFile = rt::FileRef::data("Xml/juiceTime.xml");
   v.gameName = "Smoothie Maker";
   v.music = "BgSounds/live-island_GyJszWHO.mp3";
   v.numberOfLevels = 45;
-  v.rows = 1;
-  v.cols = kDispensers;
   v.armedKeys = {"left1", "right1", "waterBtn"};
-  v.cells = frames::BoardFrames{};
-  v.cells.blocking = {};
   v.boardChild = "machine";
   v.cellName = [](const frames::Cell& c) { return "g_" + std::to_string(c.col); };
-  v.makeModel = [](const frames::BoardRules& r) {
-    return std::make_shared<const frames::OrderModel>(r, frames::OrderRules{frames::OrderBuild::StackInCup, kLayers});
-  };
   v.readLevels = readJuiceLevels;
   v.moveSpeed = 1.0;
   v.moveEase = rt::Ease::BounceOut;
@@ -79,7 +73,6 @@ frames::SequenceValues SmoothieMaker::smoothieValues() {
   v.hint = true;
   v.tapFillsGhosts = true;
   v.backResetsHint = false;
-  v.introBeforePlay = true;
   v.keysWaitForIntro = true;
   v.resetRestartsLevel = false;
   v.layout.layoutOnDeviceSize = true;

@@ -22,12 +22,7 @@ class DressUpTest : public OrderGameTest {
 };
 
 std::vector<frames::SequenceLevel> read(const std::string& xml) {
-  pugi::xml_document doc;
-  EXPECT_TRUE(doc.load_string(xml.c_str()));
-  const frames::SequenceValues v = games::DressUp::dressValues();
-  const frames::BoardRules rules = frames::boardRulesOf(v);
-  cgtest::LogCapture logs;
-  return frames::readLevelsOf(v, doc, frames::levelRulesOf(rules, true), "test.xml");
+  return ordertest::readLevels(games::DressUp::dressValues(), xml);
 }
 
 // A level of the file's form: `board` fills rows 0-2, columns 0-3.

@@ -27,12 +27,9 @@ class IceCreamTest : public OrderGameTest {
 };
 
 frames::SequenceLevel levelOf(const std::string& start, const std::string& scoops) {
-  pugi::xml_document doc;
-  const std::string xml = "<game><level><player>" + start + "</player><scoop>" + scoops + "</scoop></level></game>";
-  EXPECT_TRUE(doc.load_string(xml.c_str()));
-  const frames::SequenceValues v = games::IceCreamTime::iceValues();
-  auto levels = frames::readLevelsOf(v, doc, frames::levelRulesOf(frames::boardRulesOf(v), false), "test.xml");
-  return levels.at(0);
+  return ordertest::readLevels(games::IceCreamTime::iceValues(), "<game><level><player>" + start + "</player><scoop>" +
+                                                                    scoops + "</scoop></level></game>")
+      .at(0);
 }
 
 // The cone is right when each of its first n places holds the flavour the

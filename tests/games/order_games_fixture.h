@@ -2,6 +2,7 @@
 // The fixture of the order-matching games' tests (DressUp, IceCreamTime,
 // SmoothieMaker): the sequence games' fixture, every level open, adverts
 // off, and the wait for a level's intro to end.
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,14 @@
 namespace ordertest {
 
 using cgtest::Report;
+
+// The levels of a level file's text, as the game of `values` reads them.
+inline std::vector<frames::SequenceLevel> readLevels(const frames::SequenceValues& values, const std::string& xml) {
+  pugi::xml_document doc;
+  EXPECT_TRUE(doc.load_string(xml.c_str()));
+  cgtest::LogCapture logs;  // the locked levels' lines
+  return frames::readLevelsOf(values, doc, frames::levelRulesOf(frames::boardRulesOf(values), true), "test.xml");
+}
 
 class OrderGameTest : public seqgames::SequenceGameTest {
  protected:

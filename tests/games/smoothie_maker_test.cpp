@@ -20,12 +20,10 @@ class SmoothieTest : public OrderGameTest {
 };
 
 frames::SequenceLevel levelOf(const std::string& start, const std::string& layers, const std::string& answer = "") {
-  pugi::xml_document doc;
-  const std::string xml = "<game><level><player>" + start + "</player><scoop>" + layers + "</scoop><answer>" +
-                          answer + "</answer></level></game>";
-  EXPECT_TRUE(doc.load_string(xml.c_str()));
-  const frames::SequenceValues v = games::SmoothieMaker::smoothieValues();
-  return frames::readLevelsOf(v, doc, frames::levelRulesOf(frames::boardRulesOf(v), true), "test.xml").at(0);
+  return ordertest::readLevels(games::SmoothieMaker::smoothieValues(), "<game><level><player>" + start +
+                                                                          "</player><scoop>" + layers + "</scoop><answer>" +
+                                                                          answer + "</answer></level></game>")
+      .at(0);
 }
 
 // The glass is right when all six layers equal the order's, the empty ones

@@ -12,6 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from order_games import order_root  # noqa: E402
 from sequence_game import (  # noqa: E402
     GARDEN_ICONS, Package, arc, begin, finish, header, run, strip_parts, tutorial_overlay, victory
 )
@@ -302,17 +303,7 @@ def dress_up(data_dir):
     victory(p, f"{g}Hero", 1.4)
     header(p, f"{g}FigureAnim", 0.5)
 
-    p.cls(g, extends="SequenceTemplate", comment="The game's root: the template's two screens with the game's own parts.")
-    for n in (2, 3):
-        p.w(f'    <remove name="selectionScreen{n}"/>')
-    p.w(f'    <clip name="gmeHeader" class="{g}Header" x="640" y="0" frames="1"/>')
-    p.w(f'    <clip name="grid" class="{g}Grid" x="640" y="360" frames="2"/>')
-    p.w(f'    <clip name="slate" class="{g}Slate" x="640" y="572" frames="2"/>')
-    p.w(f'    <clip name="covertut" class="{g}TutorialOverlay" x="640" y="360" visible="false" frames="2"/>')
-    p.w(f'    <clip name="victoryAnimation" class="{g}Victory" x="640" y="360" mouseEnabled="false" frames="2"/>')
-    p.w(f'    <clip name="firstAnim" class="{g}Intro" x="640" y="360" visible="false" mouseEnabled="false" frames="2"/>')
-    p.w(f'    <clip name="circle" class="{g}Circle" x="640" y="360" visible="false" mouseEnabled="false" frames="2"/>')
-    p.end()
+    order_root(p, [("firstAnim", "Intro", 'mouseEnabled="false" '), ("circle", "Circle", 'mouseEnabled="false" ')], pages=1)
     finish(p, data_dir)
 
 

@@ -10,6 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from order_games import labelled_frames, order_root  # noqa: E402
 from sequence_game import (  # noqa: E402
     GARDEN_ICONS, Package, arc, begin, finish, header, level_label, run, strip_parts, tutorial_overlay, victory
 )
@@ -68,8 +69,7 @@ def ice_cream_time(data_dir):
 
     p.cls(f"{g}Scoop", frames=10, stops="all",
           comment="A scoop of ice cream: 1-8 the flavours (labelled one to eight), 9 the place the next scoop fills, 10 empty.")
-    for i, name in enumerate(FLAVOURS, 1):
-        p.w(f'    <label frame="{i}" name="{name}"/>')
+    labelled_frames(p, FLAVOURS)
     p.w('    <label frame="9" name="next"/>')
     p.w('    <label frame="10" name="empty"/>')
     for i, (fill, edge) in enumerate(FLAVOUR_COLOURS, 1):
@@ -80,8 +80,7 @@ def ice_cream_time(data_dir):
     p.end()
 
     p.cls(f"{g}Cell", frames=8, stops="all", comment="A tub of one flavour: frames 1-8 (labelled one to eight).")
-    for i, name in enumerate(FLAVOURS, 1):
-        p.w(f'    <label frame="{i}" name="{name}"/>')
+    labelled_frames(p, FLAVOURS)
     p.w('    <roundrect name="tub" px="-52" py="-30" w="104" h="74" radius="12" fill="#FFFFFF" stroke="#ADB5BD" strokeWidth="4"/>')
     p.w('    <rect name="band" px="-52" py="14" w="104" h="14" fill="#4CC9F0"/>')
     for i, (fill, edge) in enumerate(FLAVOUR_COLOURS, 1):
@@ -212,15 +211,7 @@ def ice_cream_time(data_dir):
     victory(p, f"{g}Hero", 1.4)
     header(p, f"{g}Customer", 0.6)
 
-    p.cls(g, extends="SequenceTemplate", comment="The game's root: the template's two screens with the game's own parts.")
-    p.w(f'    <clip name="gmeHeader" class="{g}Header" x="640" y="0" frames="1"/>')
-    p.w(f'    <clip name="grid" class="{g}Grid" x="640" y="360" frames="2"/>')
-    p.w(f'    <clip name="slate" class="{g}Slate" x="640" y="572" frames="2"/>')
-    p.w(f'    <clip name="covertut" class="{g}TutorialOverlay" x="640" y="360" visible="false" frames="2"/>')
-    p.w(f'    <clip name="victoryAnimation" class="{g}Victory" x="640" y="360" mouseEnabled="false" frames="2"/>')
-    p.w(f'    <clip name="walkAnim" class="{g}Walk" x="640" y="360" visible="false" frames="2"/>')
-    p.w(f'    <clip name="eatingScene" class="{g}Eating" x="640" y="360" visible="false" mouseEnabled="false" frames="2"/>')
-    p.end()
+    order_root(p, [("walkAnim", "Walk", ""), ("eatingScene", "Eating", 'mouseEnabled="false" ')], pages=3)
     finish(p, data_dir)
 
 

@@ -11,6 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from order_games import labelled_frames, order_root  # noqa: E402
 from sequence_game import (  # noqa: E402
     GARDEN_ICONS, Package, arc, begin, finish, header, level_label, run, strip_parts, tutorial_overlay
 )
@@ -54,8 +55,7 @@ def smoothie_maker(data_dir):
 
     p.cls(f"{g}Layer", frames=6, stops="all",
           comment="A layer of juice in a glass: 1-5 red, green, purple, orange, yellow; 6 empty.")
-    for i, name in enumerate(JUICES, 1):
-        p.w(f'    <label frame="{i}" name="{name}"/>')
+    labelled_frames(p, JUICES)
     p.w('    <label frame="6" name="empty"/>')
     for i, (fill, edge) in enumerate(JUICE_COLOURS, 1):
         p.w(f'    <shape name="juice" frames="{i}"><rect px="-44" py="-{LAYER_H // 2}" w="88" h="{LAYER_H}" fill="{fill}"/>'
@@ -64,8 +64,7 @@ def smoothie_maker(data_dir):
     glass(p, g, f"{g}Glass", "A glass: its layers l1 (bottom) to l6.")
 
     p.cls(f"{g}Cell", frames=5, stops="all", comment="A dispenser: 1-5 the juices red, green, purple, orange, yellow.")
-    for i, name in enumerate(JUICES, 1):
-        p.w(f'    <label frame="{i}" name="{name}"/>')
+    labelled_frames(p, JUICES)
     p.w('    <roundrect name="box" px="-70" py="-90" w="140" h="120" radius="20" fill="#EDF2F4" stroke="#8D99AE" strokeWidth="5"/>')
     for i, (fill, edge) in enumerate(JUICE_COLOURS, 1):
         p.w(f'    <shape name="tank" frames="{i}"><roundrect px="-50" py="-76" w="100" h="70" radius="16" fill="{fill}" stroke="{edge}" strokeWidth="4"/>'
@@ -81,8 +80,7 @@ def smoothie_maker(data_dir):
     p.end()
     p.cls(f"{g}Liquid", frames=6, stops="all",
           comment="The stream under a dispenser: 1-5 the juices (with the pour `flow`), 6 no stream.")
-    for i, name in enumerate(JUICES, 1):
-        p.w(f'    <label frame="{i}" name="{name}"/>')
+    labelled_frames(p, JUICES)
     for i, (fill, edge) in enumerate(JUICE_COLOURS, 1):
         p.w(f'    <rect name="stream" px="-9" py="60" w="18" h="{GLASS_DY - 80}" fill="{fill}" stroke="{edge}" strokeWidth="2" frames="{i}"/>')
     p.w(f'    <clip name="flow" class="{g}Flow" x="0" y="60" frames="1-5"/>')
@@ -179,14 +177,7 @@ def smoothie_maker(data_dir):
     tutorial_overlay(p)
     header(p, f"{g}Monkey", 0.7)
 
-    p.cls(g, extends="SequenceTemplate", comment="The game's root: the template's two screens with the game's own parts.")
-    p.w(f'    <clip name="gmeHeader" class="{g}Header" x="640" y="0" frames="1"/>')
-    p.w(f'    <clip name="grid" class="{g}Grid" x="640" y="360" frames="2"/>')
-    p.w(f'    <clip name="slate" class="{g}Slate" x="640" y="572" frames="2"/>')
-    p.w(f'    <clip name="covertut" class="{g}TutorialOverlay" x="640" y="360" visible="false" frames="2"/>')
-    p.w(f'    <clip name="victoryAnimation" class="{g}Victory" x="640" y="360" mouseEnabled="false" frames="2"/>')
-    p.w(f'    <clip name="circle" class="{g}Circle" x="640" y="360" visible="false" mouseEnabled="false" frames="2"/>')
-    p.end()
+    order_root(p, [("circle", "Circle", 'mouseEnabled="false" ')], pages=3)
     finish(p, data_dir)
 
 
