@@ -437,12 +437,13 @@ void SequenceGame::checkGameOver() {
 void SequenceGame::win() {
   m_state = LevelState::Victory;  // the editor stays locked until the next set-up
   if (m_values.layout.backHidesAtWin && backBtn) backBtn->setVisible(false);
-  report(m_values.completedReport);
+  if (!m_values.reportWithVictory) report(m_values.completedReport);
   beforeVictory([this] { playVictory(); });
 }
 
 void SequenceGame::playVictory() {
   if (m_state != LevelState::Victory || m_leaving) return;
+  if (m_values.reportWithVictory) report(m_values.completedReport);
   auto* v = playPart("victoryAnimation");
   tutSndChannel.play(m_values.sounds.finish, levelToken());
   if (!v) return showWinDialog();

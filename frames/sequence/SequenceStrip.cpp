@@ -193,6 +193,8 @@ void SequenceGame::fn_o_down(rt::MovieClip* slot) {
     return;
   m_dragSlot = slot;
   m_dragSlotHome = {slot->x(), slot->y()};
+  if (m_values.slotPressHidesShowTutorial)
+    if (auto* show = playPart("shwTut")) show->setVisible(false);
   removeListenr();
   toFront(slot);
   _stage.startDrag(slot);

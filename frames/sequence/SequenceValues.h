@@ -164,6 +164,13 @@ struct SequenceValues {
   bool resetRestartsLevel = true;
   // A restart of the level (Reset, "Play Again") reports "Level Started" as a new start does.
   bool restartReportsStart = true;
+  // Pressing a filled slot hides "Show Tutorial" too (else only a key release does).
+  bool slotPressHidesShowTutorial = false;
+  // Back plays the shell's back click.
+  bool backClicks = true;
+  // "Level Completed" goes out as the victory animation starts, after the
+  // scene before it (else at the won judgement).
+  bool reportWithVictory = false;
   // A lost run first slides the strip panel below the screen in this time,
   // then the "Play Again" dialog opens (0: at once).
   double slateLeavesBeforeLossMs = 0;

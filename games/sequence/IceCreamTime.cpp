@@ -66,6 +66,8 @@ frames::SequenceValues IceCreamTime::iceValues() {
   v.tapFillsGhosts = false;
   v.resetRestartsLevel = false;
   v.restartReportsStart = false;  // "Play Again" is no new start
+  v.slotPressHidesShowTutorial = true;
+  v.backClicks = false;
   v.slateLeavesBeforeLossMs = kSlateSlideMs;
   v.layout.layoutOnDeviceSize = true;
   v.layout.slateRaiseNotched = 0.05;

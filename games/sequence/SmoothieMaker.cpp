@@ -75,6 +75,7 @@ frames::SequenceValues SmoothieMaker::smoothieValues() {
   v.backResetsHint = false;
   v.keysWaitForIntro = true;
   v.resetRestartsLevel = false;
+  v.reportWithVictory = true;  // after the circle transition
   v.layout.layoutOnDeviceSize = true;
   v.layout.slateRaiseNotched = 0.03;
   v.layout.hintX = 0.9;

@@ -244,6 +244,7 @@ struct SequenceGameWalk {
 };
 
 void winLevel(Walk& w, frames::SequenceGame& game, const std::string& screen) {
+  w.waitFor([&] { return !game.introRunning(); }, 30000);  // a game whose strip waits for its intro
   const frames::SequenceLevel& lv = game.levels()[static_cast<size_t>(game.level())];
   const auto program = frames::solveLevel(lv, game.model(), static_cast<int>(game.strip().size()));
   ASSERT_TRUE(program) << screen << ": no winning program";
