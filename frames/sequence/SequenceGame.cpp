@@ -216,7 +216,7 @@ const SequenceLevel* SequenceGame::currentLevel() const {
 
 void SequenceGame::backBtnPress() {
   if (!m_inLevel || m_leaving || m_tornDown) return;
-  shell::playClickSound3();
+  if (m_values.backClicks) shell::playClickSound3();
   if (m_values.hint && m_values.backResetsHint) hint_count = m_values.hintCount;
   report("Back Button Pressed");
   // The level's input dies at the press, so nothing can be started during

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +70,8 @@ class SequenceGame : public shell::MiniGame {
   [[nodiscard]] LevelState state() const { return m_state; }
   [[nodiscard]] bool inLevel() const { return m_inLevel; }
   [[nodiscard]] bool leaving() const { return m_leaving; }
+  // The level's intro plays (values().introBeforePlay): the reset button and the cards wait for its end.
+  [[nodiscard]] bool introRunning() const { return m_introRunning; }
   [[nodiscard]] int level() const { return lvl; }
   // Goal items the screen shows taken (an action's counts at its animation's end).
   [[nodiscard]] int goalsTaken() const { return m_shownTaken; }
@@ -135,6 +138,18 @@ class SequenceGame : public shell::MiniGame {
   // Leaving: what a game adds before the selection screen shows.
   virtual void onLevelLeft() {}
 
+  // Intros (values().introBeforePlay): played after every set-up, under
+  // runToken(); the game calls introEnded() at its end, which arms the reset
+  // button (unless a run has started meanwhile) and shows the level's cards.
+  virtual void playIntro() { introEnded(); }
+  void introEnded();
+  // Between a won judgement and the victory animation: a game's own scene
+  // (an eating scene, a circle transition) that calls `then` at its end.
+  virtual void beforeVictory(std::function<void()> then) { then(); }
+  // Whether the last set-up restarted the level being played (Reset, "Play
+  // Again"), not a level button, Next or Replay.
+  [[nodiscard]] bool lastSetUpRestarted() const { return m_restarted; }
+
   // ---- Helpers for games.
   // Fits a clip's height to `fraction` of the layout height (or of `ref`),
   // keeping its aspect ratio.
@@ -150,6 +165,8 @@ class SequenceGame : public shell::MiniGame {
   void setHintCount(int count) { hint_count = count; }
   // Plays a sound on the effects channel, stopping the effect it played; it ends with the level.
   void playEffect(const std::string& path) { tutSndChannel.play(path, levelToken()); }
+  // Plays a sound on the instruction channel (the move voices'), stopping what it played.
+  void playInstruction(const std::string& path) { instructionSndChannel.play(path, levelToken()); }
 
  private:
   // ---- Set-up (the game contract's side).
@@ -206,6 +223,7 @@ class SequenceGame : public shell::MiniGame {
   // Keys and slots take presses: while editing, and in the victory
   // animation of a game whose keys are re-armed at the judgement.
   [[nodiscard]] bool editable() const {
+    if (m_values.keysWaitForIntro && m_introRunning) return false;
     return m_state == LevelState::Editing || (m_values.rearmAfterVerdict && m_state == LevelState::Victory);
   }
   // The object keys of `slate.objPannel` (its children that show a frame of their own name).
@@ -238,6 +256,8 @@ class SequenceGame : public shell::MiniGame {
   void endAction();
   void checkGameOver();
   void win();
+  void playVictory();
+  void slateLeavesThenRetry();
   void loss();
   void showWinDialog();
   // The "Play Again" dialog whose button sets the level up again with its program.
@@ -322,6 +342,9 @@ class SequenceGame : public shell::MiniGame {
   bool m_inLevel = false;   // from a level button until the level is left
   bool m_leaving = false;   // Back was pressed: the level's input is dead
   bool m_tornDown = false;
+  bool m_introRunning = false;  // the level's intro plays
+  bool m_restarted = false;     // the last set-up restarted the level (Reset, "Play Again")
+  bool m_restartNext = false;   // the set-up about to run does
 
   rt::Scope m_gameScope;                     // the game's life: music, level file, advert pause
   std::unique_ptr<rt::Scope> m_levelScope;   // one level visit

@@ -33,6 +33,10 @@ struct SequenceLevel {
   // Every child element of the level as (name, text), in file order, for
   // what a game reads beyond the frame's kinds.
   std::vector<std::pair<std::string, std::string>> elements;
+  // Order-matching levels (OrderModel.h): per cell, row by row, the item the
+  // action takes from it (0: none), and per place of the result the item
+  // ordered (OrderModel::kEmpty: stays empty, kAny: not looked at).
+  std::vector<int> offered, order;
   bool valid = true;
   std::string problem;     // why the level is not valid
 };

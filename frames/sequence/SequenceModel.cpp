@@ -55,6 +55,7 @@ const std::string& facingWord(int facing) { return kFacingWords[((facing % 4) + 
 size_t BoardStateHash::operator()(const BoardState& s) const {
   size_t h = std::hash<int>()(s.at.row * 4096 + s.at.col * 8 + s.facing) ^ (static_cast<size_t>(s.taken) << 20);
   for (int f : s.cells) h = h * 1315423911u + static_cast<size_t>(f);
+  for (int b : s.built) h = h * 2654435761u + static_cast<size_t>(b);
   return h ^ static_cast<size_t>(s.lost);
 }
 

@@ -55,6 +55,9 @@ struct BoardState {
   int needed = 0;          // goal items the level lists
   Cell finish;             // the cell a run must end on ({-1,-1} for none)
   bool lost = false;       // the run ended in a crash
+  // Order-matching boards (OrderModel.h): per cell the item its action takes
+  // (0: none), the result built so far and the level's order it must match.
+  std::vector<int> offered, built, order;
   friend bool operator==(const BoardState&, const BoardState&) = default;
 };
 struct BoardStateHash {
@@ -79,6 +82,8 @@ struct Outcome {
   int facing = FacingUp;      // after the command
   std::vector<Cell> changed;  // cells whose frame the command changed
   bool onGoal = false;        // a move that ended on a goal item still to take
+  int place = -1;             // order-matching action: the place of the result it built (-1: none)
+  int item = 0;               // and the item it laid there
 };
 
 // The pure model of a sequence game's board: a state and what one command

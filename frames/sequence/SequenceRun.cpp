@@ -29,8 +29,10 @@ void SequenceGame::setGame(std::optional<std::pair<int, int>> button, bool keepS
   m_runScope = m_levelScope->child();
   m_state = LevelState::Editing;
 
+  m_restarted = m_restartNext;
+  m_restartNext = false;
   closeLevelList();
-  report("Level Started");
+  if (!m_restarted || m_values.restartReportsStart) report("Level Started");
   showPlayScreen();
   hideResult();
   if (m_values.hint) setUpHint();
@@ -43,11 +45,41 @@ void SequenceGame::setGame(std::optional<std::pair<int, int>> button, bool keepS
   armKeys();
   pointHandAtFirstKey();
   setUpBoard();
-  startCards();
+  if (m_values.introBeforePlay) {
+    // The reset button and the cards wait for the intro's end.
+    itr = 0;
+    showTutPress = !m_progress.tutorialDone(lvl);
+    if (auto* reset = playPart("btnReset")) {
+      reset->removeEventListener(rt::ev::CLICK, "resetInput");
+      reset->setVisible(false);
+    }
+  } else {
+    startCards();
+    armResetButton();
+  }
   // A kept program stays editable.
-  armResetButton();
   if (keepStrip) addListenr();
   onLevelSetUp();
+  if (m_values.introBeforePlay) {
+    m_introRunning = true;
+    playIntro();
+  }
+}
+
+void SequenceGame::introEnded() {
+  if (!m_introRunning || m_leaving || !m_inLevel) return;
+  m_introRunning = false;
+  if (auto* reset = playPart("btnReset")) {
+    reset->setVisible(true);
+    if (m_state == LevelState::Editing) {
+      armResetButton();
+    } else {
+      // Play was pressed during the intro: the run owns the button, dimmed.
+      scalingheight(reset, 0.12);
+      reset->setAlpha(0.5);
+    }
+  }
+  if (!cardsOf(lvl).empty()) tutorial_1();
 }
 
 bool SequenceGame::enterLevel(int page, int position) {
@@ -155,6 +187,7 @@ void SequenceGame::placeCharacter() {
 
 void SequenceGame::onplatBtnPress() {
   if (m_state != LevelState::Editing || m_leaving) return;  // one run at a time
+  if (m_values.keysWaitForIntro && m_introRunning) return;
   m_state = LevelState::Running;
   if (auto* reset = playPart("btnReset")) {
     reset->setAlpha(0.5);
@@ -404,13 +437,19 @@ void SequenceGame::checkGameOver() {
 void SequenceGame::win() {
   m_state = LevelState::Victory;  // the editor stays locked until the next set-up
   if (m_values.layout.backHidesAtWin && backBtn) backBtn->setVisible(false);
-  report(m_values.completedReport);
+  if (!m_values.reportWithVictory) report(m_values.completedReport);
+  beforeVictory([this] { playVictory(); });
+}
+
+void SequenceGame::playVictory() {
+  if (m_state != LevelState::Victory || m_leaving) return;
+  if (m_values.reportWithVictory) report(m_values.completedReport);
   auto* v = playPart("victoryAnimation");
   tutSndChannel.play(m_values.sounds.finish, levelToken());
   if (!v) return showWinDialog();
   v->gotoAndStop(1);
-  scalingheight(v, 1.01);
-  v->setPos(_width / 2, _height / 2);
+  scalingheight(v, m_values.layout.victoryHeight);
+  v->setPos(_width / 2, m_values.layout.victoryY * _height);
   const int last = v->totalFrames();
   v->setFrameScript(last, [this, v, last] {
     v->setFrameScript(last, nullptr);
@@ -466,9 +505,24 @@ void SequenceGame::offerRetry() {
 
 void SequenceGame::loss() {
   if (m_values.hint) --hint_count;
-  offerRetry();
+  if (m_values.slateLeavesBeforeLossMs > 0) slateLeavesThenRetry();
+  else offerRetry();
   if (!m_values.sounds.failure.empty()) tryAgainSndChannel.play(m_values.sounds.failure, levelToken());
   report("Level Failed");
+}
+
+void SequenceGame::slateLeavesThenRetry() {
+  // The strip panel slides below the screen; then the "Play Again" dialog.
+  m_state = LevelState::None;
+  if (auto* band = playPart("xpatti"); band && iphoneX) band->setVisible(false);
+  auto* slate = playPart("slate");
+  if (!slate) return offerRetry();
+  rt::TweenOptions opts;
+  opts.token = runToken();
+  opts.onComplete = [this] {
+    if (!m_leaving) offerRetry();
+  };
+  rt::tweenTo(slate, m_values.slateLeavesBeforeLossMs, {{"y", _height + slate->height() / 2}}, std::move(opts));
 }
 
 void SequenceGame::openDialog(int frame, const std::string& heading) {
@@ -530,6 +584,7 @@ void SequenceGame::resetAll(bool keepStrip) {
   // The level list opens on the page of the level last played, also after
   // Next presses into a page that was open already.
   if (!keepStrip) m_progress.curSelction = lvl / kLevelsPerPage;
+  m_restartNext = keepStrip;
   setGame(std::nullopt, keepStrip);
 }
 
@@ -541,6 +596,7 @@ void SequenceGame::fn_replay() {
 }
 
 void SequenceGame::stopRun(bool leaving) {
+  m_introRunning = false;
   tmr.cancel();
   if (moveTween) moveTween->kill(false);  // stops where it is, without its completion
   moveTween.reset();

@@ -110,7 +110,14 @@ void SequenceGame::armResetButton() {
 
 void SequenceGame::resetInput() {
   if (m_state != LevelState::Editing || m_leaving) return;
+  if (!m_values.resetRestartsLevel) {
+    // Only the strip empties (hint ghosts too); the board stays as it is.
+    removeListenr();
+    for (rt::MovieClip* slot : dispArr) slot->gotoAndStop(1);
+    return;
+  }
   if (auto* reset = playPart("btnReset")) reset->removeEventListener(rt::ev::CLICK, "resetInput");
+  m_restartNext = true;
   setGame(std::nullopt, false);
 }
 
@@ -186,6 +193,8 @@ void SequenceGame::fn_o_down(rt::MovieClip* slot) {
     return;
   m_dragSlot = slot;
   m_dragSlotHome = {slot->x(), slot->y()};
+  if (m_values.slotPressHidesShowTutorial)
+    if (auto* show = playPart("shwTut")) show->setVisible(false);
   removeListenr();
   toFront(slot);
   _stage.startDrag(slot);

@@ -97,7 +97,8 @@ void SequenceGame::setUpHint() {
   auto* hint = playPart("hint");
   if (!hint) return;
   scalingheight(hint, 0.12);
-  hint->setPos(0.93 * _width, 0.15 * _height);
+  const double x = m_values.layout.hintX > 0 ? m_values.layout.hintX * _width : 10 + hint->width() / 2;
+  hint->setPos(x, m_values.layout.hintY * _height);
   hint->addEventListener(rt::ev::MOUSE_DOWN, [this](rt::Event&) { showHint(); }, {"showHint", false, levelToken()});
   hint->setVisible(hint_count <= 0);
 }

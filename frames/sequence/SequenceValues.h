@@ -89,6 +89,9 @@ struct SequenceLayout {
   bool backHidesAtWin = false;      // the back button goes at a win, before the victory animation
   bool verticalScroll = true;       // the level list scrolls up and down
   double listTop = 0.17;            // the level list's top edge
+  double hintX = 0.93, hintY = 0.15; // the hint button's centre; hintX 0 puts it 10 px in from the left edge
+  double victoryHeight = 1.01;      // the victory animation's height
+  double victoryY = 0.5;            // and its centre's y
 };
 
 // Everything a sequence game states about itself; the frame does the rest.
@@ -150,6 +153,27 @@ struct SequenceValues {
   // for the next set-up.
   bool rearmAfterVerdict = false;
   bool releaseHidesShowTutorial = true;  // a key release hides "Show Tutorial"
+
+  // Order-matching games: an intro plays after every set-up (the game's
+  // `playIntro`); the reset button and the cards wait for its end
+  // (`introEnded`). With `keysWaitForIntro` the strip, keys and Play take no
+  // input until then either.
+  bool introBeforePlay = false;
+  bool keysWaitForIntro = false;
+  // The reset button sets the level up again (else it only empties the strip).
+  bool resetRestartsLevel = true;
+  // A restart of the level (Reset, "Play Again") reports "Level Started" as a new start does.
+  bool restartReportsStart = true;
+  // Pressing a filled slot hides "Show Tutorial" too (else only a key release does).
+  bool slotPressHidesShowTutorial = false;
+  // Back plays the shell's back click.
+  bool backClicks = true;
+  // "Level Completed" goes out as the victory animation starts, after the
+  // scene before it (else at the won judgement).
+  bool reportWithVictory = false;
+  // A lost run first slides the strip panel below the screen in this time,
+  // then the "Play Again" dialog opens (0: at once).
+  double slateLeavesBeforeLossMs = 0;
 
   // Hint.
   bool hint = false;

@@ -245,6 +245,7 @@ struct SequenceGameWalk {
 };
 
 void winLevel(Walk& w, frames::SequenceGame& game, const std::string& screen) {
+  w.waitFor([&] { return !game.introRunning(); }, 30000);  // a game whose strip waits for its intro
   const frames::SequenceLevel& lv = game.levels()[static_cast<size_t>(game.level())];
   const auto program = frames::solveLevel(lv, game.model(), static_cast<int>(game.strip().size()));
   ASSERT_TRUE(program) << screen << ": no winning program";
@@ -302,6 +303,7 @@ void walkSequenceGame(Walk& w, const SequenceGameWalk& g) {
   // Level 1: its tutorial cards, the play screen, a win and a loss.
   w.tap(page1->getChildByName("lvl1"));
   w.wait(300);
+  w.waitFor([&] { return !game->introRunning(); }, 30000);  // the cards follow a level's intro
   skipCards(w, *game, name);
   w.check(name + " play screen");
   w.tap(clip->findPath("slate/inputPanel/PlayBtn"));
@@ -315,6 +317,7 @@ void walkSequenceGame(Walk& w, const SequenceGameWalk& g) {
     // A hint game offers its hint after three failed runs.
     if (game->values().hint) {
       for (int run = 0; run < 2; ++run) {
+        w.waitFor([&] { return !game->introRunning(); }, 30000);  // a game whose strip waits for its intro
         w.tap(clip->findPath("slate/inputPanel/PlayBtn"));
         ASSERT_TRUE(w.waitFor([&] { return game->state() == frames::SequenceGame::LevelState::Dialog; }, 30000));
         w.wait(800);
@@ -358,6 +361,9 @@ const SequenceGameWalk kSequenceGames[] = {
     {"GarbageTruck_SEQ"},
     {"PaintTheSquares_SEQ"},
     {"PiggyTheArcher_SEQ"},
+    {"DressUp_SEQ"},
+    {"IceCreamTime_SEQ"},
+    {"SmoothieMaker_SEQ"},
 };
 
 // ---- A plain game's level selection and its locked-level dialog, then level 1.
