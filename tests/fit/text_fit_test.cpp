@@ -357,6 +357,7 @@ const SequenceGameWalk kSequenceGames[] = {
     {"GarbageTruck_SEQ"},
     {"PaintTheSquares_SEQ"},
     {"PiggyTheArcher_SEQ"},
+    {"ChompTheFruits_SEQ"},
 };
 
 // ---- A plain game's level selection and its locked-level dialog, then level 1.
