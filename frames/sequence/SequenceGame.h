@@ -127,6 +127,14 @@ class SequenceGame : public shell::MiniGame {
   virtual void Jump(const Outcome& action);
   virtual void actionHit(const std::vector<Cell>& cells);
   virtual void crash(const Outcome& crashed);
+  // A goal item the model's settle took at the start of a step (an arrival
+  // on it): a game that animates it returns true and calls nextStep(0) at
+  // the animation's end; no command runs before. The frame shows it at once.
+  [[nodiscard]] virtual bool holdsArrival(const Outcome&) { return false; }
+  // A step begins on a board the model has lost (a game whose crash hook
+  // animated the losing move and then called nextStep): the run stops here.
+  // The frame judges at once, as after a crash.
+  virtual void afterLostMove() { endRun(RunEnd::Crashed); }
   // Schedules the next step after `ms` (at once for 0 or less).
   void nextStep(double ms);
   // The run is over: un-highlight, judge, show the result. After a program
@@ -246,7 +254,9 @@ class SequenceGame : public shell::MiniGame {
   void onPlay();
   // The start of every step and the end of the run: what the model settles
   // (the turning model takes a goal item under the character).
-  void settleBoard();
+  // At the start of a step (`mayHold`) true when the game holds the step
+  // for an arrival it animates.
+  bool settleBoard(bool mayHold = false);
   void unhighlight();
   // Runs one command by its face: asks the model, then animates the outcome.
   void runCommand(const std::string& face);

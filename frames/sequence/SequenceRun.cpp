@@ -214,8 +214,9 @@ void SequenceGame::onplatBtnPress() {
 void SequenceGame::onPlay() {
   if (m_state != LevelState::Running) return;
   beforeStep();
-  settleBoard();
+  if (settleBoard(true)) return;
   unhighlight();
+  if (m_board.lost) return afterLostMove();
   while (index < static_cast<int>(mainRuntimeArray.size()) && isGhost(*mainRuntimeArray[index]) &&
          m_values.ghostInRun == GhostInRun::Skipped)
     ++index;
@@ -228,11 +229,12 @@ void SequenceGame::onPlay() {
   runCommand(slot->currentLabel());
 }
 
-void SequenceGame::settleBoard() {
+bool SequenceGame::settleBoard(bool mayHold) {
   const Outcome o = m_model->settle(m_board);
-  if (o.kind != Outcome::Kind::Took) return;
+  if (o.kind != Outcome::Kind::Took) return false;
   showCells(o.changed);
   ++m_shownTaken;
+  return mayHold && holdsArrival(o);
 }
 
 void SequenceGame::unhighlight() {
@@ -412,7 +414,8 @@ void SequenceGame::endAction() {
 }
 
 void SequenceGame::actionHit(const std::vector<Cell>& cells) {
-  tutSndChannel.play(m_values.sounds.hit, levelToken());
+  if (m_values.sounds.overWhatPlays) tutSndChannel.playOver(m_values.sounds.hit, levelToken());
+  else tutSndChannel.play(m_values.sounds.hit, levelToken());
   showCells(cells);
   for (const Cell& c : cells) {
     rt::MovieClip* cell = cellAt(c.row, c.col);
@@ -445,7 +448,8 @@ void SequenceGame::playVictory() {
   if (m_state != LevelState::Victory || m_leaving) return;
   if (m_values.reportWithVictory) report(m_values.completedReport);
   auto* v = playPart("victoryAnimation");
-  tutSndChannel.play(m_values.sounds.finish, levelToken());
+  if (m_values.sounds.overWhatPlays) tutSndChannel.playOver(m_values.sounds.finish, levelToken());
+  else tutSndChannel.play(m_values.sounds.finish, levelToken());
   if (!v) return showWinDialog();
   v->gotoAndStop(1);
   scalingheight(v, m_values.layout.victoryHeight);

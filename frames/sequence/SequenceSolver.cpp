@@ -8,7 +8,7 @@ bool playsToWin(const SequenceLevel& level, const SequenceModel& model, const Pr
   for (const std::string& w : program) {
     model.settle(s);
     model.step(s, w);
-    if (s.lost) return false;
+    if (s.lost) break;  // the run stops; the model's won says what a lost board is worth
   }
   model.settle(s);
   return model.won(s);

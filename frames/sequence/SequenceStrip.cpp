@@ -168,6 +168,7 @@ void SequenceGame::fn_up() {
     if (best >= 0) {
       dispArr[best]->gotoAndStop(face);
       addListenr();
+      if (m_values.sounds.overWhatPlays) playReleaseClick();
     }
   }
   key->setPos(m_dragKeyHome.x, m_dragKeyHome.y);
@@ -207,7 +208,7 @@ void SequenceGame::fn_o_up() {
   m_dragSlot = nullptr;
   if (!slot) return;
   _stage.stopDrag();
-  playReleaseClick();
+  if (!m_values.sounds.overWhatPlays) playReleaseClick();
   auto* slate = playPart("slate");
   auto* drop = slate ? part(slate, "refMainPallete") : nullptr;
   if (drop && !slot->hitTestObject(*drop)) {
@@ -230,13 +231,17 @@ void SequenceGame::fn_o_up() {
     if (best >= 0) {
       dispArr[best]->gotoAndStop(slot->currentFrame());
       slot->gotoAndStop(1);
+      if (m_values.sounds.overWhatPlays) playReleaseClick();
     }
   }
   slot->setPos(m_dragSlotHome.x, m_dragSlotHome.y);
   addListenr();
 }
 
-void SequenceGame::playReleaseClick() { tutSndChannel.play(m_values.sounds.keyRelease, levelToken()); }
+void SequenceGame::playReleaseClick() {
+  if (m_values.sounds.overWhatPlays) tutSndChannel.playOver(m_values.sounds.keyRelease, levelToken());
+  else tutSndChannel.play(m_values.sounds.keyRelease, levelToken());
+}
 
 void SequenceGame::playDeleteSound() { tutSndChannel.play(m_values.sounds.keyDelete, levelToken()); }
 

@@ -28,7 +28,8 @@ void SequenceGame::tutorial_1() {
   auto* shw = dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("shwTut"));
   auto* overlay = playPart("covertut");
   if (m_progress.tutorialDone(lvl) && !showTutPress) {
-    if (itr == 0 && shw) shw->setVisible(true);
+    if (shw && itr == 0) shw->setVisible(true);
+    else if (shw && m_values.showTutorialOnlyAtStart) shw->setVisible(false);
     return;
   }
   if (shw) shw->setVisible(false);

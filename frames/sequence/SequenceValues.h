@@ -74,6 +74,10 @@ struct SequenceSounds {
   std::string failure;  // a run judged lost, on a channel of its own (none when empty)
   std::string moving;   // a move that happens, once over whatever plays (none when empty)
   std::string restart;  // a result dialog's button sets the level up again
+  // The key clicks, the finish and the action's hit sound play over what
+  // plays and stop nothing; a key dropped on the strip clicks a second time,
+  // and a placed key clicks only when it moves to another slot.
+  bool overWhatPlays = false;
 };
 
 // Where the play and selection screens put their parts, as fractions of the
@@ -153,6 +157,9 @@ struct SequenceValues {
   // for the next set-up.
   bool rearmAfterVerdict = false;
   bool releaseHidesShowTutorial = true;  // a key release hides "Show Tutorial"
+  // "Show Tutorial" of a level whose cards are done shows only at the level's
+  // start (card position 0) and hides at the play press (else it stays as it is).
+  bool showTutorialOnlyAtStart = false;
 
   // Order-matching games: an intro plays after every set-up (the game's
   // `playIntro`); the reset button and the cards wait for its end

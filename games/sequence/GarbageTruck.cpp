@@ -46,6 +46,9 @@ frames::SequenceValues GarbageTruck::truckValues() {
   v.sounds.moving = street::kEngine;
   v.sounds.action = street::kCollectVoice;
   v.sounds.hit = street::kCollected;
+  // The clicks, the collecting and the finish play over what plays.
+  v.sounds.overWhatPlays = true;
+  v.showTutorialOnlyAtStart = true;
   v.tuts.assign(45, {});
   v.tuts[0] = {{"Let's collect all the garbage!", 2, "right"}, {"You need to be ON the trash can to collect it!", 3, "w"}};
   v.tuts[1] = {{"To remove any button, just drag it out of the circle!", 6}};

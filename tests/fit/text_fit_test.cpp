@@ -364,6 +364,7 @@ const SequenceGameWalk kSequenceGames[] = {
     {"DressUp_SEQ"},
     {"IceCreamTime_SEQ"},
     {"SmoothieMaker_SEQ"},
+    {"ChompTheFruits_SEQ"},
 };
 
 // ---- A plain game's level selection and its locked-level dialog, then level 1.

@@ -10,12 +10,6 @@ namespace {
 using games::GarbageTruck;
 using State = frames::SequenceGame::LevelState;
 
-bool isPlaying(const std::string& path) {
-  for (const auto& ch : rt::SoundMixer::get().playing())
-    if (ch->path() == path) return true;
-  return false;
-}
-
 const std::string kEngine = "CommonSounds/fire truck movement.mp3";
 
 class TruckTest : public seqgames::NamedGameTest {
@@ -23,13 +17,6 @@ class TruckTest : public seqgames::NamedGameTest {
   TruckTest() : NamedGameTest("GarbageTruck") {}
   void openAllLevels() const { NamedGameTest::openAllLevels(45); }
   GarbageTruck& truck() { return dynamic_cast<GarbageTruck&>(*game); }
-  // Starts `program` and returns the time of the press.
-  double run(const std::vector<std::string>& program) {
-    tapProgram(program);
-    const double t0 = rt::now();
-    pressPlay();
-    return t0;
-  }
 };
 
 TEST_F(TruckTest, EveryLevelIsWonThroughTheGameWithinTheStrip) {
@@ -168,6 +155,44 @@ TEST_F(TruckTest, BackMidMoveLeavesNothingRunning) {
     EXPECT_FALSE(isPlaying("CommonSounds/garbage1.mp3"));
     game->removeAllStuff();
   }
+}
+
+// The truck's clicks play over what plays: two quick taps sound twice at
+// once, a drop on the strip clicks twice, a placed key let go where it was
+// is silent.
+TEST_F(TruckTest, ClicksPlayOverWhatPlays) {
+  const std::string click = "CommonSounds/rightleftbutton_v2.mp3";
+  openAllLevels();
+  launch();
+  openLevel(1);
+  auto clicks = [&] {
+    settle(1);  // the sounds started are on
+    return playingCount(click);
+  };
+  tap(keyOf("right"));
+  tap(keyOf("w"));
+  EXPECT_EQ(clicks(), 2);
+  settle(2000);
+  dragTo(keyOf("w"), centre(game->strip()[2]));
+  EXPECT_EQ(clicks(), 2);
+  settle(2000);
+  dragBy(game->strip()[0], 2, 0);
+  EXPECT_EQ(clicks(), 0);
+  EXPECT_EQ(faces()[0], "right");
+}
+
+// "Show Tutorial" on a level whose cards are done shows at its start and
+// hides at the play press.
+TEST_F(TruckTest, ShowTutorialHidesAtThePlayPress) {
+  openAllLevels();
+  launch();
+  openLevel(1);
+  auto* showTut = part("shwTut");
+  ASSERT_TRUE(showTut);
+  EXPECT_TRUE(showTut->visible());
+  tapProgram({"right"});
+  pressPlay();
+  EXPECT_FALSE(showTut->visible());
 }
 
 TEST_F(TruckTest, LevelOneCardsInSpanish) {

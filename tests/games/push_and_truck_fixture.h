@@ -1,5 +1,5 @@
 #pragma once
-// What the block-pushing and garbage truck games' tests share: the game
+// What the block-pushing, garbage truck and fruit monster games' tests share: the game
 // launched by its class name with the texts of a language, every level
 // open with its cards seen, and adverts allowed or not.
 #include <string>
@@ -26,6 +26,20 @@ class NamedGameTest : public SequenceGameTest {
     for (int i = 0; i < levels; ++i) done.push_back(true);
     rec.set("Tutorials", done);
     rec.flush();
+  }
+  // How many channels play `path` now.
+  static int playingCount(const std::string& path) {
+    int n = 0;
+    for (const auto& ch : rt::SoundMixer::get().playing()) n += ch->path() == path;
+    return n;
+  }
+  static bool isPlaying(const std::string& path) { return playingCount(path) > 0; }
+  // Taps `program` into the strip, presses Play and returns the time of the press.
+  double run(const std::vector<std::string>& program) {
+    tapProgram(program);
+    const double t0 = rt::now();
+    pressPlay();
+    return t0;
   }
   static void allowAdverts(bool allowed) {
     rt::Record& r = rt::records(services::RemoteConfigFirebase::RECORD);

@@ -117,3 +117,22 @@ def run_generator(board, file_name, script, levels_for, check_levels, check_answ
     print("frame solver:", last)
     if not ok:
         sys.exit(log)
+
+
+def check_designed(game, solver, designed, slots, problems, describe):
+    """Asks the solver about every designed level once more and prints a line
+    per level (`describe(level)` and the shortest program); exits when a level
+    is invalid, has `problems(level)` or no winning program within `slots`."""
+    bad = 0
+    for n, (level, v) in enumerate(zip(designed, solver.run(designed, slots)), 1):
+        found = problems(level)
+        if not v.valid:
+            found.append(v.problem)
+        elif v.program is None:
+            found.append(f"no winning program within {slots} words")
+        for p in found:
+            print(f"{game} level {n}: {p}")
+        bad += bool(found)
+        print(f"{n:2d}: {describe(level)} shortest {' '.join(v.program or [])}")
+    if bad:
+        sys.exit(f"{bad} of {len(designed)} {game} levels do not pass")
