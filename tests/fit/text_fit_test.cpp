@@ -434,7 +434,8 @@ void walkArrowGame(Walk& w, const char* tile) {
   w.check(name + " board");
 }
 
-const char* const kArrowGames[] = {"HelicopterLanding_SIMPLE", "ReachTheLocation_SIMPLE"};
+const char* const kArrowGames[] = {"HelicopterLanding_SIMPLE", "ReachTheLocation_SIMPLE",
+                                   "Goal_SIMPLE"};
 
 // ---- A program-list game: level selection, its dialogs, a level's board
 // and the result dialog of a run of what the strip holds (a debugging
