@@ -44,6 +44,7 @@ void SequenceGame::setGame(std::optional<std::pair<int, int>> button, bool keepS
   pointHandAtFirstKey();
   setUpBoard();
   startCards();
+  if (m_values.hint && m_values.hintOnStart.count(lvl)) showHint();
   // A kept program stays editable.
   armResetButton();
   if (keepStrip) addListenr();
@@ -114,7 +115,7 @@ void SequenceGame::layOutPlayScreen() {
     }
   if (auto* grid = playPart("grid")) {
     scalingheight(grid, 1.01);
-    grid->setPos(W / 2, grid->height() / 2);
+    grid->setPos(W / 2, grid->height() * m_values.layout.gridTop);
   }
 }
 
@@ -175,6 +176,7 @@ void SequenceGame::onplatBtnPress() {
   for (rt::MovieClip* slot : dispArr)
     if (!isEmpty(*slot)) mainRuntimeArray.push_back(slot);
   onRunStarted();
+  if (runsItsOwnSteps()) return;
   onPlay();
 }
 
@@ -220,14 +222,16 @@ void SequenceGame::endRun(RunEnd how) {
     addListenr();
     return;
   }
-  if (m_state == LevelState::Dialog || (m_values.rearmAfterVerdict && m_state == LevelState::Victory)) {
-    // After a loss the editor is armed again under the dialog.
-    armKeys();
-    if (m_values.hint)
-      if (auto* hint = playPart("hint"))
-        hint->addEventListener(rt::ev::MOUSE_DOWN, [this](rt::Event&) { showHint(); }, {"showHint", false, levelToken()});
-    addListenr();
-  }
+  if (m_state == LevelState::Dialog || (m_values.rearmAfterVerdict && m_state == LevelState::Victory))
+    armAfterVerdict();
+}
+
+void SequenceGame::armAfterVerdict() {
+  armKeys();
+  if (m_values.hint)
+    if (auto* hint = playPart("hint"))
+      hint->addEventListener(rt::ev::MOUSE_DOWN, [this](rt::Event&) { showHint(); }, {"showHint", false, levelToken()});
+  addListenr();
 }
 
 void SequenceGame::runCommand(const std::string& face) {
@@ -397,14 +401,32 @@ void SequenceGame::actionHit(const std::vector<Cell>& cells) {
 // ---- Judgement and the result dialog ---------------------------------------------
 
 void SequenceGame::checkGameOver() {
-  if (m_model->won(m_board)) win();
-  else loss();
+  const bool won = runWon();
+  if (m_values.resultDelayMs <= 0) {
+    if (won) win();
+    else loss();
+    return;
+  }
+  // The result comes later; until then the editor stays locked and a
+  // second run cannot start.
+  m_state = LevelState::Victory;
+  if (won) report(m_values.completedReport);
+  else if (m_values.hint) --hint_count;
+  tmr = rt::Runtime::get().loop().delay(m_values.resultDelayMs, [this, won] {
+    if (won) return showVictory();
+    showLoss();
+    armAfterVerdict();
+  }, runToken());
 }
 
 void SequenceGame::win() {
+  report(m_values.completedReport);
+  showVictory();
+}
+
+void SequenceGame::showVictory() {
   m_state = LevelState::Victory;  // the editor stays locked until the next set-up
   if (m_values.layout.backHidesAtWin && backBtn) backBtn->setVisible(false);
-  report(m_values.completedReport);
   auto* v = playPart("victoryAnimation");
   tutSndChannel.play(m_values.sounds.finish, levelToken());
   if (!v) return showWinDialog();
@@ -466,8 +488,13 @@ void SequenceGame::offerRetry() {
 
 void SequenceGame::loss() {
   if (m_values.hint) --hint_count;
+  showLoss();
+}
+
+void SequenceGame::showLoss() {
   offerRetry();
-  if (!m_values.sounds.failure.empty()) tryAgainSndChannel.play(m_values.sounds.failure, levelToken());
+  const std::string sound = failureSound();
+  if (!sound.empty()) (m_values.sounds.failureOnEffects ? tutSndChannel : tryAgainSndChannel).play(sound, levelToken());
   report("Level Failed");
 }
 
@@ -485,7 +512,7 @@ void SequenceGame::openDialog(int frame, const std::string& heading) {
   if (dialog) {
     dialog->gotoAndStop(frame);
     dialog->setVisible(true);
-    dialog->setAlpha(1);
+    dialog->setAlpha(m_values.dialogAlpha);
     scalingheight(dialog, 1.01);
     dialog->setPos(_width / 2, _height / 2);
   }

@@ -74,6 +74,7 @@ struct SequenceSounds {
   std::string failure;  // a run judged lost, on a channel of its own (none when empty)
   std::string moving;   // a move that happens, once over whatever plays (none when empty)
   std::string restart;  // a result dialog's button sets the level up again
+  bool failureOnEffects = false;  // the failure sound plays on the effects channel, not its own
 };
 
 // Where the play and selection screens put their parts, as fractions of the
@@ -89,6 +90,8 @@ struct SequenceLayout {
   bool backHidesAtWin = false;      // the back button goes at a win, before the victory animation
   bool verticalScroll = true;       // the level list scrolls up and down
   double listTop = 0.17;            // the level list's top edge
+  double gridTop = 0.5;             // the board's y, in its own heights below the top edge
+  bool hintInCorner = false;        // the hint button at the top right corner, by its own width
 };
 
 // Everything a sequence game states about itself; the frame does the rest.
@@ -157,6 +160,16 @@ struct SequenceValues {
   bool backResetsHint = true;
   bool tapFillsGhosts = false;   // a key tap fills the first empty or ghost slot
   GhostInRun ghostInRun = GhostInRun::EndsRun;
+  bool ghostsDraggable = true;   // hint ghosts can be dragged like placed keys
+  std::set<int> hintOnStart;     // level indexes whose every start shows the hint by itself
+  // The hint's tutorial hand plays its tap, glides from the first ghost's key
+  // to the first slot (3 s, easing out) and starts again, until a key is pressed.
+  bool hintHandLoops = false;
+  // Several slot rows: a key let go anywhere counts only by its overlap with
+  // the drop area (no tap rule), and a placed key moves by its straight-line
+  // distance from its place (not the sideways one).
+  bool keyTapFillsSlot = true;
+  bool slotMovesStraight = false;
 
   // Tutorial cards, by level index.
   std::vector<std::vector<CardDef>> tuts;
@@ -170,6 +183,10 @@ struct SequenceValues {
   std::string completedReport = "Level Copmpleted";
   // After the last level is won, Next shows dimmed (alpha 0.5) and does nothing.
   bool lastNextDimmed = false;
+  // The result shows this long after the run is judged (a win's report goes
+  // at once, a loss's with its dialog); the editor stays locked meanwhile.
+  double resultDelayMs = 0;
+  double dialogAlpha = 1;  // the result dialog's alpha while it shows
 
   SequenceSounds sounds;
   SequenceLayout layout;

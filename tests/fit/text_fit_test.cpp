@@ -311,8 +311,9 @@ void walkSequenceGame(Walk& w, const SequenceGameWalk& g) {
     w.tap(clip->findPath("godialog/btnnxt"));
     w.wait(300);
     w.check(name + " retry");
-    // A hint game offers its hint after three failed runs.
-    if (game->values().hint) {
+    // A hint game offers its hint after three failed runs (one that shows
+    // the hint by itself on level 1 counts them anew at each start there).
+    if (game->values().hint && !game->values().hintOnStart.count(0)) {
       for (int run = 0; run < 2; ++run) {
         w.tap(clip->findPath("slate/inputPanel/PlayBtn"));
         ASSERT_TRUE(w.waitFor([&] { return game->state() == frames::SequenceGame::LevelState::Dialog; }, 30000));
@@ -357,6 +358,7 @@ const SequenceGameWalk kSequenceGames[] = {
     {"GarbageTruck_SEQ"},
     {"PaintTheSquares_SEQ"},
     {"PiggyTheArcher_SEQ"},
+    {"ZerivezedoVere_SEQ"},
 };
 
 // ---- A plain game's level selection and its locked-level dialog, then level 1.
