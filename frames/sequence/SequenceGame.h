@@ -59,6 +59,8 @@ class SequenceGame : public shell::MiniGame {
 
   // How much the run enlarges the slot whose command it carries out.
   static constexpr double kRunHighlightScale = 1.2;
+  // How long the hint's looping hand glides from the key to the slot.
+  static constexpr double kHandGlideMs = 3000;
 
   // ---- What the game shows (read by tests and the games).
   [[nodiscard]] const SequenceValues& values() const { return m_values; }
@@ -118,6 +120,17 @@ class SequenceGame : public shell::MiniGame {
   virtual void onRunStarted() {}
   virtual void onRunEnded() {}
   virtual void onRunStopped(bool leaving) {}
+  // The judgement of a run that ended: the model's `won`, or the game's own test.
+  [[nodiscard]] virtual bool runWon() { return m_model->won(m_board); }
+  // The sound of a lost run ("" for none); a game may tell its losses apart.
+  [[nodiscard]] virtual std::string failureSound() const { return m_values.sounds.failure; }
+  // The reset button was pressed; the level is set up again right after.
+  virtual void onResetInput() {}
+  // The slots of the strip panel in strip order (the frame's: t1, t2, ...).
+  [[nodiscard]] virtual std::vector<rt::MovieClip*> slotsOf(rt::MovieClip& slate) const;
+  // A game that paces its run itself: at the play press, after onRunStarted,
+  // it takes over instead of the frame's steps, and ends in endRun().
+  [[nodiscard]] virtual bool runsItsOwnSteps() const { return false; }
   // How each outcome of the model shows. Each ends in nextStep(ms), or a
   // crash in endRun(RunEnd::Crashed), which judges the run.
   virtual void glide(const Outcome& moved);
@@ -248,6 +261,11 @@ class SequenceGame : public shell::MiniGame {
   void nextTut();
   void showTUT();
   void showHint();
+  // The hint's looping tutorial hand (values().hintHandLoops): its tap at
+  // `from`, then a glide to `to`, again and again; stopHand ends it.
+  void handTween(rt::Point from, rt::Point to);
+  void startHandLoop();
+  void stopHand();
 
   // ---- Run.
   void onplatBtnPress();
@@ -269,6 +287,11 @@ class SequenceGame : public shell::MiniGame {
   void playVictory();
   void slateLeavesThenRetry();
   void loss();
+  // A win's victory animation and dialog, and a loss's dialog, report and sound.
+  void showVictory();
+  void showLoss();
+  // After a loss the editor is armed again under the dialog.
+  void armAfterVerdict();
   void showWinDialog();
   // The "Play Again" dialog whose button sets the level up again with its program.
   void offerRetry();

@@ -57,6 +57,7 @@ void SequenceGame::setGame(std::optional<std::pair<int, int>> button, bool keepS
     startCards();
     armResetButton();
   }
+  if (m_values.hint && m_values.hintOnStart.count(lvl)) showHint();
   // A kept program stays editable.
   if (keepStrip) addListenr();
   onLevelSetUp();
@@ -146,7 +147,7 @@ void SequenceGame::layOutPlayScreen() {
     }
   if (auto* grid = playPart("grid")) {
     scalingheight(grid, 1.01);
-    grid->setPos(W / 2, grid->height() / 2);
+    grid->setPos(W / 2, grid->height() * m_values.layout.gridTop);
   }
 }
 
@@ -208,6 +209,7 @@ void SequenceGame::onplatBtnPress() {
   for (rt::MovieClip* slot : dispArr)
     if (!isEmpty(*slot)) mainRuntimeArray.push_back(slot);
   onRunStarted();
+  if (runsItsOwnSteps()) return;
   onPlay();
 }
 
@@ -255,14 +257,16 @@ void SequenceGame::endRun(RunEnd how) {
     addListenr();
     return;
   }
-  if (m_state == LevelState::Dialog || (m_values.rearmAfterVerdict && m_state == LevelState::Victory)) {
-    // After a loss the editor is armed again under the dialog.
-    armKeys();
-    if (m_values.hint)
-      if (auto* hint = playPart("hint"))
-        hint->addEventListener(rt::ev::MOUSE_DOWN, [this](rt::Event&) { showHint(); }, {"showHint", false, levelToken()});
-    addListenr();
-  }
+  if (m_state == LevelState::Dialog || (m_values.rearmAfterVerdict && m_state == LevelState::Victory))
+    armAfterVerdict();
+}
+
+void SequenceGame::armAfterVerdict() {
+  armKeys();
+  if (m_values.hint)
+    if (auto* hint = playPart("hint"))
+      hint->addEventListener(rt::ev::MOUSE_DOWN, [this](rt::Event&) { showHint(); }, {"showHint", false, levelToken()});
+  addListenr();
 }
 
 void SequenceGame::runCommand(const std::string& face) {
@@ -433,85 +437,38 @@ void SequenceGame::actionHit(const std::vector<Cell>& cells) {
 // ---- Judgement and the result dialog ---------------------------------------------
 
 void SequenceGame::checkGameOver() {
-  if (m_model->won(m_board)) win();
-  else loss();
+  const bool won = runWon();
+  if (m_values.resultDelayMs <= 0) {
+    if (won) win();
+    else loss();
+    return;
+  }
+  // The result comes later; until then the editor stays locked and a
+  // second run cannot start.
+  m_state = LevelState::Victory;
+  if (won) report(m_values.completedReport);
+  else if (m_values.hint) --hint_count;
+  tmr = rt::Runtime::get().loop().delay(m_values.resultDelayMs, [this, won] {
+    if (won) return showVictory();
+    showLoss();
+    armAfterVerdict();
+  }, runToken());
 }
 
 void SequenceGame::win() {
+  if (!m_values.reportWithVictory) report(m_values.completedReport);
+  showVictory();
+}
+
+void SequenceGame::showVictory() {
   m_state = LevelState::Victory;  // the editor stays locked until the next set-up
   if (m_values.layout.backHidesAtWin && backBtn) backBtn->setVisible(false);
-  if (!m_values.reportWithVictory) report(m_values.completedReport);
   beforeVictory([this] { playVictory(); });
 }
 
 void SequenceGame::playVictory() {
   if (m_state != LevelState::Victory || m_leaving) return;
   if (m_values.reportWithVictory) report(m_values.completedReport);
-  auto* v = playPart("victoryAnimation");
-  if (m_values.sounds.overWhatPlays) tutSndChannel.playOver(m_values.sounds.finish, levelToken());
-  else tutSndChannel.play(m_values.sounds.finish, levelToken());
-  if (!v) return showWinDialog();
-  v->gotoAndStop(1);
-  scalingheight(v, m_values.layout.victoryHeight);
-  v->setPos(_width / 2, m_values.layout.victoryY * _height);
-  const int last = v->totalFrames();
-  v->setFrameScript(last, [this, v, last] {
-    v->setFrameScript(last, nullptr);
-    v->gotoAndStop(1);
-    v->setX(-2 * v->width());
-    showWinDialog();
-  }, levelToken());
-  v->play();
-}
-
-void SequenceGame::showWinDialog() {
-  m_wonLevel = lvl;
-  if (m_values.rearmAfterVerdict) {
-    // Re-armed at the judgement; the dialog takes the input from here on.
-    disarmKeys();
-    removeListenr();
-  }
-  if (m_values.lastWinPlaysAgain && lvl + 1 >= numberOfLevels) {
-    // The final level: nothing to unlock; the same level again with the same
-    // program, under the stars of a win.
-    offerRetry();
-    showDialogWon(true);
-    return;
-  }
-  ++lvl;
-  openDialog(2, "Level Cleared");
-  // The unlock, on the page of the level won.
-  if (lvl < numberOfLevels) {
-    const int pages = m_pageCount > 0 ? m_pageCount : (numberOfLevels + kLevelsPerPage - 1) / kLevelsPerPage;
-    m_progress.unlock(lvl, numberOfLevels, pages);
-  } else {
-    lvl = m_wonLevel;
-  }
-  auto* dialog = playPart("godialog");
-  const rt::Token tok = m_dialogScope->token();
-  const bool nextDimmed = m_values.lastNextDimmed && m_wonLevel + 1 >= numberOfLevels;
-  if (auto* next = dialog ? part(dialog, "btnnxt") : nullptr) {
-    next->setAlpha(nextDimmed ? 0.5 : 1);
-    if (!nextDimmed)
-      next->addEventListener(rt::ev::CLICK, [this](rt::Event&) { resetAll(false); }, {"btnnxt", false, tok});
-  }
-  if (auto* replay = dialog ? part(dialog, "replaybtn") : nullptr)
-    replay->addEventListener(rt::ev::CLICK, [this](rt::Event&) { fn_replay(); }, {"replaybtn", false, tok});
-}
-
-void SequenceGame::offerRetry() {
-  openDialog(1, "Play Again");
-  auto* dialog = playPart("godialog");
-  if (auto* retry = dialog ? part(dialog, "btnnxt") : nullptr) retry->setAlpha(1);
-  if (auto* retry = dialog ? part(dialog, "btnnxt") : nullptr)
-    retry->addEventListener(rt::ev::CLICK, [this](rt::Event&) { resetAll(true); }, {"btnnxt", false, m_dialogScope->token()});
-}
-
-void SequenceGame::loss() {
-  if (m_values.hint) --hint_count;
-  if (m_values.slateLeavesBeforeLossMs > 0) slateLeavesThenRetry();
-  else offerRetry();
-  if (!m_values.sounds.failure.empty()) tryAgainSndChannel.play(m_values.sounds.failure, levelToken());
   report("Level Failed");
 }
 
@@ -543,7 +500,7 @@ void SequenceGame::openDialog(int frame, const std::string& heading) {
   if (dialog) {
     dialog->gotoAndStop(frame);
     dialog->setVisible(true);
-    dialog->setAlpha(1);
+    dialog->setAlpha(m_values.dialogAlpha);
     scalingheight(dialog, 1.01);
     dialog->setPos(_width / 2, _height / 2);
   }

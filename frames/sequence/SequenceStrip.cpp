@@ -48,6 +48,16 @@ std::vector<rt::Point> SequenceGame::slotPositions() const {
   return out;
 }
 
+std::vector<rt::MovieClip*> SequenceGame::slotsOf(rt::MovieClip& slate) const {
+  std::vector<rt::MovieClip*> out;
+  for (int n = 1;; ++n) {
+    auto* slot = dynamic_cast<rt::MovieClip*>(slate.getChildByName("t" + std::to_string(n)));
+    if (!slot) break;
+    out.push_back(slot);
+  }
+  return out;
+}
+
 bool SequenceGame::tapTarget(const rt::MovieClip& slot) const {
   return isEmpty(slot) || (m_values.tapFillsGhosts && isGhost(slot));
 }
@@ -57,12 +67,8 @@ void SequenceGame::buildStrip() {
   dispArr.clear();
   auto* slate = playPart("slate");
   if (!slate) return;
-  for (int n = 1;; ++n) {
-    auto* slot = dynamic_cast<rt::MovieClip*>(slate->getChildByName("t" + std::to_string(n)));
-    if (!slot) break;
-    slot->gotoAndStop(1);
-    dispArr.push_back(slot);
-  }
+  dispArr = slotsOf(*slate);
+  for (rt::MovieClip* slot : dispArr) slot->gotoAndStop(1);
   if (dispArr.size() < 2) rt::log("the strip panel holds " + std::to_string(dispArr.size()) + " slots; it needs two at least");
 }
 
@@ -118,6 +124,7 @@ void SequenceGame::resetInput() {
   }
   if (auto* reset = playPart("btnReset")) reset->removeEventListener(rt::ev::CLICK, "resetInput");
   m_restartNext = true;
+  onResetInput();
   setGame(std::nullopt, false);
 }
 
@@ -128,7 +135,9 @@ void SequenceGame::fn_down(rt::MovieClip* key) {
   m_dragKey = key;
   m_dragKeyHome = {key->x(), key->y()};
   _stage.startDrag(key);
-  if (auto* hand = dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("tapHand"))) {
+  if (m_values.hintHandLoops) {
+    stopHand();
+  } else if (auto* hand = dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("tapHand"))) {
     rt::killTweensOf(hand);
     hand->setX(-2 * _width);
   }
@@ -153,7 +162,7 @@ void SequenceGame::fn_up() {
   const rt::Point at{key->x(), key->y()};
   if (face.empty()) {
     rt::log("key " + key->name() + " has no face");
-  } else if (isTap(m_dragKeyHome, at, key->width())) {
+  } else if (m_values.keyTapFillsSlot && isTap(m_dragKeyHome, at, key->width())) {
     // A tap: the first free slot in strip order.
     for (rt::MovieClip* slot : dispArr)
       if (tapTarget(*slot)) {
@@ -179,7 +188,7 @@ void SequenceGame::fn_up() {
 void SequenceGame::addListenr() {
   m_slotsArmed = true;
   for (rt::MovieClip* slot : dispArr)
-    if (!isEmpty(*slot))
+    if (!isEmpty(*slot) && (m_values.ghostsDraggable || !isGhost(*slot)))
       slot->addEventListener(rt::ev::MOUSE_DOWN, [this, slot](rt::Event&) { fn_o_down(slot); },
                              {"fn_o_down", false, levelToken()});
 }
@@ -221,7 +230,8 @@ void SequenceGame::fn_o_up() {
     }
     playDeleteSound();
     slot->gotoAndStop(1);
-  } else if (movedAlongStrip(m_dragSlotHome.x, slot->x(), slot->width())) {
+  } else if (m_values.slotMovesStraight ? !isTap(m_dragSlotHome, {slot->x(), slot->y()}, slot->width())
+                                         : movedAlongStrip(m_dragSlotHome.x, slot->x(), slot->width())) {
     // Moved along the strip: the nearest other slot takes the face, which
     // overwrites what it held; nothing is swapped or shifted.
     const auto self = static_cast<int>(std::find(dispArr.begin(), dispArr.end(), slot) - dispArr.begin());

@@ -98,8 +98,12 @@ void SequenceGame::setUpHint() {
   auto* hint = playPart("hint");
   if (!hint) return;
   scalingheight(hint, 0.12);
-  const double x = m_values.layout.hintX > 0 ? m_values.layout.hintX * _width : 10 + hint->width() / 2;
-  hint->setPos(x, m_values.layout.hintY * _height);
+  if (m_values.layout.hintInCorner) {
+    hint->setPos(_width - 0.6 * hint->width(), 0.1 * hint->width() + hint->height() / 2);
+  } else {
+    const double x = m_values.layout.hintX > 0 ? m_values.layout.hintX * _width : 10 + hint->width() / 2;
+    hint->setPos(x, m_values.layout.hintY * _height);
+  }
   hint->addEventListener(rt::ev::MOUSE_DOWN, [this](rt::Event&) { showHint(); }, {"showHint", false, levelToken()});
   hint->setVisible(hint_count <= 0);
 }
@@ -118,8 +122,56 @@ void SequenceGame::showHint() {
     scalingheight(hand, 0.2);
     hand->setVisible(true);
   }
+  if (m_values.hintHandLoops) startHandLoop();
   // The ghosts behave as placed keys: they can be moved or dragged off.
   addListenr();
+}
+
+void SequenceGame::startHandLoop() {
+  stopHand();
+  auto* hand = playPart("tapHand");
+  auto* slate = playPart("slate");
+  auto* panel = slate ? part(slate, "inputPanel") : nullptr;
+  if (!hand || !hand->parent() || !panel || dispArr.empty()) return;
+  // From the key of the first ghost's word to the first slot.
+  const std::string word = dispArr.front()->currentLabel().substr(isGhost(*dispArr.front()) ? 2 : 0);
+  rt::DisplayObject* key = nullptr;
+  for (const auto& [name, face] : m_values.keyFaces)
+    if (face == word) key = panel->getChildByName(name);
+  if (!key) {
+    rt::log("the hint's first word \"" + word + "\" has no key in the palette; the hand stays still");
+    return;
+  }
+  const rt::Point from = key->parent()->transformTo(hand->parent()).apply(key->x(), key->y());
+  rt::MovieClip* first = dispArr.front();
+  const rt::Point to = first->parent()->transformTo(hand->parent()).apply(first->x(), first->y());
+  handTween(from, to);
+}
+
+void SequenceGame::handTween(rt::Point from, rt::Point to) {
+  auto* hand = playPart("tapHand");
+  if (!hand) return;
+  hand->setPos(from.x, from.y);
+  const int last = hand->totalFrames();
+  hand->setFrameScript(last, [this, hand, last, from, to] {
+    hand->setFrameScript(last, nullptr);
+    hand->stop();
+    rt::TweenOptions glide;
+    glide.ease = rt::Ease::QuadOut;
+    glide.token = levelToken();
+    glide.onComplete = [this, from, to] { handTween(from, to); };
+    rt::tweenTo(hand, kHandGlideMs, {{"x", to.x}, {"y", to.y}}, std::move(glide));
+  }, levelToken());
+  hand->gotoAndPlay(1);
+}
+
+void SequenceGame::stopHand() {
+  auto* hand = _mainMc ? dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("tapHand")) : nullptr;
+  if (!hand) return;
+  rt::killTweensOf(hand);
+  hand->setFrameScript(hand->totalFrames(), nullptr);
+  hand->stop();
+  hand->setX(-2 * _width);
 }
 
 }  // namespace frames

@@ -78,6 +78,7 @@ struct SequenceSounds {
   // plays and stop nothing; a key dropped on the strip clicks a second time,
   // and a placed key clicks only when it moves to another slot.
   bool overWhatPlays = false;
+  bool failureOnEffects = false;  // the failure sound plays on the effects channel, not its own
 };
 
 // Where the play and selection screens put their parts, as fractions of the
@@ -96,6 +97,8 @@ struct SequenceLayout {
   double hintX = 0.93, hintY = 0.15; // the hint button's centre; hintX 0 puts it 10 px in from the left edge
   double victoryHeight = 1.01;      // the victory animation's height
   double victoryY = 0.5;            // and its centre's y
+  double gridTop = 0.5;             // the board's y, in its own heights below the top edge
+  bool hintInCorner = false;        // the hint button at the top right corner, by its own width
 };
 
 // Everything a sequence game states about itself; the frame does the rest.
@@ -188,6 +191,16 @@ struct SequenceValues {
   bool backResetsHint = true;
   bool tapFillsGhosts = false;   // a key tap fills the first empty or ghost slot
   GhostInRun ghostInRun = GhostInRun::EndsRun;
+  bool ghostsDraggable = true;   // hint ghosts can be dragged like placed keys
+  std::set<int> hintOnStart;     // level indexes whose every start shows the hint by itself
+  // The hint's tutorial hand plays its tap, glides from the first ghost's key
+  // to the first slot (3 s, easing out) and starts again, until a key is pressed.
+  bool hintHandLoops = false;
+  // Several slot rows: a key let go anywhere counts only by its overlap with
+  // the drop area (no tap rule), and a placed key moves by its straight-line
+  // distance from its place (not the sideways one).
+  bool keyTapFillsSlot = true;
+  bool slotMovesStraight = false;
 
   // Tutorial cards, by level index.
   std::vector<std::vector<CardDef>> tuts;
@@ -201,6 +214,10 @@ struct SequenceValues {
   std::string completedReport = "Level Copmpleted";
   // After the last level is won, Next shows dimmed (alpha 0.5) and does nothing.
   bool lastNextDimmed = false;
+  // The result shows this long after the run is judged (a win's report goes
+  // at once, a loss's with its dialog); the editor stays locked meanwhile.
+  double resultDelayMs = 0;
+  double dialogAlpha = 1;  // the result dialog's alpha while it shows
 
   SequenceSounds sounds;
   SequenceLayout layout;

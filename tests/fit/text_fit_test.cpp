@@ -314,8 +314,9 @@ void walkSequenceGame(Walk& w, const SequenceGameWalk& g) {
     w.tap(clip->findPath("godialog/btnnxt"));
     w.wait(300);
     w.check(name + " retry");
-    // A hint game offers its hint after three failed runs.
-    if (game->values().hint) {
+    // A hint game offers its hint after three failed runs (one that shows
+    // the hint by itself on level 1 counts them anew at each start there).
+    if (game->values().hint && !game->values().hintOnStart.count(0)) {
       for (int run = 0; run < 2; ++run) {
         w.waitFor([&] { return !game->introRunning(); }, 30000);  // a game whose strip waits for its intro
         w.tap(clip->findPath("slate/inputPanel/PlayBtn"));
@@ -365,6 +366,7 @@ const SequenceGameWalk kSequenceGames[] = {
     {"IceCreamTime_SEQ"},
     {"SmoothieMaker_SEQ"},
     {"ChompTheFruits_SEQ"},
+    {"ZerivezedoVere_SEQ"},
 };
 
 // ---- A plain game's level selection and its locked-level dialog, then level 1.
