@@ -91,6 +91,8 @@ class SequenceGame : public shell::MiniGame {
   [[nodiscard]] rt::MovieClip* boardClip() const;
   [[nodiscard]] rt::MovieClip* player() const;
   [[nodiscard]] const SequenceLevel* currentLevel() const;
+  // Whether the last set-up kept the program in the strip (Play Again).
+  [[nodiscard]] bool stripKept() const { return m_stripKept; }
 
  protected:
   // ---- What a game may change, besides its values.
@@ -322,6 +324,7 @@ class SequenceGame : public shell::MiniGame {
   bool m_inLevel = false;   // from a level button until the level is left
   bool m_leaving = false;   // Back was pressed: the level's input is dead
   bool m_tornDown = false;
+  bool m_stripKept = false;  // the last set-up kept the program
 
   rt::Scope m_gameScope;                     // the game's life: music, level file, advert pause
   std::unique_ptr<rt::Scope> m_levelScope;   // one level visit

@@ -111,6 +111,8 @@ void SequenceGame::armResetButton() {
 void SequenceGame::resetInput() {
   if (m_state != LevelState::Editing || m_leaving) return;
   if (auto* reset = playPart("btnReset")) reset->removeEventListener(rt::ev::CLICK, "resetInput");
+  if (m_values.resetPlaysRestart && !m_values.sounds.restart.empty())
+    tutSndChannel.play(m_values.sounds.restart, levelToken());
   setGame(std::nullopt, false);
 }
 
@@ -198,7 +200,7 @@ void SequenceGame::fn_o_up() {
   m_dragSlot = nullptr;
   if (!slot) return;
   _stage.stopDrag();
-  playReleaseClick();
+  if (m_values.slotReleaseClicks) playReleaseClick();
   auto* slate = playPart("slate");
   auto* drop = slate ? part(slate, "refMainPallete") : nullptr;
   if (drop && !slot->hitTestObject(*drop)) {

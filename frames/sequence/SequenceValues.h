@@ -74,6 +74,8 @@ struct SequenceSounds {
   std::string failure;  // a run judged lost, on a channel of its own (none when empty)
   std::string moving;   // a move that happens, once over whatever plays (none when empty)
   std::string restart;  // a result dialog's button sets the level up again
+  std::string lockedClose;  // the tap that closes the locked-level dialog
+  std::string card;         // each tutorial card as it shows
 };
 
 // Where the play and selection screens put their parts, as fractions of the
@@ -173,6 +175,9 @@ struct SequenceValues {
 
   SequenceSounds sounds;
   SequenceLayout layout;
+
+  bool resetPlaysRestart = false;  // the reset button plays `sounds.restart` as it sets the level up again
+  bool slotReleaseClicks = true;   // letting go of a placed key clicks (a delete plays its own sound either way)
 };
 
 // The frame's values in the turning model (a forward key and two turn keys)

@@ -357,6 +357,8 @@ const SequenceGameWalk kSequenceGames[] = {
     {"GarbageTruck_SEQ"},
     {"PaintTheSquares_SEQ"},
     {"PiggyTheArcher_SEQ"},
+    {"DeredorirEvedi_SEQ"},
+    {"ZezaVodi_SEQ"},
 };
 
 // ---- A plain game's level selection and its locked-level dialog, then level 1.
