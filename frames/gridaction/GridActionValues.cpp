@@ -5,6 +5,12 @@
 
 namespace frames::gridaction {
 
+LevelReader levelReader(GridRules rules) {
+  return [rules](const pugi::xml_document& doc, const LevelRules&, const std::string& file) {
+    return sequenceLevels(doc, rules, file);
+  };
+}
+
 SequenceValues gridActionValues(int rows, int cols, const std::vector<std::string>& labels) {
   SequenceValues v = absoluteFrameValues();
   v.rows = rows;
@@ -14,9 +20,7 @@ SequenceValues gridActionValues(int rows, int cols, const std::vector<std::strin
   v.hint = false;
   v.tapFillsGhosts = false;
   v.armedKeys = {"up1", "down1", "left1", "right1"};
-  v.readLevels = [rows, cols, labels](const pugi::xml_document& doc, const LevelRules&, const std::string& file) {
-    return sequenceLevels(doc, GridRules{rows, cols, labels, true}, file);
-  };
+  v.readLevels = levelReader(GridRules{rows, cols, labels, true});
   v.boardChild = "grid";
   v.cellName = [](const Cell& c) { return gridCellName(c); };
   v.objectKeyPanel = true;
@@ -47,6 +51,27 @@ void showCell(rt::MovieClip* cell, const std::string& label) {
   if (label.empty()) cell->gotoAndStop(1);
   else cell->gotoAndStop(label);
   if (auto* cover = cell->getChildByName("cover")) cover->setVisible(false);
+}
+
+void burstAndEmpty(rt::MovieClip* cell, rt::MovieClip* burst, rt::Token token, const std::function<void()>& then) {
+  if (!burst) {
+    showCell(cell, "");
+    return then();
+  }
+  const int last = burst->totalFrames();
+  burst->setFrameScript(last, [burst, last, cell, then] {
+    burst->setFrameScript(last, nullptr);
+    burst->stop();
+    showCell(cell, "");
+    then();
+  }, token);
+  burst->gotoAndPlay(1);
+}
+
+void stopBurst(rt::MovieClip* burst) {
+  if (!burst) return;
+  burst->setFrameScript(burst->totalFrames(), nullptr);
+  burst->stop();
 }
 
 }  // namespace frames::gridaction

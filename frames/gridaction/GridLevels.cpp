@@ -84,6 +84,19 @@ std::string levelProblem(const LevelStructure& level, const GridRules& rules) {
         return "the cell " + where(o.getpoint()) + " is named \"" + o.getobjName() + "\", which the art does not draw";
     }
   if (rules.needsTarget && level.gettoPlace().empty()) return "no cell to make or act on";
+  if (rules.needsFacing) {
+    const std::string& d = level.getdirection();
+    if (d != "up" && d != "down" && d != "left" && d != "right") return "the start facing \"" + d + "\" is no direction";
+  }
+  std::vector<GridPoint> named;
+  for (const auto* list : {&level.getplaced(), &level.gettoPlace()})
+    for (const ObjectStructure& o : *list) {
+      if (rules.startOnEmptyCell && o.getpoint() == level.getstartPoint())
+        return "the start cell " + where(o.getpoint()) + " is not empty";
+      if (rules.distinctCells && std::find(named.begin(), named.end(), o.getpoint()) != named.end())
+        return "the cell " + where(o.getpoint()) + " is named twice";
+      named.push_back(o.getpoint());
+    }
   return {};
 }
 

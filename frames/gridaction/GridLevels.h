@@ -80,10 +80,15 @@ struct GridRules {
   int rows = 5, cols = 5;
   std::vector<std::string> labels;  // the cell names the art draws; empty: any name
   bool needsTarget = true;          // a level must name at least one `toplace` cell
+  bool needsFacing = false;         // `direction` is one of "up", "down", "left", "right"
+  bool startOnEmptyCell = false;    // no `placed` or `toplace` cell lies under the start
+  bool distinctCells = false;       // no cell is named twice
 };
 
 // Why a level cannot be played under `rules` ("" when it can): a start or a
-// cell off the grid, an unknown cell name, nothing to do.
+// cell off the grid, an unknown cell name, nothing to do, and where the
+// rules ask for them a start facing no way, a start on a named cell or a
+// cell named twice.
 [[nodiscard]] std::string levelProblem(const LevelStructure& level, const GridRules& rules);
 
 // A cell of the frame's board (row and column from 0) for a grid point.

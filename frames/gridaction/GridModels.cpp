@@ -103,4 +103,74 @@ bool ShootModel::won(const BoardState& state) const {
   return std::all_of(state.cells.begin(), state.cells.end(), [](int c) { return c == kEmpty; });
 }
 
+TankModel::TankModel(BoardRules rules) : GridModel(std::move(rules), {kWall, kMonster}) {}
+
+BoardState TankModel::start(const SequenceLevel& level) const {
+  BoardState s;
+  s.cells.assign(static_cast<size_t>(rules().rows * rules().cols), kEmpty);
+  s.at = level.playerpos;
+  s.facing = facingOf(level.direction);
+  draw(s, level.toPlace, 0);
+  return s;
+}
+
+Outcome TankModel::settle(BoardState& state) const {
+  Outcome o;
+  o.from = o.to = state.at;
+  o.facing = state.facing;
+  return o;
+}
+
+Outcome TankModel::shot(const BoardState& state) const {
+  static constexpr int kDRow[4]{-1, 0, 1, 0};
+  static constexpr int kDCol[4]{0, 1, 0, -1};
+  Outcome o;
+  o.kind = Outcome::Kind::Idle;
+  o.from = o.to = state.at;
+  o.facing = state.facing;
+  o.direction = facingWord(state.facing);
+  const int f = ((state.facing % 4) + 4) % 4;
+  for (Cell c{state.at.row + kDRow[f], state.at.col + kDCol[f]}; inside(c); c = {c.row + kDRow[f], c.col + kDCol[f]}) {
+    o.to = c;
+    const int code = frameAt(state, c);
+    if (code == kEmpty) continue;
+    if (code == codeOf(kMonster)) {
+      o.kind = Outcome::Kind::Took;
+      o.changed.push_back(c);
+    }
+    break;
+  }
+  return o;
+}
+
+Outcome TankModel::step(BoardState& state, const std::string& word) const {
+  if (word == "up") {
+    Outcome o = move(state, facingWord(state.facing));
+    if (o.kind == Outcome::Kind::Moved && frameAt(state, state.at) != kEmpty) {
+      // A wall or a monster ahead: the tank stays.
+      state.at = o.from;
+      o.kind = Outcome::Kind::Blocked;
+      o.onGoal = false;
+    }
+    return o;
+  }
+  if (word == "right") return turn(state, 1);
+  if (word == "left") return turn(state, -1);
+  if (ShootModel::isShot(word)) {
+    Outcome o = shot(state);
+    for (const Cell& c : o.changed) setFrame(state, c, kEmpty);
+    return o;
+  }
+  Outcome o;
+  o.kind = Outcome::Kind::Unknown;
+  o.from = o.to = state.at;
+  o.facing = state.facing;
+  return o;
+}
+
+bool TankModel::won(const BoardState& state) const {
+  const int monster = codeOf(kMonster);
+  return std::none_of(state.cells.begin(), state.cells.end(), [monster](int c) { return c == monster; });
+}
+
 }  // namespace frames::gridaction

@@ -59,4 +59,28 @@ class ShootModel : public GridModel {
   [[nodiscard]] static bool isShot(const std::string& word) { return word == "markrBtn" || word == "w"; }
 };
 
+// The tank: a turning model on a board of walls and monsters (`toplace`).
+// "up" drives one cell along the facing unless the edge, a wall or a monster
+// is in the way (`Blocked`); "right" and "left" turn a quarter. The shot
+// ("markrBtn", or "w" as the hint writes it) flies from the tank along its
+// facing to the first cell that is not empty: a monster there is destroyed
+// (`Took`, the cell in `changed`), a wall stops it (`Idle`); with nothing in
+// line it ends on the last cell walked (`Idle`). `to` is where the shot
+// ends, the tank's own cell when it stands at the edge facing out. Any
+// other word is `Unknown`. Won when no monster is left.
+class TankModel : public GridModel {
+ public:
+  static constexpr const char* kWall = "wall";
+  static constexpr const char* kMonster = "can";
+  explicit TankModel(BoardRules rules);
+  [[nodiscard]] BoardState start(const SequenceLevel& level) const override;
+  // Nothing is taken by standing on a cell.
+  Outcome settle(BoardState& state) const override;
+  Outcome step(BoardState& state, const std::string& word) const override;
+  [[nodiscard]] bool won(const BoardState& state) const override;
+
+ private:
+  Outcome shot(const BoardState& state) const;
+};
+
 }  // namespace frames::gridaction

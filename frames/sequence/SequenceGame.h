@@ -96,6 +96,8 @@ class SequenceGame : public shell::MiniGame {
   [[nodiscard]] rt::MovieClip* boardClip() const;
   [[nodiscard]] rt::MovieClip* player() const;
   [[nodiscard]] const SequenceLevel* currentLevel() const;
+  // Whether the last set-up kept the program in the strip (Play Again).
+  [[nodiscard]] bool stripKept() const { return m_stripKept; }
 
  protected:
   // ---- What a game may change, besides its values.
@@ -378,6 +380,7 @@ class SequenceGame : public shell::MiniGame {
   bool m_introRunning = false;  // the level's intro plays
   bool m_restarted = false;     // the last set-up restarted the level (Reset, "Play Again")
   bool m_restartNext = false;   // the set-up about to run does
+  bool m_stripKept = false;  // the last set-up kept the program
 
   rt::Scope m_gameScope;                     // the game's life: music, level file, advert pause
   std::unique_ptr<rt::Scope> m_levelScope;   // one level visit

@@ -41,6 +41,7 @@ void SequenceGame::setGame(std::optional<std::pair<int, int>> button, bool keepS
     buildStrip();
     keepStrip = false;
   }
+  m_stripKept = keepStrip;
   layOutShowTutorial();
   armKeys();
   pointHandAtFirstKey();

@@ -124,8 +124,14 @@ void SequenceGame::armLevelButton(rt::MovieClip* button, int page, int position)
 }
 
 void SequenceGame::popUpFunction() {
-  showLockedDialog(part(_mainMc.get(), "dialog"), _width, _height, [this](const std::string& k) { return gameText(k); },
-                   gameFont(), gameToken());
+  auto* dialog = part(_mainMc.get(), "dialog");
+  showLockedDialog(dialog, _width, _height, [this](const std::string& k) { return gameText(k); }, gameFont(),
+                   gameToken());
+  if (dialog && !m_values.sounds.lockedClose.empty())
+    dialog->addEventListener(rt::ev::CLICK, [this, dialog](rt::Event&) {
+      dialog->removeEventListener(rt::ev::CLICK, "lockedClose");
+      tutSndChannel.play(m_values.sounds.lockedClose, gameToken());
+    }, {"lockedClose", false, gameToken()});
 }
 
 void SequenceGame::rstPopup() {

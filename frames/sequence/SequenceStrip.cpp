@@ -125,6 +125,8 @@ void SequenceGame::resetInput() {
   if (auto* reset = playPart("btnReset")) reset->removeEventListener(rt::ev::CLICK, "resetInput");
   m_restartNext = true;
   onResetInput();
+  if (m_values.resetPlaysRestart && !m_values.sounds.restart.empty())
+    tutSndChannel.play(m_values.sounds.restart, levelToken());
   setGame(std::nullopt, false);
 }
 
@@ -217,7 +219,7 @@ void SequenceGame::fn_o_up() {
   m_dragSlot = nullptr;
   if (!slot) return;
   _stage.stopDrag();
-  if (!m_values.sounds.overWhatPlays) playReleaseClick();
+  if (m_values.slotReleaseClicks && !m_values.sounds.overWhatPlays) playReleaseClick();
   auto* slate = playPart("slate");
   auto* drop = slate ? part(slate, "refMainPallete") : nullptr;
   if (drop && !slot->hitTestObject(*drop)) {

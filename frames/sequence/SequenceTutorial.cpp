@@ -72,6 +72,7 @@ void SequenceGame::showIcon(const CardDef& card) {
   auto* overlay = playPart("covertut");
   if (!overlay) return;
   if (!card.key.empty()) pointHandAt(card.key);
+  if (!m_values.sounds.card.empty()) tutSndChannel.play(m_values.sounds.card, levelToken());
   if (auto* pic = part(overlay, "animTUT")) pic->gotoAndStop(card.picture);
   setText(overlay->getChildByName("txt"), gameText(card.text), m_values.cardTextSize, "0x6B6B6B");
   // One press on the overlay (the "Skip" label included) shows the next card.

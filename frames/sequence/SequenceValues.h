@@ -79,6 +79,8 @@ struct SequenceSounds {
   // and a placed key clicks only when it moves to another slot.
   bool overWhatPlays = false;
   bool failureOnEffects = false;  // the failure sound plays on the effects channel, not its own
+  std::string lockedClose;  // the tap that closes the locked-level dialog
+  std::string card;         // each tutorial card as it shows
 };
 
 // Where the play and selection screens put their parts, as fractions of the
@@ -221,6 +223,9 @@ struct SequenceValues {
 
   SequenceSounds sounds;
   SequenceLayout layout;
+
+  bool resetPlaysRestart = false;  // the reset button plays `sounds.restart` as it sets the level up again
+  bool slotReleaseClicks = true;   // letting go of a placed key clicks (a delete plays its own sound either way)
 };
 
 // The frame's values in the turning model (a forward key and two turn keys)

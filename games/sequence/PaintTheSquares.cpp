@@ -31,6 +31,7 @@ frames::SequenceValues PaintTheSquares::paintValues() {
     return std::make_shared<const frames::gridaction::PaintModel>(rules, colours());
   };
   v.layout.listTop = 0.17;
+  v.sounds.lockedClose = "CommonSounds/Sfx pick.mp3";
   v.tuts[0] = {{"Use 'Arrow Keys' to Move the Paint Bucket in All Directions.", 7, "right"},
                {"Use 'Color Buttons' to fill the Color you Need.", 8},
                {"Follow 'Left Grid' to Fill Empty Slots on Right.", 9}};

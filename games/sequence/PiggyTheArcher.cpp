@@ -40,6 +40,7 @@ frames::SequenceValues PiggyTheArcher::archerValues() {
   v.tapFillsGhosts = true;
   v.ghostInRun = frames::GhostInRun::EndsRun;
   v.layout.listTop = 0.18;
+  v.slotReleaseClicks = false;  // only emptying a slot makes a sound
   v.tuts[0] = {{"Use 'Arrow Keys' to Move the 'Aim Cursor' Left/Right.", 7, "right"},
                {"Position 'Aim Cursor' on the object to shoot.", 8},
                {"Use 'Purple Aim Button' to shoot the Object.", 9, "markrBtn"}};
@@ -147,18 +148,7 @@ void PiggyTheArcher::hit(frames::Cell at) {
   if (fruit) fruit->gotoAndStop(2);
   blast = childClip(fruit, "blast");  // the burst frame's own
   playEffect(kHitSound);
-  if (!blast) {
-    frames::gridaction::showCell(cell, "");
-    return nextStep(0);
-  }
-  const int last = blast->totalFrames();
-  blast->setFrameScript(last, [this, blast, last, cell] {
-    blast->setFrameScript(last, nullptr);
-    blast->stop();
-    frames::gridaction::showCell(cell, "");
-    nextStep(0);
-  }, runToken());
-  blast->gotoAndPlay(1);
+  frames::gridaction::burstAndEmpty(cell, blast, runToken(), [this] { nextStep(0); });
 }
 
 void PiggyTheArcher::onRunStopped(bool) {
@@ -168,10 +158,7 @@ void PiggyTheArcher::onRunStopped(bool) {
   const int rowCount = values().rows, colCount = values().cols;
   for (int r = 0; r < rowCount; ++r)
     for (int c = 0; c < colCount; ++c)
-      if (auto* blast = childClip(childClip(childClip(cellAt(r, c), "can"), "fruit"), "blast")) {
-        blast->setFrameScript(blast->totalFrames(), nullptr);
-        blast->stop();
-      }
+      frames::gridaction::stopBurst(childClip(childClip(childClip(cellAt(r, c), "can"), "fruit"), "blast"));
   idleShooter();
 }
 

@@ -367,6 +367,8 @@ const SequenceGameWalk kSequenceGames[] = {
     {"SmoothieMaker_SEQ"},
     {"ChompTheFruits_SEQ"},
     {"ZerivezedoVere_SEQ"},
+    {"DeredorirEvedi_SEQ"},
+    {"ZezaVodi_SEQ"},
 };
 
 // ---- A plain game's level selection and its locked-level dialog, then level 1.

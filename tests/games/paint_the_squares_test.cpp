@@ -102,4 +102,33 @@ TEST_F(PaintTest, BackDuringAPaintStepEndsTheRunWithoutAVerdict) {
   EXPECT_EQ(events(), (std::vector<std::string>{"Level Started 1", "Back Button Pressed 1"}));
 }
 
+TEST_F(PaintTest, ColourKeysTakeInputOnlyWhenThePaletteDoes) {
+  startLevel1();
+  tapFaces({"right", "red"});
+  pressPlay();
+  ASSERT_TRUE(waitUntil([&] { return game->state() == State::Running; }, 100) >= 0);
+  tap(keyFor("yellow"));  // during the run: disarmed
+  EXPECT_EQ(faces()[2], "");
+  ASSERT_TRUE(waitUntil([&] { return game->state() == State::Victory; }, 10000) >= 0);
+  tap(keyFor("yellow"));  // re-armed with the palette at the verdict
+  EXPECT_EQ(faces()[2], "yellow");
+  EXPECT_EQ(keyFor("yellow")->currentLabel(), "yellow");
+  ASSERT_TRUE(waitForDialog(30000, 10));
+  tap(keyFor("green"));  // the win dialog disarms them again
+  EXPECT_EQ(faces()[3], "");
+}
+
+TEST_F(PaintTest, TheLockedLevelDialogClosesWithThePick) {
+  launch("PaintTheSquares");
+  tap(levelButton(2));
+  settle(20);
+  ASSERT_TRUE(part("dialog")->visible());
+  tap(part("dialog"));
+  settle(20);
+  EXPECT_FALSE(part("dialog")->visible());
+  bool picked = false;
+  for (const auto& ch : rt::SoundMixer::get().playing()) picked = picked || ch->path() == "CommonSounds/Sfx pick.mp3";
+  EXPECT_TRUE(picked);
+}
+
 }  // namespace

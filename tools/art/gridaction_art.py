@@ -12,7 +12,7 @@ from sequence_game import GARDEN_ICONS, KEY_CLASS, KEY_NAME, face, finish, heade
 ARROWS = ["right", "up", "left", "down"]
 
 
-def slot(p, action_label, action_draw, object_faces, ghosts=()):
+def slot(p, action_label, action_draw, object_faces, ghosts=(), icons=GARDEN_ICONS):
     """Frames: 1 empty, 2-5 the arrows, 6 the action face, then one frame per
     object key's face (`object_faces`: label -> drawing function), then the
     hint ghosts "h_<word>"."""
@@ -26,7 +26,7 @@ def slot(p, action_label, action_draw, object_faces, ghosts=()):
     p.w('    <circle name="dot" r="6" fill="#E0B98A"/>')
     for i, word in enumerate(ARROWS, 2):
         p.w(f'    <shape name="face" frames="{i}">')
-        face(p, word, "      ", 1.0, GARDEN_ICONS)
+        face(p, word, "      ", 1.0, icons)
         p.w("    </shape>")
     p.w('    <shape name="face" frames="6">')
     action_draw(p, "      ", 1.0)
@@ -42,48 +42,71 @@ def slot(p, action_label, action_draw, object_faces, ghosts=()):
         if word == "w":
             action_draw(p, "        ", 1.0)
         else:
-            face(p, word, "        ", 1.0, GARDEN_ICONS)
+            face(p, word, "        ", 1.0, icons)
         p.w("      </shape>")
         p.w("    </group>")
         p.w(f'    <roundrect name="ghostRing" px="-42" py="-42" w="84" h="84" radius="19" stroke="#FFFFFF" strokeWidth="3" strokeAlpha="0.9" frames="{i}"/>')
     p.end()
 
 
-def arrow_keys(p):
+def arrow_keys(p, icons=GARDEN_ICONS, words=ARROWS):
     g = p.game
-    for word in ARROWS:
+    for word in words:
         p.cls(f"{g}{KEY_CLASS[word]}", frames=1)
         p.w('    <roundrect name="shadow" px="-40" py="-34" w="84" h="84" radius="20" fill="#000000" fillAlpha="0.18"/>')
         p.w('    <shape name="face">')
-        face(p, word, "      ", 1.05, GARDEN_ICONS)
+        face(p, word, "      ", 1.05, icons)
         p.w("    </shape>")
         p.end()
 
 
-def slate(p, extra_keys, object_keys):
-    """The palette (arrow keys, `extra_keys` as (name, class), PlayBtn) and the
-    object-key panel (`object_keys` as (name, class)), under ten slots."""
+def object_keys(p, faces):
+    """One key class "<game>Key_<name>" per object key (`faces`: name -> drawing
+    function), its one frame labelled with its own name."""
     g = p.game
-    keys = [(KEY_NAME[w], f"{g}{KEY_CLASS[w]}") for w in ["left", "up", "down", "right"]] + list(extra_keys)
+    for name, draw in faces.items():
+        p.cls(f"{g}Key_{name}", frames=1, stops="all")
+        p.w(f'    <label frame="1" name="{name}"/>')
+        p.w('    <roundrect name="shadow" px="-40" py="-34" w="84" h="84" radius="20" fill="#000000" fillAlpha="0.18"/>')
+        p.w('    <shape name="face">')
+        draw(p, "      ", 1.0)
+        p.w("    </shape>")
+        p.end()
+    return [(name, f"{g}Key_{name}") for name in faces]
+
+
+def level_pill(p):
+    """The board's level label `levelTxt` on its dark pill, at the top."""
+    p.w('    <roundrect name="labelPill" px="-120" py="-356" w="240" h="50" radius="25" fill="#264653" fillAlpha="0.85"/>')
+    p.w('    <text name="levelTxt" x="-120" y="-354" w="240" h="48" size="40" color="#FFFFFF" align="center">Level 1</text>')
+
+
+def slate(p, extra_keys, object_keys, arrows=("left", "up", "down", "right"), objects_at=(-26, 82, 0.8)):
+    """The palette (arrow keys, `extra_keys` as (name, class), PlayBtn) and the
+    object-key panel (`object_keys` as (name, class), from x with a spacing
+    and a scale: `objects_at`), under ten slots."""
+    g = p.game
+    keys = [(KEY_NAME[w], f"{g}{KEY_CLASS[w]}") for w in arrows] + list(extra_keys)
     p.cls(f"{g}InputPanel", frames=1, comment="The palette: the arrow keys, the game's own keys and PlayBtn.")
     for i, (name, cls) in enumerate(keys):
         p.w(f'    <clip name="{name}" class="{cls}" x="{-430 + i * 96}" y="0" scale="0.92"/>')
     p.w('    <clip name="PlayBtn" class="SeqPlayButton" x="420" y="0"/>')
     p.end()
     p.cls(f"{g}ObjectPanel", frames=1, comment="The object keys: each shows the frame of its own name.")
+    obj_x, obj_dx, obj_scale = objects_at
     for i, (name, cls) in enumerate(object_keys):
-        p.w(f'    <clip name="{name}" class="{cls}" x="{i * 82}" y="0" scale="0.8"/>')
+        p.w(f'    <clip name="{name}" class="{cls}" x="{i * obj_dx}" y="0" scale="{obj_scale}"/>')
     p.end()
     p.cls(f"{g}Slate", frames=1, extends="SeqSlate", comment="The strip panel with the game's slots and keys.")
     p.w('    <repeat name="t{n}" count="10" x="-450" y="-74" dx="100">')
     p.w(f'      <clip class="{g}Slot"/>')
     p.w("    </repeat>")
     p.w(f'    <clip name="inputPanel" class="{g}InputPanel" x="-20" y="76"/>')
-    p.w(f'    <clip name="objPannel" class="{g}ObjectPanel" x="-26" y="76"/>')
+    p.w(f'    <clip name="objPannel" class="{g}ObjectPanel" x="{obj_x}" y="76"/>')
     p.end()
 
 
-def package_end(p, data_dir, hero_comment, hero_lines, mascot_class, mascot_scale):
+def package_end(p, data_dir, hero_comment, hero_lines, mascot_class, mascot_scale, pages=1):
     """The tutorial overlay with the game's pictures, the victory hero (a glow
     and `hero_lines`), the victory animation, the header's mascot and the
     root of one level page; then the package is written."""
@@ -96,5 +119,5 @@ def package_end(p, data_dir, hero_comment, hero_lines, mascot_class, mascot_scal
     p.end()
     victory(p, f"{g}Hero", 2.0)
     header(p, mascot_class, mascot_scale)
-    root(p, own_tutorial=True, pages=1)
+    root(p, own_tutorial=True, pages=pages)
     finish(p, data_dir)

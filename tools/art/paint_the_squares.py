@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gridaction_art import arrow_keys, package_end, slate, slot  # noqa: E402
+from gridaction_art import arrow_keys, level_pill, object_keys, package_end, slate, slot  # noqa: E402
 from sequence_game import Package, begin, run, sky  # noqa: E402
 
 COLOURS = {"red": ("#EF476F", "#B32A4C"), "yellow": ("#FFD166", "#C99A1E"), "green": ("#06D6A0", "#05946F"),
@@ -102,21 +102,12 @@ def paint_the_squares(data_dir):
     p.w(f'    <clip name="grid" class="{g}PlayGrid" x="200" y="-110"/>')
     p.w('    <polygon name="pointer" points="-10,-124 10,-124 10,-136 34,-110 10,-84 10,-96 -10,-96" fill="#8338EC"/>')
     p.w(f'    <clip name="introAnim" class="{g}Intro" visible="false"/>')
-    p.w('    <roundrect name="labelPill" px="-120" py="-356" w="240" h="50" radius="25" fill="#264653" fillAlpha="0.85"/>')
-    p.w('    <text name="levelTxt" x="-120" y="-354" w="240" h="48" size="40" color="#FFFFFF" align="center">Level 1</text>')
+    level_pill(p)
     p.end()
 
     slot(p, "w", no_action, {c: colour_face(c) for c in names})
     arrow_keys(p)
-    for c in names:
-        p.cls(f"{g}Key_{c}", frames=1, stops="all")
-        p.w(f'    <label frame="1" name="{c}"/>')
-        p.w('    <roundrect name="shadow" px="-40" py="-34" w="84" h="84" radius="20" fill="#000000" fillAlpha="0.18"/>')
-        p.w('    <shape name="face">')
-        colour_face(c)(p, "      ", 1.0)
-        p.w("    </shape>")
-        p.end()
-    slate(p, [], [(c, f"{g}Key_{c}") for c in names])
+    slate(p, [], object_keys(p, {c: colour_face(c) for c in names}))
 
     p.cls(f"{g}TutPictures", frames=9, stops="all", comment="The tutorial pictures: 7 the arrows move the bucket, 8 the colour keys, 9 copy the left picture.")
     p.w('    <roundrect name="card" px="-190" py="-105" w="380" h="210" radius="26" fill="#FFFFFF" stroke="#E3D5FF" strokeWidth="5"/>')

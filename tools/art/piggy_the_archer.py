@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gridaction_art import arrow_keys, package_end, slate, slot  # noqa: E402
+from gridaction_art import arrow_keys, level_pill, package_end, slate, slot  # noqa: E402
 from sequence_game import Package, begin, run, sky, star  # noqa: E402
 
 STEP = 100
@@ -123,8 +123,7 @@ def piggy_the_archer(data_dir):
         p.w(f'      <circle r="{r}" fill="{col}"/>')
     p.w("    </shape>")
     p.w(f'    <clip name="grid" class="{g}PlayGrid" x="60" y="-150"/>')
-    p.w('    <roundrect name="labelPill" px="-120" py="-356" w="240" h="50" radius="25" fill="#264653" fillAlpha="0.85"/>')
-    p.w('    <text name="levelTxt" x="-120" y="-354" w="240" h="48" size="40" color="#FFFFFF" align="center">Level 1</text>')
+    level_pill(p)
     p.end()
 
     slot(p, "markrBtn", aim_face, {}, ghosts=["up", "down", "left", "right", "w"])

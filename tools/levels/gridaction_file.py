@@ -19,11 +19,12 @@ from xmlwriter import Document  # noqa: E402
 class GridLevel:
     """A level: the start cell (row, column from 1), the `placed` and the
     `toplace` cells as (row, column, name), the hint's answer and the given
-    program (`ip`), both "" when the level has none."""
+    program (`ip`), both "" when the level has none, and the start facing
+    (`direction`, written only when given)."""
 
-    def __init__(self, start, placed=(), toplace=(), answer="", ip="", category="sequencing"):
+    def __init__(self, start, placed=(), toplace=(), answer="", ip="", category="sequencing", direction=""):
         self.start, self.placed, self.toplace = start, list(placed), list(toplace)
-        self.answer, self.ip, self.category = answer, ip, category
+        self.answer, self.ip, self.category, self.direction = answer, ip, category, direction
 
 
 def write(path, levels, comment):
@@ -31,8 +32,10 @@ def write(path, levels, comment):
     doc.comment(comment)
     doc.open("game")
     for no, lv in enumerate(levels, 1):
-        doc.open("levels", [("no", no), ("category", lv.category), ("row", lv.start[0]), ("column", lv.start[1]),
-                            ("inputs", "4")], "  ")
+        attrs = [("no", no), ("category", lv.category), ("row", lv.start[0]), ("column", lv.start[1])]
+        if lv.direction:
+            attrs.append(("direction", lv.direction))
+        doc.open("levels", attrs + [("inputs", "4")], "  ")
         doc.text("inputs", "direction", indent="    ")
         for r, c, name in lv.placed:
             doc.text("placed", name, [("row", r), ("column", c)], indent="    ")
@@ -59,7 +62,7 @@ def read(path):
             return [(int(c.get("row")), int(c.get("column")), (c.text or "").strip()) for c in el.findall(tag)]
         out.append(GridLevel((int(el.get("row")), int(el.get("column"))), cells("placed"), cells("toplace"),
                              (el.findtext("answer") or "").strip(), (el.findtext("ip") or "").strip(),
-                             el.get("category") or ""))
+                             el.get("category") or "", el.get("direction") or ""))
     return out
 
 
@@ -84,6 +87,25 @@ def check(solver, game, path, slots, check_answers=False):
         if m:
             verdicts[int(m.group(1))] = m.group(2)
     return verdicts, done.returncode == 0, done.stdout + done.stderr
+
+
+def publish(args, game, levels, file_name, script, check_answers=False):
+    """Asks the solver about every level (each one's shortest program is
+    printed) and, unless only checking, writes them to Xml/`file_name` and
+    has the solver check the written file; stops the script on a problem."""
+    verdicts, ok, log = solve(args.solver, game, levels, args.slots, check_answers)
+    for no in sorted(verdicts):
+        print(f"{no:2}: {verdicts[no]}")
+    if not ok:
+        sys.exit(log)
+    if args.check:
+        return
+    out = os.path.join(args.out, "Xml", file_name)
+    write(out, levels, "made by " + script)
+    _, ok, log = check(args.solver, game, out, args.slots, check_answers)
+    print("frame solver:", log.strip().splitlines()[-1])
+    if not ok:
+        sys.exit(log)
 
 
 def parse_args(description):

@@ -44,19 +44,7 @@ def main():
     args = gf.parse_args(__doc__)
     levels = [gf.GridLevel(cell(s), [], [(*cell(t), "green") for t in ts.split(";")], answer)
               for s, ts, answer in TABLE]
-    verdicts, ok, log = gf.solve(args.solver, GAME, levels, args.slots, check_answers=True)
-    for no in sorted(verdicts):
-        print(f"{no:2}: {verdicts[no]}")
-    if not ok:
-        sys.exit(log)
-    if args.check:
-        return
-    out = os.path.join(args.out, "Xml", "PiggyTheArcher.xml")
-    gf.write(out, levels, "made by tools/levels/piggy_the_archer_levels.py")
-    _, ok, log = gf.check(args.solver, GAME, out, args.slots, check_answers=True)
-    print("frame solver:", log.strip().splitlines()[-1])
-    if not ok:
-        sys.exit(log)
+    gf.publish(args, GAME, levels, "PiggyTheArcher.xml", "tools/levels/piggy_the_archer_levels.py", check_answers=True)
 
 
 if __name__ == "__main__":

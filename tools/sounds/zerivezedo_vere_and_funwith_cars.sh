@@ -12,11 +12,9 @@ set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/../sound_common.sh"
 
-# "CommonSounds/pick up dress.mp3" (the pencil) and "CommonSounds/Boing1.mp3"
-# are shared with DressUp and ChompTheFruits, whose scripts make them.
-
-# ---- "Uh oh!", spoken.
-voice "CommonSounds/UhohLady1.mp3" "Uh oh!"
+# "CommonSounds/pick up dress.mp3" (the pencil), "CommonSounds/Boing1.mp3" and
+# "CommonSounds/UhohLady1.mp3" are shared with DressUp, ChompTheFruits and
+# DeredorirEvedi, whose scripts make them.
 
 # ---- A car horn: two square tones a third apart, a short double beep.
 tone "$TMP/h1.wav" 0.18 square 415 -- vol 0.3 lowpass 2400 fade q 0.01 0.18 0.03

@@ -54,12 +54,27 @@ TEST(GridLevelFile, ReadsLevelsInDocumentOrderWithTheirOwnListsAndAlignedAnswers
   EXPECT_EQ(file.levelArray[2].getIp(), "");
 }
 
+// One level of a file and a part of the message it gets ("" for a playable level).
+struct ProblemCase {
+  const char* level;
+  const char* problem;
+};
+
+template <size_t N>
+void expectProblems(const GridRules& rules, const ProblemCase (&cases)[N]) {
+  for (const ProblemCase& c : cases) {
+    const std::string xml = std::string("<game>") + c.level + "</game>";
+    const auto doc = parse(xml.c_str());
+    const auto levels = sequenceLevels(doc, rules, "test.xml");
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0].valid, std::string(c.problem).empty()) << c.level;
+    EXPECT_NE(levels[0].problem.find(c.problem), std::string::npos) << c.level << " -> " << levels[0].problem;
+  }
+}
+
 TEST(GridLevelFile, KeepsABrokenLevelLockedAtItsPlace) {
   const GridRules rules{5, 5, {"red", "blue"}, true};
-  struct Case {
-    const char* level;
-    const char* problem;  // a part of the message; "" for a playable level
-  } cases[] = {
+  const ProblemCase cases[] = {
       {R"(<levels row="1" column="1"><toplace row="2" column="2">red</toplace></levels>)", ""},
       {R"(<levels row="6" column="1"><toplace row="2" column="2">red</toplace></levels>)", "start cell 6,1"},
       {R"(<levels column="1"><toplace row="2" column="2">red</toplace></levels>)", "start cell 0,1"},
@@ -70,14 +85,20 @@ TEST(GridLevelFile, KeepsABrokenLevelLockedAtItsPlace) {
       {R"(<levels row="1" column="1"><toplace row="2" column="2"> </toplace></levels>)", "no name"},
       {R"(<levels row="1" column="1"><placed row="2" column="2">red</placed></levels>)", "no cell to make"},
   };
-  for (const Case& c : cases) {
-    const std::string xml = std::string("<game>") + c.level + "</game>";
-    const auto doc = parse(xml.c_str());
-    const auto levels = sequenceLevels(doc, rules, "test.xml");
-    ASSERT_EQ(levels.size(), 1u);
-    EXPECT_EQ(levels[0].valid, std::string(c.problem).empty()) << c.level;
-    EXPECT_NE(levels[0].problem.find(c.problem), std::string::npos) << c.level << " -> " << levels[0].problem;
-  }
+  expectProblems(rules, cases);
+}
+
+TEST(GridLevelFile, AGameMayAskForAFacingAnEmptyStartAndCellsNamedOnce) {
+  GridRules rules{4, 6, {"wall", "can"}, true};
+  rules.needsFacing = rules.startOnEmptyCell = rules.distinctCells = true;
+  const ProblemCase cases[] = {
+      {R"(<levels row="3" column="1" direction="right"><toplace row="3" column="6">can</toplace></levels>)", ""},
+      {R"(<levels row="3" column="1" direction="north"><toplace row="3" column="6">can</toplace></levels>)", "\"north\" is no direction"},
+      {R"(<levels row="3" column="1"><toplace row="3" column="6">can</toplace></levels>)", "no direction"},
+      {R"(<levels row="3" column="1" direction="up"><toplace row="3" column="1">wall</toplace><toplace row="1" column="1">can</toplace></levels>)", "start cell 3,1 is not empty"},
+      {R"(<levels row="3" column="1" direction="up"><toplace row="1" column="1">wall</toplace><toplace row="1" column="1">can</toplace></levels>)", "cell 1,1 is named twice"},
+  };
+  expectProblems(rules, cases);
 }
 
 TEST(GridLevelFile, HandsTheFrameCellsCountedFromZeroWithTheirNames) {

@@ -1,4 +1,4 @@
-// The painting and shooting boards: what each command does and when a run is won.
+// The painting, shooting and tank boards: what each command does and when a run is won.
 #include <gtest/gtest.h>
 
 #include "frames/gridaction/GridModels.h"
@@ -130,6 +130,108 @@ TEST(ShootBoard, TheSolverFindsTheShortestTourOfShots) {
   EXPECT_EQ(program->size(), 10u);  // four shots and six moves, as its given answer
   EXPECT_TRUE(frames::playsToWin(targets({1, 0}, {{0, 1}, {2, 1}, {1, 0}, {1, 2}}), m,
                                  frames::answerWords("w_up_right_w_right_down_w_down_left_w")));
+}
+
+frames::BoardRules tankRules() {
+  frames::BoardRules r = rulesOf(4, 6, {"up", "left", "right", "markrBtn"});
+  r.model = frames::MoveModel::Turning;
+  return r;
+}
+
+// A tank board: the start, its facing, monsters and walls.
+SequenceLevel tankLevel(Cell start, std::string facing, std::vector<Cell> monsters, std::vector<Cell> walls = {}) {
+  SequenceLevel lv;
+  lv.playerpos = start;
+  lv.direction = std::move(facing);
+  for (Cell c : monsters) lv.toPlace.push_back({c, "can"});
+  for (Cell c : walls) lv.toPlace.push_back({c, "wall"});
+  return lv;
+}
+
+TEST(TankBoard, TurnsGoClockwiseWithRightAndFourTurnsComeBack) {
+  const TankModel m(tankRules());
+  BoardState s = m.start(tankLevel({2, 2}, "up", {{0, 0}}));
+  EXPECT_EQ(m.step(s, "right").facing, frames::FacingRight);
+  EXPECT_EQ(m.step(s, "left").facing, frames::FacingUp);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(m.step(s, "left").kind, Outcome::Kind::Turned);
+  EXPECT_EQ(s.facing, frames::FacingUp);
+  EXPECT_EQ(s.at, (Cell{2, 2}));
+}
+
+TEST(TankBoard, TheTankDrivesOnlyOntoEmptyCells) {
+  const TankModel m(tankRules());
+  // Facing right from row 2, column 1: a wall at column 3, a monster below the start.
+  const SequenceLevel lv = tankLevel({1, 0}, "right", {{2, 0}}, {{1, 2}});
+  struct Case {
+    frames::Program program;
+    Outcome::Kind last;
+    Cell at;
+  } cases[] = {
+      {{"up"}, Outcome::Kind::Moved, {1, 1}},
+      {{"up", "up"}, Outcome::Kind::Blocked, {1, 1}},                 // into the wall
+      {{"right", "up"}, Outcome::Kind::Blocked, {1, 0}},              // into the monster
+      {{"left", "left", "up"}, Outcome::Kind::Blocked, {1, 0}},       // off the grid
+      {{"right", "markrBtn", "up"}, Outcome::Kind::Moved, {2, 0}},    // through a destroyed monster's cell
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.program));
+    BoardState s = m.start(lv);
+    Outcome o;
+    for (const std::string& w : c.program) o = m.step(s, w);
+    EXPECT_EQ(o.kind, c.last);
+    EXPECT_EQ(s.at, c.at);
+  }
+}
+
+TEST(TankBoard, AShotEndsAtTheFirstFilledCellOrTheEdge) {
+  const TankModel m(tankRules());
+  // Row 1: the tank at column 1 facing right, two monsters, a wall before a third.
+  const SequenceLevel lv = tankLevel({0, 0}, "right", {{0, 2}, {0, 4}, {3, 5}}, {{1, 5}});
+  BoardState s = m.start(lv);
+  Outcome o = m.step(s, "markrBtn");
+  EXPECT_EQ(o.kind, Outcome::Kind::Took);  // the nearer monster
+  EXPECT_EQ(o.changed, (std::vector<Cell>{Cell{0, 2}}));
+  EXPECT_EQ(m.labelOf(m.frameAt(s, {0, 4})), "can");
+  o = m.step(s, "w");
+  EXPECT_EQ(o.changed, (std::vector<Cell>{Cell{0, 4}}));  // then the one behind it
+  o = m.step(s, "markrBtn");
+  EXPECT_EQ(o.kind, Outcome::Kind::Idle);  // nothing left: the shot ends at the edge
+  EXPECT_EQ(o.to, (Cell{0, 5}));
+  // From the last column, down the column: the wall stops the shot before the monster.
+  s.at = {0, 5};
+  s.facing = frames::FacingDown;
+  o = m.step(s, "markrBtn");
+  EXPECT_EQ(o.kind, Outcome::Kind::Idle);
+  EXPECT_EQ(o.to, (Cell{1, 5}));
+  EXPECT_EQ(m.labelOf(m.frameAt(s, {1, 5})), "wall");  // a wall is never changed
+  EXPECT_FALSE(m.won(s));
+  // At the edge facing out the shot stays on the tank's own cell.
+  s.facing = frames::FacingUp;
+  o = m.step(s, "markrBtn");
+  EXPECT_EQ(o.kind, Outcome::Kind::Idle);
+  EXPECT_EQ(o.to, (Cell{0, 5}));
+  EXPECT_EQ(m.step(s, "apple").kind, Outcome::Kind::Unknown);
+}
+
+TEST(TankBoard, TheGivenAnswersWinAndAnEmptyProgramLoses) {
+  const TankModel m(tankRules());
+  std::vector<Cell> rows24, row1;
+  for (int c = 0; c < 6; ++c) {
+    rows24.push_back({1, c});
+    rows24.push_back({3, c});
+    row1.push_back({0, c});
+  }
+  std::vector<Cell> level5Walls = row1;
+  for (int c = 1; c < 6; ++c) level5Walls.push_back({3, c});
+  const SequenceLevel level3 = tankLevel({2, 0}, "left", {{2, 5}, {2, 2}}, rows24);
+  const SequenceLevel level5 = tankLevel({3, 0}, "up", {{1, 5}, {2, 5}}, level5Walls);
+  EXPECT_TRUE(frames::playsToWin(level3, m, frames::answerWords("right_right_w_w")));
+  EXPECT_FALSE(frames::playsToWin(level3, m, frames::answerWords("right_right_w")));
+  EXPECT_FALSE(frames::playsToWin(level3, m, {}));
+  EXPECT_TRUE(frames::playsToWin(level5, m, frames::answerWords("up_right_w_left_up_right_w")));
+  const auto shortest = frames::solveLevel(level5, m, 10);
+  ASSERT_TRUE(shortest);
+  EXPECT_EQ(shortest->size(), 7u);
 }
 
 }  // namespace
