@@ -137,7 +137,7 @@ std::string shownLabel(const std::string& dropped, const std::string& expected, 
 }
 
 std::vector<PathLevel> readPathLevels(const pugi::xml_document& doc, int boardRows, int boardCols, int trayClips,
-                                      const std::string& fileName) {
+                                      const std::string& fileName, bool decoys) {
   std::vector<PathLevel> out;
   const pugi::xml_node root = doc.document_element();
   int number = 0;
@@ -163,7 +163,8 @@ std::vector<PathLevel> readPathLevels(const pugi::xml_document& doc, int boardRo
         L.start = *st;
         L.facing = *f;
       }
-      const auto g = split(L.texts[1], ',');
+      // Whatever follows a "_" (the way into the goal, in some files) is not read.
+      const auto g = split(L.texts[1].substr(0, L.texts[1].find('_')), ',');
       std::optional<Cell> gc = g.size() == 2 ? parseCellText(g[0], g[1]) : std::nullopt;
       if (!gc) bad("its goal \"" + L.texts[1] + "\" is not row,column");
       else L.goal = *gc;
@@ -183,13 +184,19 @@ std::vector<PathLevel> readPathLevels(const pugi::xml_document& doc, int boardRo
     }
     if (answers != 1) bad("it has " + std::to_string(answers) + " answer lists, not one");
     if (L.cells.empty()) bad("it has no blank path cell");
+    if (decoys && L.answer.size() > L.cells.size()) {
+      L.decoys.assign(L.answer.begin() + static_cast<std::ptrdiff_t>(L.cells.size()), L.answer.end());
+      L.answer.resize(L.cells.size());
+    }
     if (L.answer.size() != L.cells.size())
       bad("its answer has " + std::to_string(L.answer.size()) + " pieces for " + std::to_string(L.cells.size()) +
           " path cells");
-    if (static_cast<int>(L.answer.size()) > trayClips)
-      bad("its " + std::to_string(L.answer.size()) + " pieces do not fit the tray's " + std::to_string(trayClips));
-    for (const std::string& a : L.answer)
-      if (!parsePiece(a)) bad("\"" + a + "\" is no path piece");
+    const size_t trayed = L.answer.size() + L.decoys.size();
+    if (static_cast<int>(trayed) > trayClips)
+      bad("its " + std::to_string(trayed) + " pieces do not fit the tray's " + std::to_string(trayClips));
+    for (const auto* list : {&L.answer, &L.decoys})
+      for (const std::string& a : *list)
+        if (!parsePiece(a)) bad("\"" + a + "\" is no path piece");
     if (L.valid) {
       L.set = parsePiece(L.answer.front())->set;
       std::vector<Cell> seen{L.start, L.goal};
@@ -255,10 +262,10 @@ std::string PathBoard::place(int pos, const std::string& trayLabel, int trayClip
   return shown;
 }
 
-std::string PathBoard::move(int from, int to) {
+std::string PathBoard::move(int from, int to, bool reverse) {
   Placed p = *m_slots.at(from);
   m_slots[from].reset();
-  p.label = shownLabel(p.label, m_level->answer.at(to), m_level->set);
+  if (reverse) p.label = shownLabel(p.label, m_level->answer.at(to), m_level->set);
   m_slots.at(to) = p;
   return p.label;
 }
@@ -377,9 +384,7 @@ std::vector<Outcome> simulate(StraightRun& run, int limit) {
   return out;
 }
 
-std::vector<std::string> levelProblems(const PathLevel& L, RunRules rules, int minPieces, int maxPieces) {
-  std::vector<std::string> out;
-  if (!L.valid) return {L.problem};
+Dir pathProblems(const PathLevel& L, int minPieces, int maxPieces, std::vector<std::string>& out) {
   const int n = static_cast<int>(L.cells.size());
   if (n < minPieces || n > maxPieces)
     out.push_back(std::to_string(n) + " pieces, not " + std::to_string(minPieces) + " to " + std::to_string(maxPieces));
@@ -398,6 +403,15 @@ std::vector<std::string> levelProblems(const PathLevel& L, RunRules rules, int m
     at = L.cells[k];
     in = p.exit;
   }
+  return in;
+}
+
+std::vector<std::string> levelProblems(const PathLevel& L, RunRules rules, int minPieces, int maxPieces) {
+  std::vector<std::string> out;
+  if (!L.valid) return {L.problem};
+  const int n = static_cast<int>(L.cells.size());
+  const Dir in = pathProblems(L, minPieces, maxPieces, out);
+  const Cell at = n > 0 ? L.cells.back() : L.start;
   if (n > 0 && L.goal != at.step(in)) out.push_back("the last piece does not point at the goal");
   PathBoard board(L);
   for (int k = 0; k < n; ++k) board.place(k, L.answer[k], k + 1);

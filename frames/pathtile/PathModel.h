@@ -54,6 +54,7 @@ struct PathLevel {
   Cell goal;
   std::vector<Cell> cells;           // the blank path cells, in file order
   std::vector<std::string> answer;   // the piece expected in each of them
+  std::vector<std::string> decoys;   // listed after the answer, belonging to no cell (read when allowed)
   std::string set;                   // the piece set, from the first answer piece
   bool valid = true;
   std::string problem;
@@ -65,9 +66,11 @@ struct PathLevel {
 // A level whose data cannot be played (a cell off the board or unreadable,
 // no answer or not one piece per blank cell, an unknown piece or facing,
 // more pieces than `trayClips`) keeps its place with `valid` false and its
-// problem logged, so the others keep their numbers.
+// problem logged, so the others keep their numbers. With `decoys` the
+// answer list may name more pieces than cells: the extra ones are decoys.
 [[nodiscard]] std::vector<PathLevel> readPathLevels(const pugi::xml_document& doc, int boardRows, int boardCols,
-                                                    int trayClips, const std::string& fileName = "level file");
+                                                    int trayClips, const std::string& fileName = "level file",
+                                                    bool decoys = false);
 
 // The tray rule: the point (1..n) that tray clip number i (1..n) takes.
 [[nodiscard]] int trayPoint(int clip, int n);
@@ -112,8 +115,9 @@ class PathBoard {
 
   // Lays a tray clip's piece at `pos`; returns the label it shows.
   std::string place(int pos, const std::string& trayLabel, int trayClip);
-  // Moves a placed piece to the blank `to`; returns the label it shows there.
-  std::string move(int from, int to);
+  // Moves a placed piece to the blank `to`; returns the label it shows
+  // there (with `reverse`, the reverse rule applies as to a dropped piece).
+  std::string move(int from, int to, bool reverse = true);
   void beginRemoval(int pos) { m_removing.at(pos) = true; }
   // Empties the cell; returns the tray clip to show again (0 when none).
   int finishRemoval(int pos);
@@ -168,7 +172,7 @@ class StraightRun {
   [[nodiscard]] bool exists(Cell c) const;
   // The cell ahead when it holds a piece; else the cell the goal test
   // records (the cell ahead, or the character's own at the edge).
-  [[nodiscard]] std::optional<Cell> goalTest(Dir d) const;
+  [[nodiscard]] virtual std::optional<Cell> goalTest(Dir d) const;
   [[nodiscard]] Outcome scan(Dir d);
   // Whether `c` lies within a scan in `d`: on the board, legs right up to
   // column `col` - 1 and legs down up to row `row` - 2.
@@ -192,5 +196,10 @@ class StraightRun {
 // reached from the side the last piece points to.
 [[nodiscard]] std::vector<std::string> levelProblems(const PathLevel& level, RunRules rules, int minPieces,
                                                      int maxPieces);
+// The part of those that every path-tile level shares: the piece count, the
+// path cells following each other from the start, each piece of the
+// level's set entered the way the path runs, and no piece straight beyond
+// a corner. Gives the direction the last piece leaves in.
+Dir pathProblems(const PathLevel& level, int minPieces, int maxPieces, std::vector<std::string>& out);
 
 }  // namespace frames::pathtile

@@ -20,7 +20,7 @@ PathTileGame::~PathTileGame() {
 
 void PathTileGame::processedXML(const pugi::xml_document& doc) {
   lvl_arr = readPathLevels(doc, m_tile.rules.boardRows, m_tile.rules.boardCols, m_tile.trayClips,
-                           m_values.levelFile.path);
+                           m_values.levelFile.path, m_tile.decoys);
 }
 
 bool PathTileGame::playable(int index) const {
@@ -43,7 +43,7 @@ rt::MovieClip* PathTileGame::marker() const {
 }
 
 rt::MovieClip* PathTileGame::trayClip(int number) const {
-  auto* tray = _mc ? dynamic_cast<rt::MovieClip*>(_mc->getChildByName("dirHolder")) : nullptr;
+  auto* tray = _mc ? dynamic_cast<rt::MovieClip*>(_mc->getChildByName(trayName())) : nullptr;
   return tray ? dynamic_cast<rt::MovieClip*>(tray->getChildByName("t" + std::to_string(number))) : nullptr;
 }
 
@@ -96,8 +96,9 @@ void PathTileGame::buildLevel() {
     return;
   }
   // The board above the tray, a little smaller and higher on a notched screen.
-  scalingheight(grid, iphoneX ? 0.64 : 0.66);
-  grid->setPos(W / 2, (iphoneX ? 0.39 : 0.40) * H);
+  const PathTileValues::Layout& lay = iphoneX ? m_tile.notchedLayout : m_tile.layout;
+  scalingheight(grid, lay.board);
+  grid->setPos(W / 2, lay.boardY * H);
 
   auto* ch = character();
   if (ch) {
@@ -132,7 +133,7 @@ void PathTileGame::buildLevel() {
   }
 
   // The tray: the level's pieces shuffled, t1 onwards on n evenly spaced points.
-  auto* tray = dynamic_cast<rt::MovieClip*>(_mc->getChildByName("dirHolder"));
+  auto* tray = dynamic_cast<rt::MovieClip*>(_mc->getChildByName(trayName()));
   if (tray) {
     for (const auto& child : tray->children()) {
       if (auto* c = dynamic_cast<rt::MovieClip*>(child.get())) {
@@ -140,22 +141,31 @@ void PathTileGame::buildLevel() {
         c->setVisible(false);
       }
     }
-    scalingheight(tray, iphoneX ? 0.12 : 0.13);
-    tray->setPos(W / 2, (iphoneX ? 0.85 : 0.87) * H);
+    scalingheight(tray, lay.tray);
+    tray->setPos(W / 2, lay.trayY * H);
   }
   ansArr2 = L.answer;
+  ansArr2.insert(ansArr2.end(), L.decoys.begin(), L.decoys.end());
   rt::Random& rnd = rt::Runtime::get().random();
   shuffleInPlace(ansArr2, [&rnd] { return rnd.next(); });
   const int n = static_cast<int>(ansArr2.size());
+  const std::optional<double> step = trayStep(n);
+  const double unit = step && trayClip(1) ? trayClip(1)->width() * *step : 0;
   for (int i = 1; i <= n; ++i) {
     auto* t = trayClip(i);
     if (!t || !tray) {
       rt::log("the tray has no t" + std::to_string(i));
       continue;
     }
-    const double sx = trayPoint(i, n) * W / (n + 1);
-    const rt::Point local = tray->globalToLocal(_mc->localToGlobal({sx, tray->y()}));
-    t->setX(local.x);
+    if (step) {
+      // Outwards from the centre, alternating sides.
+      const int k = n % 2 == 1 ? (i == 1 ? 0 : (i % 2 == 0 ? -(i / 2) : (i - 1) / 2)) : (i % 2 == 1 ? i : -(i - 1));
+      t->setX(k * unit);
+    } else {
+      const double sx = trayPoint(i, n) * W / (n + 1);
+      const rt::Point local = tray->globalToLocal(_mc->localToGlobal({sx, tray->y()}));
+      t->setX(local.x);
+    }
     t->gotoAndStop(ansArr2[i - 1]);
     t->setVisible(true);
   }

@@ -63,6 +63,18 @@ class PathTileGame : public plain::PlainGame {
   virtual void animateLeg(const Outcome& leg, bool first);
   // The run failed on this outcome, just before the frame's failure sequence.
   virtual void onRunFailed(const Outcome&) {}
+  // The step between tray pieces in widths of `t1`, for a game that spaces
+  // them out from the tray's centre (t1 at 0, then -f, +f, -2f.. for an odd
+  // count; +f, -f, +3f, -3f.. for an even one); nothing for the frame's
+  // even spread across the screen.
+  [[nodiscard]] virtual std::optional<double> trayStep(int pieces) const {
+    (void)pieces;
+    return std::nullopt;
+  }
+  // The art's tray of the level (its pieces t1, t2, ..).
+  [[nodiscard]] virtual const char* trayName() const { return "dirHolder"; }
+  // A wrong piece has flown back to the tray and its cell is blank again.
+  virtual void onPieceBack() {}
 
   // ---- Placement.
   void onDown(int clip);
@@ -84,7 +96,9 @@ class PathTileGame : public plain::PlainGame {
   void pathCompleted();
   void gameCompleted();
   void gameOver();
-  void GameOverBtn();
+  // The failure's sequence: the character fades, the wrong pieces fly back
+  // and the board is reset 1000 ms later; a game with its own overrides it.
+  virtual void GameOverBtn();
   void tweenFunc(int pos);
   void resetFunc();
 

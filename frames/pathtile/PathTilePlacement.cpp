@@ -135,7 +135,7 @@ void PathTileGame::onStageUP() {
     if (auto* m = markAt(target)) m->setVisible(false);
     playSound(kDropSound);
     auto* targetCell = cellAt(target);
-    const std::string shown = m_board->move(from, to);
+    const std::string shown = m_board->move(from, to, m_tile.reverseOnMove);
     if (targetCell) {
       targetCell->gotoAndStop(2);
       if (auto* del = dynamic_cast<rt::MovieClip*>(targetCell->getChildByName("deleteEffect"))) {

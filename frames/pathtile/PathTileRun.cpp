@@ -100,7 +100,7 @@ void PathTileGame::gameCompleted() {
   m_phase = Phase::Victory;
   if (backBtn) backBtn->setVisible(false);
   auto* va = mcPart("victoryAnimation");
-  playSound(kFinishSound);
+  playSound(m_tile.victorySound);
   auto finish = [this] {
     isPathComplete = false;
     if (auto* v = mcPart("victoryAnimation")) {
@@ -142,7 +142,7 @@ void PathTileGame::GameOverBtn() {
     tweenFunc(pos);
   }
   rt::Runtime::get().loop().delay(1000, [this] { resetFunc(); }, levelToken());
-  playSound(kWrongSound);
+  if (!m_tile.failSound.empty()) playSound(m_tile.failSound);
 }
 
 void PathTileGame::tweenFunc(int pos) {
@@ -169,6 +169,7 @@ void PathTileGame::tweenFunc(int pos) {
     rt::Runtime::get().loop().post([this, c, clip] {
       if (auto* cl = cellAt(c)) cl->gotoAndStop(1);
       if (auto* tc = trayClip(clip)) tc->setVisible(true);
+      onPieceBack();
     }, levelToken());
   };
   rt::tweenTo(inner, 800, {{"x", target.x}, {"y", target.y}, {"scaleX", scale}, {"scaleY", scale}}, opt);

@@ -10,12 +10,19 @@
 
 namespace frames::pathtile {
 
+inline constexpr const char* kDropSound = "CommonSounds/rightleftbutton_v2.mp3";
+inline constexpr const char* kRemoveSound = "CommonSounds/removingbutton.mp3";
+inline constexpr const char* kFinishSound = "CommonSounds/finish.mp3";
+inline constexpr const char* kWrongSound = "CommonSounds/7_WrongAnswerSound.mp3";
+inline constexpr const char* kChimeSound = "CommonSounds/star chime sound edited.mp3";
+
 // What a path-tile game sets: its plain values, its board, the run's
 // timing and sounds, and the character's size.
 struct PathTileValues {
   plain::PlainValues plain;
   RunRules rules;                 // the board's cells and the scan's bounds `row`, `col`
   int trayClips = 8;              // t1..t8 in the tray
+  bool decoys = false;            // answer lists may name decoy pieces after the cells' own
   double timr = 1.0;              // seconds per cell of a leg
   rt::Ease legEase = rt::Ease::QuadOut;
   std::string walkSound;          // "CommonSounds/..."
@@ -34,12 +41,20 @@ struct PathTileValues {
   bool winStopsGoalSound = false;
   // Set for a one-cell-step game: the run moves one cell per piece.
   std::optional<OneStepRules> oneStep;
+  // The board's and the tray's height (of the screen height) and the
+  // centre's y (of the screen height), on other and on notched screens.
+  struct Layout {
+    double board = 0.66, boardY = 0.40, tray = 0.13, trayY = 0.87;
+  };
+  Layout layout{};
+  Layout notchedLayout{0.64, 0.39, 0.12, 0.85};
+  // The failure's sound (none when empty) and the victory's.
+  std::string failSound = kWrongSound;
+  std::string victorySound = kFinishSound;
+  // A placed piece moved to another cell shows as that cell's piece when it
+  // is its reverse (set "T"), as a dropped one does; else it keeps its face.
+  bool reverseOnMove = true;
 };
 
-inline constexpr const char* kDropSound = "CommonSounds/rightleftbutton_v2.mp3";
-inline constexpr const char* kRemoveSound = "CommonSounds/removingbutton.mp3";
-inline constexpr const char* kFinishSound = "CommonSounds/finish.mp3";
-inline constexpr const char* kWrongSound = "CommonSounds/7_WrongAnswerSound.mp3";
-inline constexpr const char* kChimeSound = "CommonSounds/star chime sound edited.mp3";
 
 }  // namespace frames::pathtile

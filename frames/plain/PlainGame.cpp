@@ -153,7 +153,10 @@ void PlainGame::unlockAfterWin() {
 
 void PlainGame::btnNext() {
   m_progress->writeCurrentLevel(lvl_number);
-  if (lvl_number >= 15 || !playable(lvl_number)) {
+  const bool back = m_values.afterWin == PlainValues::AfterWin::BackFromSixteenth ? lvl_number >= 15
+                    : m_values.afterWin == PlainValues::AfterWin::BackAtSixteenth  ? lvl_number == 15
+                                                                                   : false;
+  if (back || !playable(lvl_number)) {
     leaveLevel(false);
     return;
   }

@@ -41,6 +41,10 @@ struct PlainValues {
   // A pressed level button shrinks with a click and Back clicks; some arrow
   // games have neither.
   bool clickSounds = true;
+  // After a win the next level opens, except after the fifteenth and every
+  // later one (the selection screen returns), only after the fifteenth, or never.
+  enum class AfterWin { BackFromSixteenth, BackAtSixteenth, NextAlways };
+  AfterWin afterWin = AfterWin::BackFromSixteenth;
 };
 
 // The common frame of the plain games: the game contract (construction with

@@ -31,6 +31,11 @@ frames::pathtile::PathTileValues DidoviDozo::frogValues() {
   v.goalPlays = false;
   v.winStopsGoalSound = true;
   v.oneStep = frames::pathtile::OneStepRules{true, frames::pathtile::OneStepRules::Mirror::Cue};
+  // The board at 0.7 of the height (0.68 on a notched screen), above the frame's tray.
+  v.layout.board = 0.7;
+  v.layout.boardY = 0.43;
+  v.notchedLayout.board = 0.68;
+  v.notchedLayout.boardY = 0.41;
   return v;
 }
 

@@ -28,6 +28,11 @@ frames::pathtile::PathTileValues ZedeZorero::slimeValues() {
   v.goalPlays = true;
   v.winStopsGoalSound = true;
   v.oneStep = frames::pathtile::OneStepRules{false, frames::pathtile::OneStepRules::Mirror::ByMove};
+  // The board at 0.7 of the height (0.68 on a notched screen), above the frame's tray.
+  v.layout.board = 0.7;
+  v.layout.boardY = 0.43;
+  v.notchedLayout.board = 0.68;
+  v.notchedLayout.boardY = 0.41;
   return v;
 }
 

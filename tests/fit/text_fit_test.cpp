@@ -414,7 +414,10 @@ void walkPathTileGame(Walk& w, const char* tile) {
 
 const char* const kPathTileGames[] = {"RuvodIvuVozir_BASIC", "StoneAgeMan_BASIC", "AmbulanceRide_BASIC",
                                       "RabbitRun_BASIC",     "DidoviDozo_BASIC",  "ZozavAzivad_BASIC",
-                                      "ZedeZorero_BASIC"};
+                                      "ZedeZorero_BASIC",
+                                      "RariDorari_BASIC",
+                                      "RuvedUvadizeVevedi_SIMPLE",
+                                      "RirezavozOviZare_BASIC"};
 
 // ---- An arrow game: level selection, its locked-level dialog, the first
 // level's tutorial cards and its board.

@@ -235,9 +235,13 @@ def selection_frame(w, screens=1):
     w('    <clip name="resetPopup" class="SeqResetPopup" x="640" y="360" visible="false" frames="1"/>')
 
 
-def write_game(name, ground, tile, tile_edge, background, draw_goal, draw_char, goal_frames, char_classes, screens=1):
+def write_game(name, ground, tile, tile_edge, background, draw_goal, draw_char, goal_frames, char_classes, screens=1,
+               rows=5, cols=5, goals=None, tray="PtTray", level_parts=None):
     """A game's package. `draw_goal(w)` and `draw_char(w)` write the game's own
-    classes: `<name>Goal` (the goal cell's `victory`) and `<name>Char`."""
+    classes: `<name>Goal` (the goal cell's `victory`) and `<name>Char`.
+    `goals` puts other `victory` classes on the goal frames: [(class, frames)];
+    `tray` is the class of `dirHolder`; `level_parts(w)` adds children to the
+    level's frame 2; `rows` x `cols` is the board."""
     w = Out()
     w('<?xml version="1.0" encoding="utf-8"?>')
     w(f"<!-- Made by tools/pathtile/make_{name.lower()}_art.py; change the script, not this file. -->")
@@ -253,18 +257,20 @@ def write_game(name, ground, tile, tile_edge, background, draw_goal, draw_char, 
     w('    <clip name="deleteEffect" class="PtDeleteEffect" visible="false" frames="2"/>')
     w('    <ellipse name="hole" px="-36" py="-26" w="72" h="52" fill="#3E2723" frames="3"/>')
     w('    <ellipse name="mud" px="-40" py="-28" w="80" h="56" fill="#795548" frames="4"/>')
-    w(f'    <clip name="victory" class="{name}Goal" frames="{goal_frames}"/>')
+    for goal_class, frames in goals or [(f"{name}Goal", goal_frames)]:
+        w(f'    <clip name="victory" class="{goal_class}" frames="{frames}"/>')
     w('    <polygon name="reached" points="0,-46 11,-16 44,-16 17,4 27,36 0,16 -27,36 -17,4 -44,-16 -11,-16" fill="#FFD23F" stroke="#FFFFFF" strokeWidth="3" scale="0.45" x="30" y="-30" frames="6"/>')
     end(w)
     cls(w, f"{name}Grid", frames=1)
-    w(f'    <roundrect name="ground" px="-268" py="-268" w="536" h="536" radius="30" fill="{ground}" stroke="#FFFFFF" strokeWidth="8"/>')
-    for r in range(5):
-        for c in range(5):
+    x0, y0 = -50 * (cols - 1), -50 * (rows - 1)
+    w(f'    <roundrect name="ground" px="{x0 - 68}" py="{y0 - 68}" w="{100 * cols + 36}" h="{100 * rows + 36}" radius="30" fill="{ground}" stroke="#FFFFFF" strokeWidth="8"/>')
+    for r in range(rows):
+        for c in range(cols):
             if (r + c) % 2 == 0:
-                w(f'    <roundrect name="patch{r}{c}" px="{-250 + 100 * c}" py="{-250 + 100 * r}" w="100" h="100" radius="10" fill="#FFFFFF" fillAlpha="0.10"/>')
-    w(f'    <repeat name="grid{{row}}{{col}}" rows="5" cols="5" x="-200" y="-200" dx="100" dy="100"><clip class="{name}Cell"/></repeat>')
-    w('    <repeat name="gcopy{row}{col}" rows="5" cols="5" x="-200" y="-200" dx="100" dy="100"><clip class="PtMark"/></repeat>')
-    w('    <clip name="blink" class="PtBlink" x="-200" y="-200"/>')
+                w(f'    <roundrect name="patch{r}{c}" px="{x0 - 50 + 100 * c}" py="{y0 - 50 + 100 * r}" w="100" h="100" radius="10" fill="#FFFFFF" fillAlpha="0.10"/>')
+    w(f'    <repeat name="grid{{row}}{{col}}" rows="{rows}" cols="{cols}" x="{x0}" y="{y0}" dx="100" dy="100"><clip class="{name}Cell"/></repeat>')
+    w(f'    <repeat name="gcopy{{row}}{{col}}" rows="{rows}" cols="{cols}" x="{x0}" y="{y0}" dx="100" dy="100"><clip class="PtMark"/></repeat>')
+    w(f'    <clip name="blink" class="PtBlink" x="{x0}" y="{y0}"/>')
     end(w)
     cls(w, f"{name}Backdrop", frames=1)
     background(w)
@@ -280,7 +286,9 @@ def write_game(name, ground, tile, tile_edge, background, draw_goal, draw_char, 
     w(f'    <clip name="bg" class="{name}Backdrop" x="640" y="360" frames="2"/>')
     w('    <clip name="xpatti" class="PtStrip" x="640" y="650" frames="2"/>')
     w(f'    <clip name="grid" class="{name}Grid" x="640" y="310" frames="2"/>')
-    w('    <clip name="dirHolder" class="PtTray" x="640" y="612" frames="2"/>')
+    w(f'    <clip name="dirHolder" class="{tray}" x="640" y="612" frames="2"/>')
+    if level_parts:
+        level_parts(w)
     w(f'    <clip name="char" class="{name}Char" x="0" y="0" frames="2"/>')
     w('    <clip name="victoryAnimation" class="SeqVictory" x="-2000" y="360" mouseEnabled="false" frames="2"/>')
     end(w)

@@ -9,22 +9,29 @@
 // (the goal is found from the cell before it) it plays the one-cell-step
 // movement instead: one cell per piece, and no other tray piece may win in
 // a cell that is not its own.
+// With --ride it plays the ride into the goal (the boat and the train):
+// decoys may follow the answer and, with --unique, no other filling of the
+// blank cells from the tray may win. With --fire it plays the fire truck's drive: the
+// fire directly right of the last blank cell.
 // Exit status 1 when any level has a problem, 2 on a bad command line.
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
 
 #include "frames/pathtile/OneStepRun.h"
 #include "frames/pathtile/PathModel.h"
+#include "frames/pathtile/RideRun.h"
 
 namespace {
 
 const char* kUsage =
     "usage: pathtile-solver [--row R] [--col C] [--rows R] [--cols C] [--min N] [--max N] [--levels N] [--sets]\n"
-    "                       [--onestep hop|ahead] FILE\n"
+    "                       [--onestep hop|ahead | --ride [--unique] | --fire] FILE\n"
     "  --row/--col: the game's scan bounds (6 and 6 unless told); --rows/--cols: the board (5 x 5 unless told)\n"
     "  --onestep: the one-cell-step movement, landing on the goal (hop) or finding it ahead (ahead)\n"
+    "  --ride: the ride into the goal, with decoys (--unique: no other filling from the tray wins); --fire: the fire truck's drive to the fire on its right\n"
     "  --min/--max: pieces a level may have (2 to 8); --levels: how many levels the file must hold\n";
 
 }  // namespace
@@ -33,7 +40,7 @@ int main(int argc, char** argv) {
   using namespace frames::pathtile;
   RunRules rules;
   int minPieces = 2, maxPieces = 8, wantLevels = -1;
-  bool sets = false;
+  bool sets = false, ride = false, fire = false, unique = false;
   std::optional<OneStepRules> oneStep;
   std::string file;
   try {
@@ -51,6 +58,9 @@ int main(int argc, char** argv) {
       else if (a == "--rows") rules.boardRows = value();
       else if (a == "--cols") rules.boardCols = value();
       else if (a == "--sets") sets = true;
+      else if (a == "--ride") ride = true;
+      else if (a == "--fire") fire = true;
+      else if (a == "--unique") unique = true;
       else if (a == "--onestep") {
         if (i + 1 >= argc) throw std::invalid_argument(a);
         const std::string mode = argv[++i];
@@ -76,7 +86,7 @@ int main(int argc, char** argv) {
     std::cerr << file << ": cannot be read as XML\n";
     return 1;
   }
-  const auto levels = readPathLevels(doc, rules.boardRows, rules.boardCols, maxPieces, file);
+  const auto levels = readPathLevels(doc, rules.boardRows, rules.boardCols, maxPieces + (ride ? 1 : 0), file, ride);
   bool bad = false;
   if (wantLevels >= 0 && static_cast<int>(levels.size()) != wantLevels) {
     std::cout << file << ": " << levels.size() << " levels, not " << wantLevels << "\n";
@@ -85,6 +95,8 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < levels.size(); ++i) {
     const PathLevel& L = levels[i];
     auto problems = oneStep ? oneStepProblems(L, rules, *oneStep, minPieces, maxPieces)
+                    : ride  ? rideProblems(L, rules, minPieces, maxPieces, unique)
+                    : fire  ? fireProblems(L, rules, minPieces, maxPieces)
                             : levelProblems(L, rules, minPieces, maxPieces);
     if (sets && L.valid && L.set != ((i % 2 == 0) ? "T" : "A"))
       problems.push_back("set " + L.set + " where level " + std::to_string(i + 1) + " wants " + (i % 2 == 0 ? "T" : "A"));
@@ -106,7 +118,11 @@ int main(int argc, char** argv) {
       std::cout << ", then the goal " << (oneStep->landsOnGoal ? "landed on" : "ahead") << "\n";
       continue;
     }
-    StraightRun run(board, rules);
+    std::unique_ptr<StraightRun> played;
+    if (ride) played = std::make_unique<RideRun>(board, rules);
+    else if (fire) played = std::make_unique<FireRun>(board, rules);
+    else played = std::make_unique<StraightRun>(board, rules);
+    StraightRun& run = *played;
     std::cout << "ok, legs";
     int cells = 0;
     for (const Outcome& o : simulate(run))
@@ -114,7 +130,8 @@ int main(int argc, char** argv) {
         std::cout << " " << wordOf(o.dir) << ":" << o.cells;
         cells += o.cells;
       }
-    std::cout << ", " << cells << " cells, then the goal ahead moving " << wordOf(run.movement()) << "\n";
+    std::cout << ", " << cells << " cells, then "
+              << (ride ? "on the goal" : fire ? "the fire on the right" : "the goal ahead moving ") << (ride || fire ? "" : wordOf(run.movement())) << "\n";
   }
   return bad ? 1 : 0;
 }
