@@ -3,6 +3,7 @@
 #include "platform/Art.h"
 #include "platform/Log.h"
 #include "screens/FeedbackPage.h"
+#include "screens/OnBoarding.h"
 #include "screens/ParentalGate.h"
 #include "screens/RateDialog.h"
 #include "screens/SettingsPage.h"
@@ -55,6 +56,7 @@ void SideScreens::withArt(std::function<void()> then, std::function<void()> fail
 
 void install() {
   shell::SideScreens& hooks = shell::sideScreens();
+  hooks.makeOnBoarding = [](rt::Stage& stage) { return std::make_shared<onBoarding>(stage); };
   hooks.setParentalLock = [] {
     if (auto* doc = shell::DoccumentClass::instance) SideScreens::of(*doc).gate().setParentalLock();
   };

@@ -27,6 +27,8 @@
 #include "platform/Records.h"
 #include "platform/Renderer.h"
 #include "platform/TextField.h"
+#include "screens/OnBoarding.h"
+#include "screens/video.h"
 #include "shell/CategoryScreen.h"
 #include "shell/DoccumentClass.h"
 #include "shell/GameLauncher.h"
@@ -527,6 +529,49 @@ void walkSideScreens(Walk& w) {
   w.check("survey after finishing");
 }
 
+// ---- The first-run questionnaire page by page and the tutorial videos at
+// each caption. (The music loop toy shows no text at all.)
+
+void walkOnBoarding(Walk& w) {
+  ASSERT_TRUE(w.waitFor([&] { return w.find("//pages") != nullptr; }, 30000)) << "no questionnaire";
+  w.wait(300);
+  auto* pages = dynamic_cast<rt::MovieClip*>(w.find("//pages"));
+  for (int page = 1; page <= 11; ++page) {
+    ASSERT_EQ(pages->currentFrame(), page);
+    // The shell's home screen waits under the pages.
+    w.check("questionnaire page " + std::to_string(page), w.find("//onBoardingArt"));
+    const std::string label = pages->currentLabel();
+    if (label == "likes") w.tap(w.find("//pages/gamebtn1"));
+    if (label == "chkbox") w.tap(w.find("//pages/chkBox1"));
+    if (label.rfind("que", 0) == 0) w.tap(w.find("//pages/btnYes"));
+    else if (label.rfind("Analyzing", 0) == 0) w.wait(label == "Analyzing1" ? 2000 : 5000);
+    else if (page < 11) w.tap(w.find("//pages/btn"));
+    w.wait(300);
+  }
+}
+
+void walkTutorialVideos(Walk& w) {
+  w.toTitle();
+  w.toCategories();
+  for (const char* category : {"LOOP", "FNC", "DEB"}) {
+    w.doc().callIconScreen(std::string("cat_") + category);
+    w.wait(1000);
+    w.doc().loadGame("video_TUT");
+    rt::MovieClip* anim = nullptr;
+    ASSERT_TRUE(w.waitFor([&] {
+      auto player = std::dynamic_pointer_cast<screens::video>(w.doc().launcher().gameInstance);
+      return (anim = player ? player->animation() : nullptr) != nullptr;
+    })) << category;
+    for (const auto& c : screens::video::captions()) {
+      if (c.category != std::string(category)) continue;
+      ASSERT_TRUE(w.waitFor([&] { return anim->currentFrame() >= c.frame; }, 60000));
+      w.check(std::string(category) + " video at frame " + std::to_string(c.frame));
+    }
+    w.doc().goHome();
+    w.wait(1000);
+  }
+}
+
 // ---- The desktop stand-ins of the phone services: consent form and advert.
 
 void walkServices(Walk& w) {
@@ -568,6 +613,8 @@ std::vector<Route> routes() {
       {"ServiceStandIns", walkServices, {R"(remoteConfig.values={"show_ads":"true"})"}},
       {"RateDialog", walkRateDialog, {}},
       {"SideScreens", walkSideScreens, {}},
+      {"OnBoarding", walkOnBoarding, {}},
+      {"TutorialVideos", walkTutorialVideos, {}},
   };
   for (const SequenceGameWalk& g : kSequenceGames) {
     std::string name = g.tile;

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/Records.h"
+
 namespace cgtest {
 
 // What one run of the app binary gave.
@@ -34,8 +36,20 @@ inline AppRun runCommand(const std::string& command, const std::filesystem::path
 }
 
 // Runs the built app headless with `script` for its driver, its storage in
-// `dir`/storage.
+// `dir`/storage, as a start after the first: the first-run questionnaire is
+// marked done, so start-up goes on to the title screen (runFirstStart keeps
+// the storage folder as it is).
+inline AppRun runFirstStart(const std::string& script, const std::string& extraArgs, const std::filesystem::path& dir);
 inline AppRun runApp(const std::string& script, const std::string& extraArgs, const std::filesystem::path& dir) {
+  {
+    std::filesystem::create_directories(dir / "storage");
+    rt::RecordStore store((dir / "storage" / "records.db").string());
+    store.record("onBoarding").set("FirstTime", true);
+    store.flushAll();
+  }
+  return runFirstStart(script, extraArgs, dir);
+}
+inline AppRun runFirstStart(const std::string& script, const std::string& extraArgs, const std::filesystem::path& dir) {
   namespace fs = std::filesystem;
   fs::create_directories(dir);
   const fs::path scriptFile = dir / "script.txt";
