@@ -82,6 +82,10 @@ void DeredorirEvedi::setUpBoard() {
 }
 
 void DeredorirEvedi::onLevelSetUp() {
+  // The reset button stands one of its heights above the strip panel's
+  // centre, level with it on a notched screen.
+  if (rt::MovieClip* reset = playPart("btnReset"))
+    if (rt::MovieClip* slate = playPart("slate")) reset->setY(slate->y() - (notched() ? 0 : reset->height()));
   rt::MovieClip* target = boardPart("grid1");
   rt::MovieClip* play = boardPart("grid");
   rt::MovieClip* intro = boardPart("introAnim");

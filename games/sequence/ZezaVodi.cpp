@@ -92,6 +92,7 @@ void ZezaVodi::setUpBoard() {
 }
 
 void ZezaVodi::onLevelSetUp() {
+  if (rt::MovieClip* hint = playPart("hint")) hint->setX(0.9 * layoutWidth());
   // The rate request, the first time level 6 is set up; the record is
   // written when the store next saves it.
   if (level() != 5) return;
