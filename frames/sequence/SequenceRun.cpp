@@ -470,6 +470,76 @@ void SequenceGame::showVictory() {
 void SequenceGame::playVictory() {
   if (m_state != LevelState::Victory || m_leaving) return;
   if (m_values.reportWithVictory) report(m_values.completedReport);
+  auto* v = playPart("victoryAnimation");
+  if (m_values.sounds.overWhatPlays) tutSndChannel.playOver(m_values.sounds.finish, levelToken());
+  else tutSndChannel.play(m_values.sounds.finish, levelToken());
+  if (!v) return showWinDialog();
+  v->gotoAndStop(1);
+  scalingheight(v, m_values.layout.victoryHeight);
+  v->setPos(_width / 2, m_values.layout.victoryY * _height);
+  const int last = v->totalFrames();
+  v->setFrameScript(last, [this, v, last] {
+    v->setFrameScript(last, nullptr);
+    v->gotoAndStop(1);
+    v->setX(-2 * v->width());
+    showWinDialog();
+  }, levelToken());
+  v->play();
+}
+
+void SequenceGame::showWinDialog() {
+  m_wonLevel = lvl;
+  if (m_values.rearmAfterVerdict) {
+    // Re-armed at the judgement; the dialog takes the input from here on.
+    disarmKeys();
+    removeListenr();
+  }
+  if (m_values.lastWinPlaysAgain && lvl + 1 >= numberOfLevels) {
+    // The final level: nothing to unlock; the same level again with the same
+    // program, under the stars of a win.
+    offerRetry();
+    showDialogWon(true);
+    return;
+  }
+  ++lvl;
+  openDialog(2, "Level Cleared");
+  // The unlock, on the page of the level won.
+  if (lvl < numberOfLevels) {
+    const int pages = m_pageCount > 0 ? m_pageCount : (numberOfLevels + kLevelsPerPage - 1) / kLevelsPerPage;
+    m_progress.unlock(lvl, numberOfLevels, pages);
+  } else {
+    lvl = m_wonLevel;
+  }
+  auto* dialog = playPart("godialog");
+  const rt::Token tok = m_dialogScope->token();
+  const bool nextDimmed = m_values.lastNextDimmed && m_wonLevel + 1 >= numberOfLevels;
+  if (auto* next = dialog ? part(dialog, "btnnxt") : nullptr) {
+    next->setAlpha(nextDimmed ? 0.5 : 1);
+    if (!nextDimmed)
+      next->addEventListener(rt::ev::CLICK, [this](rt::Event&) { resetAll(false); }, {"btnnxt", false, tok});
+  }
+  if (auto* replay = dialog ? part(dialog, "replaybtn") : nullptr)
+    replay->addEventListener(rt::ev::CLICK, [this](rt::Event&) { fn_replay(); }, {"replaybtn", false, tok});
+}
+
+void SequenceGame::offerRetry() {
+  openDialog(1, "Play Again");
+  auto* dialog = playPart("godialog");
+  if (auto* retry = dialog ? part(dialog, "btnnxt") : nullptr) retry->setAlpha(1);
+  if (auto* retry = dialog ? part(dialog, "btnnxt") : nullptr)
+    retry->addEventListener(rt::ev::CLICK, [this](rt::Event&) { resetAll(true); }, {"btnnxt", false, m_dialogScope->token()});
+}
+
+void SequenceGame::loss() {
+  if (m_values.hint) --hint_count;
+  showLoss();
+}
+
+void SequenceGame::showLoss() {
+  if (m_values.slateLeavesBeforeLossMs > 0) slateLeavesThenRetry();
+  else offerRetry();
+  const std::string sound = failureSound();
+  if (!sound.empty()) (m_values.sounds.failureOnEffects ? tutSndChannel : tryAgainSndChannel).play(sound, levelToken());
   report("Level Failed");
 }
 
