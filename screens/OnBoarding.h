@@ -39,7 +39,7 @@ class onBoarding : public shell::OnBoardingScreen {
   onBoarding& operator=(const onBoarding&) = delete;
 
   void setHome(const std::string& font, const std::string& fontClass, shell::loadFont* fonts,
-               const std::string& lang, bool allow = false, bool iphoneX = false) override;
+               const std::string& lang, bool allow, bool iphoneX) override;
 
   // On to the next page: its texts, voice, buttons and set-up.
   void nextPage();

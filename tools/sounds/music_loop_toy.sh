@@ -20,7 +20,7 @@ hit() {  # hit OUT SYNTH... -- EFFECTS...: one sound padded or cut to an eighth
   local out="$1"
   shift
   tone "$out.raw.wav" "$E" "$@"
-  sox "$out.raw.wav" "$out" trim 0 "$E"
+  sox "$out.raw.wav" "$out" pad 0 "$E" trim 0 "$E"
 }
 rest() { silence "$1" "$E"; }
 
@@ -33,12 +33,14 @@ pattern() {  # pattern OUT NAME...: the named eighths ($TMP/NAME.wav, "-" for a 
   sox "${parts[@]}" "$out"
 }
 
-finish() {  # finish WAV REL: exactly one step long, then encoded
-  sox "$1" "$TMP/out.wav" pad 0 1 trim 0 "$STEP" norm -3 fade q 0.002 "$STEP" 0.01
+finish() {  # finish WAV REL [PEAK_DB]: exactly one step long, peaking at PEAK_DB (-3), then encoded
+  sox "$1" "$TMP/tail.wav" "$TMP/long.wav"
+  sox "$TMP/long.wav" "$TMP/out.wav" trim 0 "$STEP" norm "${3:--3}" fade q 0.002 "$STEP" 0.01
   encode "$TMP/out.wav" "$2"
 }
 
 rest "$TMP/rest.wav"
+silence "$TMP/tail.wav" 1
 
 # ---- Drums: kick, snare and hi-hat.
 hit "$TMP/kick.wav" sine 160:45 -- fade q 0.002 0.22 0.18 vol 0.95
@@ -74,4 +76,4 @@ hit "$TMP/shake.wav" pinknoise -- highpass 4000 fade q 0.005 0.08 0.07 vol 0.25
 pattern "$TMP/shaker.wav" shake - shake - shake - shake - shake - shake - shake - shake -
 tone "$TMP/hum.wav" "$STEP" sine "${HZ[D3]}" sine "${HZ[A3]}" -- fade q 0.6 "$STEP" 0.8 vol 0.12
 sox -m "$TMP/shaker.wav" "$TMP/hum.wav" "$TMP/idle.wav"
-finish "$TMP/idle.wav" "DivuzUde/idle.mp3"
+finish "$TMP/idle.wav" "DivuzUde/idle.mp3" -14  # soft, under any instrument
