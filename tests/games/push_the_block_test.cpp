@@ -16,12 +16,6 @@ using games::PushTheBlock;
 using games::PushTheBlockModel;
 using State = frames::SequenceGame::LevelState;
 
-bool isPlaying(const std::string& path) {
-  for (const auto& ch : rt::SoundMixer::get().playing())
-    if (ch->path() == path) return true;
-  return false;
-}
-
 std::vector<frames::SequenceLevel> readLevels(const std::string& xml) {
   pugi::xml_document doc;
   EXPECT_TRUE(doc.load_string(xml.c_str()));

@@ -20,7 +20,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from levelfile import KINDS, LEVEL_ATTRS, Level, cell_text  # noqa: E402
-from seq_board import Board, first_fit  # noqa: E402
+from seq_board import Board, check_designed, first_fit  # noqa: E402
 from xmlwriter import element  # noqa: E402
 
 GAME = Board("GarbageTruck", 4, 7, ("up", "down", "left", "right", "w"), False)
@@ -142,19 +142,9 @@ def levels(solver, slots=10):
 
 
 def check(solver, designed, slots):
-    bad = 0
-    for n, (level, v) in enumerate(zip(designed, solver.run(designed, slots)), 1):
-        found = problems(level)
-        if not v.valid:
-            found.append(v.problem)
-        elif v.program is None:
-            found.append(f"no winning program within {slots} words")
-        for p in found:
-            print(f"GarbageTruck level {n}: {p}")
-        bad += bool(found)
+    def describe(level):
         extra = "".join(f" {k}={len(level.cells_of(k))}" for k in ("spikes", "walls", "floors", "stairs")
                         if level.cells_of(k))
-        print(f"{n:2d}: start {cell_text(level.start)} cans {len(level.stars)}{extra}"
-              f" shortest {' '.join(v.program or [])}")
-    if bad:
-        sys.exit(f"{bad} of {len(designed)} GarbageTruck levels do not pass")
+        return f"start {cell_text(level.start)} cans {len(level.stars)}{extra}"
+
+    check_designed("GarbageTruck", solver, designed, slots, problems, describe)
