@@ -23,22 +23,8 @@ TEST_F(TruckTest, EveryLevelIsWonThroughTheGameWithinTheStrip) {
   allowAdverts(false);
   openAllLevels();
   launch();
-  ASSERT_GE(game->levels().size(), 45u);
-  for (int n = 1; n <= 45; ++n) {
-    const auto& lv = game->levels()[n - 1];
-    ASSERT_TRUE(lv.valid) << n << ": " << lv.problem;
-    const auto program = frames::solveLevel(lv, game->model(), 10);
-    ASSERT_TRUE(program) << "level " << n;
-    openLevel(n);
-    ASSERT_EQ(game->state(), State::Editing) << n;
-    tapProgram(*program);
-    pressPlay();
-    ASSERT_TRUE(waitForDialog(60000)) << n;
-    EXPECT_EQ(dialog()->currentFrame(), 2) << "level " << n << " not won";
-    game->backBtnPress();
-    settle(100);
-    ASSERT_FALSE(game->inLevel()) << n;
-  }
+  winEveryLevel(45);
+  if (HasFatalFailure()) return;
   // The levels the game has always had, and the dump of level 4 in a comment.
   EXPECT_EQ(game->levels()[0].playerpos, (frames::Cell{1, 2}));
   EXPECT_EQ(game->levels()[0].stars, (std::vector<frames::Cell>{{1, 3}}));

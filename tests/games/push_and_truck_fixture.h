@@ -41,6 +41,26 @@ class NamedGameTest : public SequenceGameTest {
     pressPlay();
     return t0;
   }
+  // Wins levels 1 to `count` one after the other through the game, each
+  // with a shortest program of the game's model that fits the strip.
+  void winEveryLevel(int count, int slots = 10) {
+    ASSERT_GE(game->levels().size(), static_cast<size_t>(count));
+    for (int n = 1; n <= count; ++n) {
+      const auto& lv = game->levels()[n - 1];
+      ASSERT_TRUE(lv.valid) << n << ": " << lv.problem;
+      const auto program = frames::solveLevel(lv, game->model(), slots);
+      ASSERT_TRUE(program) << "level " << n;
+      openLevel(n);
+      ASSERT_EQ(game->state(), State::Editing) << n;
+      tapProgram(*program);
+      pressPlay();
+      ASSERT_TRUE(waitForDialog(60000, 5)) << n;
+      EXPECT_EQ(dialog()->currentFrame(), 2) << "level " << n << " not won";
+      game->backBtnPress();
+      settle(100);
+      ASSERT_FALSE(game->inLevel()) << n;
+    }
+  }
   static void allowAdverts(bool allowed) {
     rt::Record& r = rt::records(services::RemoteConfigFirebase::RECORD);
     r.set(services::RemoteConfigFirebase::KEY, allowed ? "true" : "false");

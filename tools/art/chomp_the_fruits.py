@@ -18,7 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from sequence_game import (  # noqa: E402
-    GARDEN_ICONS, Package, arc, begin, cells_and_player, finish, header, level_label, root, run, sky,
+    GARDEN_ICONS, Package, arc, begin, cells_and_player, drag_out_picture, finish, header, level_label, root, run, sky,
     strip_parts, tutorial_overlay, victory
 )
 
@@ -258,9 +258,7 @@ def chomp_the_fruits(data_dir):
     p.w(f'    <clip name="p3monster" class="{g}Player" x="-40" y="30" frames="3-5"/>')
     p.w('    <polygon name="p3arrow" points="-48,-20 -32,-20 -32,-44 -20,-44 -40,-66 -60,-44 -48,-44" fill="#FF9F1C" frames="3-5"/>')
     fruit(p, "    ", 1.0, 60, -40, name="p3fruit", frames="3-5")
-    p.w('    <roundrect name="p6trough" px="-175" py="-75" w="200" h="90" radius="26" fill="#E9ECEF" stroke="#ADB5BD" strokeWidth="4" frames="6"/>')
-    p.w(f'    <clip name="p6slot" class="{g}Slot" x="-125" y="-30" scale="0.8" frames="6"/>')
-    p.w('    <polygon name="p6arrow" points="-60,0 60,50 56,30 80,40 70,70 50,56 -64,10" fill="#EF476F" frames="6"/>')
+    drag_out_picture(p, 6)
     p.end()
     tutorial_overlay(p)
 

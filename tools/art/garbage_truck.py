@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from sequence_game import (  # noqa: E402
-    GARDEN_ICONS, Package, begin, cells_and_player, finish, header, level_label, root, run, sky,
+    GARDEN_ICONS, Package, begin, cells_and_player, drag_out_picture, finish, header, level_label, root, run, sky,
     strip_parts, tutorial_overlay, victory
 )
 
@@ -189,9 +189,7 @@ def garbage_truck(data_dir):
     p.w('      <roundrect px="-34" py="-14" w="68" h="44" radius="6" fill="#A7C957" stroke="#386641" strokeWidth="3"/>')
     p.w(f'      <clip name="lid" class="{g}DumpLid"/>')
     p.w('    </group>')
-    p.w('    <roundrect name="p6trough" px="-175" py="-75" w="200" h="90" radius="26" fill="#E9ECEF" stroke="#ADB5BD" strokeWidth="4" frames="6"/>')
-    p.w(f'    <clip name="p6slot" class="{g}Slot" x="-125" y="-30" scale="0.8" frames="6"/>')
-    p.w('    <polygon name="p6arrow" points="-60,0 60,50 56,30 80,40 70,70 50,56 -64,10" fill="#EF476F" frames="6"/>')
+    drag_out_picture(p, 6)
     p.end()
     tutorial_overlay(p)
 

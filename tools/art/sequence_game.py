@@ -178,6 +178,14 @@ def tutorial_overlay(p):
     p.end()
 
 
+def drag_out_picture(p, frame):
+    """A tutorial picture on `frame`: a placed key dragged out of the strip."""
+    g = p.game
+    p.w(f'    <roundrect name="p{frame}trough" px="-175" py="-75" w="200" h="90" radius="26" fill="#E9ECEF" stroke="#ADB5BD" strokeWidth="4" frames="{frame}"/>')
+    p.w(f'    <clip name="p{frame}slot" class="{g}Slot" x="-125" y="-30" scale="0.8" frames="{frame}"/>')
+    p.w(f'    <polygon name="p{frame}arrow" points="-60,0 60,50 56,30 80,40 70,70 50,56 -64,10" fill="#EF476F" frames="{frame}"/>')
+
+
 def victory(p, hero_class, hero_scale, extra=None):
     g = p.game
     p.cls(f"{g}Victory", frames=48, stops="1", extends="SeqVictory",

@@ -19,9 +19,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from levelfile import KINDS, LEVEL_ATTRS, Level, cell_text  # noqa: E402
-from seq_board import Board, check_designed, first_fit  # noqa: E402
-from xmlwriter import element  # noqa: E402
+from levelfile import Level, cell_text, level_line  # noqa: E402
+from seq_board import Board, check_designed, design_levels, first_fit  # noqa: E402
 
 GAME = Board("ChompTheFruits", 4, 7, ("up", "down", "left", "right", "w"), False)
 OWN_LEVELS = 45
@@ -156,26 +155,9 @@ def design(n, plan, taken, slots, solver, tries=20000):
     return level
 
 
-def design_all(solver, slots):
-    """Levels 1 to 45, each checked with the solver."""
-    levels, taken = [], set()
-    for n in range(1, OWN_LEVELS + 1):
-        level = FIXED.get(n) or design(n, PLAN[n], taken, slots, solver)
-        taken.add(key(level))
-        levels.append(level)
-    return levels
-
-
-def level_line(n, level):
-    """One `level` element on one line, as the shared file holds it."""
-    children = [("input", [], "direction"), ("player", [], cell_text(level.start))]
-    children += [(kind, [], cell_text(c)) for kind in KINDS for c in level.cells_of(kind)]
-    return element("level", [("no", n)] + LEVEL_ATTRS, children=children)
-
-
 def levels(solver, slots=10):
     """The `level` element lines of levels 1 to 45."""
-    designed = design_all(solver, slots)
+    designed = design_levels(OWN_LEVELS, FIXED, lambda n, taken: design(n, PLAN[n], taken, slots, solver), key)
     check(solver, designed, slots)
     return [level_line(n, lv) for n, lv in enumerate(designed, 1)]
 

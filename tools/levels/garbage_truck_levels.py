@@ -19,9 +19,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from levelfile import KINDS, LEVEL_ATTRS, Level, cell_text  # noqa: E402
-from seq_board import Board, first_fit  # noqa: E402
-from xmlwriter import element  # noqa: E402
+import levelfile  # noqa: E402
+from levelfile import Level, cell_text  # noqa: E402
+from seq_board import Board, check_designed, design_levels, first_fit  # noqa: E402
 
 GAME = Board("GarbageTruck", 4, 7, ("up", "down", "left", "right", "w"), False)
 OWN_LEVELS = 45
@@ -114,47 +114,26 @@ def design(n, plan, taken, slots, solver, tries=20000):
     return level
 
 
-def design_all(solver, slots):
-    """Levels 1 to 45, each checked with the solver."""
-    levels, taken = [], set()
-    for n in range(1, OWN_LEVELS + 1):
-        level = FIXED.get(n) or design(n, PLAN[n], taken, slots, solver)
-        taken.add(key(level))
-        levels.append(level)
-    return levels
-
-
 def level_line(n, level):
-    """One `level` element on one line, as the shared file holds it."""
-    children = [("input", [], "direction"), ("player", [], cell_text(level.start))]
-    children += [(kind, [], cell_text(c)) for kind in KINDS for c in level.cells_of(kind)]
+    """One `level` element on one line, with level 4's dump in a comment."""
+    extra = []
     if n in COMMENTED:
         kind, c = COMMENTED[n]
-        children.append(f"<!-- <{kind}>{cell_text(c)}</{kind}> -->")
-    return element("level", [("no", n)] + LEVEL_ATTRS, children=children)
+        extra.append(f"<!-- <{kind}>{cell_text(c)}</{kind}> -->")
+    return levelfile.level_line(n, level, extra)
 
 
 def levels(solver, slots=10):
     """The `level` element lines of levels 1 to 45."""
-    designed = design_all(solver, slots)
+    designed = design_levels(OWN_LEVELS, FIXED, lambda n, taken: design(n, PLAN[n], taken, slots, solver), key)
     check(solver, designed, slots)
     return [level_line(n, lv) for n, lv in enumerate(designed, 1)]
 
 
 def check(solver, designed, slots):
-    bad = 0
-    for n, (level, v) in enumerate(zip(designed, solver.run(designed, slots)), 1):
-        found = problems(level)
-        if not v.valid:
-            found.append(v.problem)
-        elif v.program is None:
-            found.append(f"no winning program within {slots} words")
-        for p in found:
-            print(f"GarbageTruck level {n}: {p}")
-        bad += bool(found)
+    def describe(level):
         extra = "".join(f" {k}={len(level.cells_of(k))}" for k in ("spikes", "walls", "floors", "stairs")
                         if level.cells_of(k))
-        print(f"{n:2d}: start {cell_text(level.start)} cans {len(level.stars)}{extra}"
-              f" shortest {' '.join(v.program or [])}")
-    if bad:
-        sys.exit(f"{bad} of {len(designed)} GarbageTruck levels do not pass")
+        return f"start {cell_text(level.start)} cans {len(level.stars)}{extra}"
+
+    check_designed("GarbageTruck", solver, designed, slots, problems, describe)

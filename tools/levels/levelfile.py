@@ -10,7 +10,7 @@ import sys
 from dataclasses import dataclass, field, replace
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from xmlwriter import Document  # noqa: E402
+from xmlwriter import Document, element  # noqa: E402
 
 KINDS = ["stars", "walls", "floors", "stairs", "spikes"]  # in the order a level lists them
 FACINGS = ["up", "right", "down", "left"]
@@ -103,3 +103,12 @@ def write_levels(path, levels, comment="", quiet=False):
             f.write(doc.content())
     else:
         doc.save(path)
+
+
+def level_line(n, level, extra=()):
+    """Level `n` as one `level` element on one line, as a file shared by
+    several games holds it; `extra` children (e.g. a comment) go last."""
+    children = [("input", [], "direction"), ("player", [], cell_text(level.start))]
+    children += [(kind, [], cell_text(c)) for kind in KINDS for c in level.cells_of(kind)]
+    children += list(extra)
+    return element("level", [("no", n)] + LEVEL_ATTRS, children=children)

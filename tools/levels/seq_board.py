@@ -136,3 +136,15 @@ def check_designed(game, solver, designed, slots, problems, describe):
         print(f"{n:2d}: {describe(level)} shortest {' '.join(v.program or [])}")
     if bad:
         sys.exit(f"{bad} of {len(designed)} {game} levels do not pass")
+
+
+def design_levels(count, fixed, design_one, key):
+    """Levels 1 to `count`: the `fixed` ones as given, the others from
+    `design_one(n, taken)`, where `taken` holds the `key` of every level
+    before, so that no two levels are alike."""
+    levels, taken = [], set()
+    for n in range(1, count + 1):
+        level = fixed.get(n) or design_one(n, taken)
+        taken.add(key(level))
+        levels.append(level)
+    return levels
