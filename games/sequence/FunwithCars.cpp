@@ -221,6 +221,14 @@ void FunwithCars::setUpBoard() {
   }
 }
 
+void FunwithCars::onLevelSetUp() {
+  // The game has no reset button: the rows are emptied by dragging commands off.
+  if (rt::MovieClip* reset = playPart("btnReset")) {
+    reset->removeEventListener(rt::ev::CLICK, "resetInput");
+    reset->setVisible(false);
+  }
+}
+
 void FunwithCars::onRunStarted() {
   // One row per vehicle, every slot of it in column order, the empty ones too.
   AllArray.assign(FunwithCarsModel::kVehicles, {});

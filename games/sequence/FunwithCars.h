@@ -62,6 +62,7 @@ class FunwithCars : public frames::SequenceGame {
  protected:
   [[nodiscard]] std::vector<rt::MovieClip*> slotsOf(rt::MovieClip& slate) const override;
   void setUpBoard() override;
+  void onLevelSetUp() override;
   [[nodiscard]] bool runsItsOwnSteps() const override { return true; }
   void onRunStarted() override;
   void onRunStopped(bool leaving) override;

@@ -7,6 +7,7 @@
 
 #include "frames/sequence/SequenceSolver.h"
 #include "games/sequence/FunwithCars.h"
+#include "platform/Renderer.h"
 #include "push_and_truck_fixture.h"
 
 namespace {
@@ -290,6 +291,56 @@ TEST_F(CarsTest, BackDuringAColumnLeavesNothingRunningAndTheNextLevelHasItsPalet
   for (const char* k : {"up1", "down1", "left1", "right1", "PlayBtn"}) ASSERT_TRUE(key(k)) << k;
   drop("down", 2, 0);
   EXPECT_EQ(faceAt(2, 0), "down");
+}
+
+// The game drawn headless in both languages, kept for a look by eye: a
+// tutorial card, the three cars mid-run, the loss and the win dialogs.
+TEST_F(CarsTest, PicturesOfTheCardsTheRunAndBothDialogs) {
+  for (const std::string lang : {"en", "es"}) {
+    SCOPED_TRACE(lang);
+    if (game) game->removeAllStuff();
+    game.reset();
+    openAllLevels(30);
+    rt::records("FunwithCars").set("Tutorials", rt::Value::List{});
+    launch(lang);
+    rt::Renderer renderer(runtime.stagePtr());
+    const auto dir = std::filesystem::path(CG_TEST_BINARY_DIR) / "shots" / "games";
+    std::filesystem::create_directories(dir);
+    auto shoot = [&](const std::string& what) {
+      renderer.draw();
+      EXPECT_TRUE(renderer.savePng((dir / ("funwith_cars_" + what + "_" + lang + ".png")).string()));
+    };
+    openLevel(1);
+    settle(300);
+    shoot("card");
+    skipCards();
+    const auto& lv = game->levels()[0];
+    const auto starts = FunwithCarsModel::startsOf(lv);
+    const Cell flag = lv.stars.at(0);
+    for (int k = 0; k < 3; ++k) {
+      int col = 0;
+      for (int d = flag.col - starts[k].col; d != 0; d += d > 0 ? -1 : 1) drop(d > 0 ? "right" : "left", k, col++);
+      for (int d = flag.row - starts[k].row; d != 0; d += d > 0 ? -1 : 1) drop(d > 0 ? "down" : "up", k, col++);
+    }
+    pressPlay();
+    settle(500);
+    shoot("run");
+    ASSERT_TRUE(waitForDialog(20000, 5));
+    settle(300);
+    shoot("won");
+    EXPECT_EQ(dialog()->currentFrame(), 2);
+    game->backBtnPress();
+    settle(100);
+    openLevel(2);
+    skipCards();
+    pressPlay();
+    ASSERT_TRUE(waitForDialog(20000, 5));
+    settle(300);
+    shoot("failed");
+    EXPECT_EQ(dialog()->currentFrame(), 1);
+    game->backBtnPress();
+    settle(100);
+  }
 }
 
 }  // namespace
