@@ -29,7 +29,7 @@ std::string missingArtPart(const rt::MovieClip& art, const SequenceValues& v) {
   const auto name = [&v](Cell c) { return v.cellName ? v.cellName(c) : cellName(c); };
   const std::pair<int, std::vector<std::string>> needed[] = {
       {1, {"selectionScreen1/lvl1"}},
-      {2, {board + name({0, 0}), board + name({v.rows - 1, v.cols - 1}), board + "player", "slate/t1",
+      {2, {board + name({0, 0}), board + name({v.rows - 1, v.cols - 1}), board + "player", "slate/" + v.firstSlot,
            "slate/inputPanel/PlayBtn"}},
   };
   for (const auto& [frame, paths] : needed) {

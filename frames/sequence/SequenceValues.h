@@ -203,6 +203,7 @@ struct SequenceValues {
   // distance from its place (not the sideways one).
   bool keyTapFillsSlot = true;
   bool slotMovesStraight = false;
+  std::string firstSlot = "t1";  // the strip panel's first slot, which the art must hold
 
   // Tutorial cards, by level index.
   std::vector<std::vector<CardDef>> tuts;
