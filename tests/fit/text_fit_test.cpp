@@ -426,7 +426,8 @@ void walkArrowGame(Walk& w, const char* tile) {
   w.check(name + " board");
 }
 
-const char* const kArrowGames[] = {"HelicopterLanding_SIMPLE", "ReachTheLocation_SIMPLE"};
+const char* const kArrowGames[] = {"HelicopterLanding_SIMPLE", "ReachTheLocation_SIMPLE",
+                                   "Goal_SIMPLE"};
 
 // ---- The side screens: the parental gate, the settings page behind it, the
 // feedback survey page by page (no feedback host: its "no connection" note),

@@ -101,14 +101,16 @@ def write_template():
 
 
 def write_game(name, cols, tile, tile_edge, background, obstacle, crash_classes, hazard, victory_class,
-               victory_frames, mover_class, extra_classes):
+               victory_frames, mover_class, extra_classes, root_extra=None, script=None):
     """A game's package. `obstacle(w)` draws the obstacle picture of a cell,
     `crash_classes(w)` writes `<name>Crash` (the obstacle's `inner`, four
     labelled frames each with `heli`), `victory_class` is the end cell's
-    `victory`, `mover_class` the class of `char`."""
+    `victory`, `mover_class` the class of `char`; `root_extra(w)` adds the
+    game's own children to the level frame, above `char`; `script` names the
+    generator in the file's header when it is not tools/arrow/make_<name>_art.py."""
     w = Out()
     w('<?xml version="1.0" encoding="utf-8"?>')
-    w(f"<!-- Made by tools/arrow/make_{name.lower()}_art.py; change the script, not this file. -->")
+    w(f"<!-- Made by {script or f'tools/arrow/make_{name.lower()}_art.py'}; change the script, not this file. -->")
     w("<package>")
     w('  <include href="GameSwf/ArrowTemplate.art"/>')
     w()
@@ -140,6 +142,8 @@ def write_game(name, cols, tile, tile_edge, background, obstacle, crash_classes,
     w('    <clip name="moveBtn" class="SeqPlayButton" x="1180" y="640" frames="2"/>')
     w('    <clip name="leveltxt" class="ArrowCaption" x="640" y="40" frames="2"/>')
     w(f'    <clip name="char" class="{mover_class}" x="0" y="0" frames="2"/>')
+    if root_extra:
+        root_extra(w)
     w('    <clip name="shwTut" class="SeqShowTutButton" x="1100" y="40" visible="false" frames="2"/>')
     w('    <clip name="victoryAnimation" class="SeqVictory" x="-2000" y="360" mouseEnabled="false" frames="2"/>')
     w('    <clip name="godialog" class="ArrowDialog" x="-2000" y="360" frames="2"/>')

@@ -26,14 +26,16 @@ TEST(ArrowGamesInTheApp, TheTilesLaunchTheirGamesAndHomeReturns) {
   fs::remove_all(dir);
   const cgtest::AppRun r = cgtest::runApp("wait 14000\ntap //logo\nwait 600\ntap //cat_BASIC\nwait 1500\n" +
                                               launchAndReturn("HelicopterLanding_SIMPLE") +
-                                              launchAndReturn("ReachTheLocation_SIMPLE") + "events\n",
+                                              launchAndReturn("ReachTheLocation_SIMPLE") +
+                                              launchAndReturn("Goal_SIMPLE") + "events\n",
                                           "--size 1280x720 --seed 3", dir);
   ASSERT_EQ(r.status, 0) << r.err << r.out;
   struct Game {
     const char *cls, *title, *card;
   };
   for (const Game& g : {Game{"HelicopterLanding", "Helicopter Landing", "Helicopter will only move in the direction it faces."},
-                        Game{"ReachTheLocation", "Reach The Location", "Car will only move in the direction it faces."}}) {
+                        Game{"ReachTheLocation", "Reach The Location", "Car will only move in the direction it faces."},
+                        Game{"Goal", "Goal", "Football will only move in the direction it faces."}}) {
     const std::string tile = std::string(g.cls) + "_SIMPLE";
     EXPECT_NE(r.out.find(std::string("text=\"") + g.title + "\""), std::string::npos) << g.title << "\n" << r.out;
     EXPECT_NE(r.out.find(std::string("text=\"") + g.card + "\""), std::string::npos) << g.card;
