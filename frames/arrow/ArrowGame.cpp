@@ -436,7 +436,6 @@ void ArrowGame::gameCompleted() {
   m_phase = Phase::Won;
   if (backBtn) backBtn->setVisible(false);
   onVictoryStart();
-  auto* va = mcPart("victoryAnimation");
   playSound(kArrowFinishSound);
   auto finish = [this] {
     isPathComplete = false;
@@ -462,16 +461,7 @@ void ArrowGame::gameCompleted() {
           r->addEventListener(rt::ev::CLICK, [this](rt::Event&) { btnReplay(); }, {"dialog", false, levelToken()});
     }
   };
-  if (!va) {
-    rt::Runtime::get().loop().post(finish, levelToken());
-    return;
-  }
-  va->gotoAndStop(1);
-  scalingheight(va, 1.01);
-  va->setPos(_width / 2, _height / 2);
-  toFront(va);
-  cue(va, va->totalFrames(), finish);
-  va->play();
+  playVictory(finish);
 }
 
 void ArrowGame::showDialog(int frame, const std::string& key) {

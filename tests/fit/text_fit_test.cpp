@@ -426,8 +426,9 @@ void walkArrowGame(Walk& w, const char* tile) {
   w.check(name + " board");
 }
 
+// (Snooker is a plain game with tutorial cards too: the same walk fits it.)
 const char* const kArrowGames[] = {"HelicopterLanding_SIMPLE", "ReachTheLocation_SIMPLE",
-                                   "Goal_SIMPLE"};
+                                   "Goal_SIMPLE", "Snooker_CRD"};
 
 // ---- The side screens: the parental gate, the settings page behind it, the
 // feedback survey page by page (no feedback host: its "no connection" note),
