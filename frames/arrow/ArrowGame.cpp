@@ -447,7 +447,7 @@ void ArrowGame::gameCompleted() {
     if (backBtn) backBtn->setVisible(true);
     if (lvl_number < numberOfLevels) {
       m_progress->unlockFor(lvl_number, numberOfLevels);
-      showDialog(2, "Level Cleared");
+      showResultDialog(2, "Level Cleared");
       if (auto* dlg = mcPart("godialog")) {
         if (auto* r = dlg->findPath("replaybtn"))
           r->addEventListener(rt::ev::CLICK, [this](rt::Event&) { btnReplay(); }, {"dialog", false, levelToken()});
@@ -455,7 +455,7 @@ void ArrowGame::gameCompleted() {
           n->addEventListener(rt::ev::CLICK, [this](rt::Event&) { btnNext(); }, {"dialog", false, levelToken()});
       }
     } else {
-      showDialog(1, "Play Again");
+      showResultDialog(1, "Play Again");
       if (auto* dlg = mcPart("godialog"))
         if (auto* r = dlg->findPath("replaybtn"))
           r->addEventListener(rt::ev::CLICK, [this](rt::Event&) { btnReplay(); }, {"dialog", false, levelToken()});
@@ -464,24 +464,12 @@ void ArrowGame::gameCompleted() {
   playVictory(finish);
 }
 
-void ArrowGame::showDialog(int frame, const std::string& key) {
-  auto* dlg = mcPart("godialog");
-  if (!dlg) return;
-  dlg->gotoAndStop(frame);
-  dlg->setPos(_width / 2, _height / 2);
-  dlg->setVisible(true);
-  // Above the tutorial overlay, so a replay of the cards never hides it.
-  toFront(dlg);
-  if (backBtn) toFront(backBtn.get());
-  setText(dlg->findPath("txt"), gameText(key), 40, "0x545454");
-}
-
 void ArrowGame::gameOver() {
   if (m_phase != Phase::Running) return;
   m_phase = Phase::Over;
   stopChannel(sndChannel);
   report("Level Failed");
-  showDialog(1, "Play Again");
+  showResultDialog(1, "Play Again");
   if (auto* dlg = mcPart("godialog"))
     if (auto* r = dlg->findPath("replaybtn"))
       r->addEventListener(rt::ev::CLICK, [this](rt::Event&) { GameOverBtn(); }, {"dialog", false, levelToken()});

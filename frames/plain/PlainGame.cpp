@@ -258,6 +258,17 @@ void PlainGame::playVictory(std::function<void()> then) {
   va->play();
 }
 
+void PlainGame::showResultDialog(int frame, const std::string& key) {
+  auto* dlg = mcPart("godialog");
+  if (!dlg) return;
+  dlg->gotoAndStop(frame);
+  dlg->setPos(_width / 2, _height / 2);
+  dlg->setVisible(true);
+  toFront(dlg);
+  if (backBtn) toFront(backBtn.get());
+  setText(dlg->findPath("txt"), gameText(key), 40, "0x545454");
+}
+
 void PlainGame::cue(rt::MovieClip* clip, int frame, std::function<void()> fn) {
   if (!clip) return;
   if (frame > clip->totalFrames()) {

@@ -142,6 +142,10 @@ class PlainGame : public shell::MiniGame {
   // Plays the `victoryAnimation` over the screen from its first frame and
   // runs `then` at its last (at once, in a later callback, without the art).
   void playVictory(std::function<void()> then);
+  // The result dialog `godialog` at the centre on `frame`, its text the game
+  // text of `key`, above the tutorial overlay (so a replay of the cards
+  // never hides it) and below the back button.
+  void showResultDialog(int frame, const std::string& key);
   // Plays a sound once in the level's scope; `playOn` first stops what the
   // channel plays and keeps the new one there.
   void playSound(const std::string& path);

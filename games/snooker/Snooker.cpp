@@ -553,17 +553,6 @@ void Snooker::checkGameCompleted() {
   }
 }
 
-void Snooker::showDialog(int frame, const std::string& key) {
-  auto* dlg = mcPart("godialog");
-  if (!dlg) return;
-  dlg->gotoAndStop(frame);
-  dlg->setPos(_width / 2, _height / 2);
-  dlg->setVisible(true);
-  toFront(dlg);
-  if (backBtn) toFront(backBtn.get());
-  setText(dlg->findPath("txt"), gameText(key), 40, "0x545454");
-}
-
 void Snooker::hideDialog() {
   if (auto* dlg = mcPart("godialog")) {
     if (auto* r = dlg->findPath("replaybtn")) r->removeEventListener(rt::ev::CLICK, "dialog");
@@ -573,7 +562,7 @@ void Snooker::hideDialog() {
 }
 
 void Snooker::gameOver() {
-  showDialog(1, "Play Again");
+  showResultDialog(1, "Play Again");
   if (auto* dlg = mcPart("godialog"))
     if (auto* r = dlg->findPath("replaybtn"))
       r->addEventListener(rt::ev::CLICK, [this](rt::Event&) { GameOverBtn(); }, {"dialog", false, levelToken()});
@@ -614,7 +603,7 @@ void Snooker::gameCompleted() {
     if (lvl_number < numberOfLevels) {
       m_progress->unlockFor(lvl_number, numberOfLevels);
       m_progress->writeCurrentLevel(lvl_number);
-      showDialog(2, "Level Cleared");
+      showResultDialog(2, "Level Cleared");
       if (dlg) {
         if (auto* r = dlg->findPath("replaybtn"))
           r->addEventListener(rt::ev::CLICK, [this](rt::Event&) { btnReplay(); }, {"dialog", false, levelToken()});
@@ -622,7 +611,7 @@ void Snooker::gameCompleted() {
           n->addEventListener(rt::ev::CLICK, [this](rt::Event&) { btnNext(); }, {"dialog", false, levelToken()});
       }
     } else {
-      showDialog(1, "Play Again");
+      showResultDialog(1, "Play Again");
       if (dlg)
         if (auto* r = dlg->findPath("replaybtn"))
           r->addEventListener(rt::ev::CLICK, [this](rt::Event&) { btnReplay(); }, {"dialog", false, levelToken()});

@@ -76,7 +76,6 @@ class Snooker : public frames::plain::PlainGame {
   void gameCompleted();
   void btnNext();
   void btnReplay();
-  void showDialog(int frame, const std::string& key);
   void hideDialog();
 
   // ---- The table.
