@@ -436,7 +436,6 @@ void ArrowGame::gameCompleted() {
   m_phase = Phase::Won;
   if (backBtn) backBtn->setVisible(false);
   onVictoryStart();
-  auto* va = mcPart("victoryAnimation");
   playSound(kArrowFinishSound);
   auto finish = [this] {
     isPathComplete = false;
@@ -448,7 +447,7 @@ void ArrowGame::gameCompleted() {
     if (backBtn) backBtn->setVisible(true);
     if (lvl_number < numberOfLevels) {
       m_progress->unlockFor(lvl_number, numberOfLevels);
-      showDialog(2, "Level Cleared");
+      showResultDialog(2, "Level Cleared");
       if (auto* dlg = mcPart("godialog")) {
         if (auto* r = dlg->findPath("replaybtn"))
           r->addEventListener(rt::ev::CLICK, [this](rt::Event&) { btnReplay(); }, {"dialog", false, levelToken()});
@@ -456,34 +455,13 @@ void ArrowGame::gameCompleted() {
           n->addEventListener(rt::ev::CLICK, [this](rt::Event&) { btnNext(); }, {"dialog", false, levelToken()});
       }
     } else {
-      showDialog(1, "Play Again");
+      showResultDialog(1, "Play Again");
       if (auto* dlg = mcPart("godialog"))
         if (auto* r = dlg->findPath("replaybtn"))
           r->addEventListener(rt::ev::CLICK, [this](rt::Event&) { btnReplay(); }, {"dialog", false, levelToken()});
     }
   };
-  if (!va) {
-    rt::Runtime::get().loop().post(finish, levelToken());
-    return;
-  }
-  va->gotoAndStop(1);
-  scalingheight(va, 1.01);
-  va->setPos(_width / 2, _height / 2);
-  toFront(va);
-  cue(va, va->totalFrames(), finish);
-  va->play();
-}
-
-void ArrowGame::showDialog(int frame, const std::string& key) {
-  auto* dlg = mcPart("godialog");
-  if (!dlg) return;
-  dlg->gotoAndStop(frame);
-  dlg->setPos(_width / 2, _height / 2);
-  dlg->setVisible(true);
-  // Above the tutorial overlay, so a replay of the cards never hides it.
-  toFront(dlg);
-  if (backBtn) toFront(backBtn.get());
-  setText(dlg->findPath("txt"), gameText(key), 40, "0x545454");
+  playVictory(finish);
 }
 
 void ArrowGame::gameOver() {
@@ -491,7 +469,7 @@ void ArrowGame::gameOver() {
   m_phase = Phase::Over;
   stopChannel(sndChannel);
   report("Level Failed");
-  showDialog(1, "Play Again");
+  showResultDialog(1, "Play Again");
   if (auto* dlg = mcPart("godialog"))
     if (auto* r = dlg->findPath("replaybtn"))
       r->addEventListener(rt::ev::CLICK, [this](rt::Event&) { GameOverBtn(); }, {"dialog", false, levelToken()});

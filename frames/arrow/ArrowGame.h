@@ -98,7 +98,6 @@ class ArrowGame : public plain::PlainGame {
   // The cells of the grid in display order that overlap `o`; `innerOnly`
   // tests each cell's `inner` rather than the whole cell.
   [[nodiscard]] std::vector<Cell> overlapped(const rt::DisplayObject& o, bool innerOnly) const;
-  void showDialog(int frame, const std::string& key);
 
   ArrowValues m_arrow;
   std::vector<ArrowLevel> lvl_arr;

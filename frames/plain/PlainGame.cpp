@@ -166,7 +166,16 @@ void PlainGame::btnNext() {
 }
 
 void PlainGame::backBtnPress() {
-  if (!m_inLevel || m_tornDown) return;
+  if (!m_inLevel || m_tornDown || m_backPending) return;
+  if (m_values.backAdvertPauseMs > 0 && shell::advertsMayShow()) {
+    report("Back Button Pressed");
+    if (m_values.clickSounds) shell::playClickSound3();
+    if (backBtn) backBtn->setVisible(false);
+    m_backPending = true;
+    disarmForBack();
+    rt::Runtime::get().loop().delay(m_values.backAdvertPauseMs, [this] { leaveLevel(false); }, levelToken());
+    return;
+  }
   leaveLevel(true);
 }
 
@@ -175,6 +184,7 @@ void PlainGame::leaveLevel(bool pressed) {
     report("Back Button Pressed");
     if (m_values.clickSounds) shell::playClickSound3();
   }
+  m_backPending = false;
   if (backBtn) backBtn->setVisible(false);
   if (_bt) _bt->setVisible(true);
   stopLevel();
@@ -235,6 +245,31 @@ rt::MovieClip* PlainGame::part(rt::Container* parent, const std::string& name) c
 
 void PlainGame::toFront(rt::DisplayObject* o) {
   if (o) o->bringToFront();
+}
+
+void PlainGame::playVictory(std::function<void()> then) {
+  auto* va = mcPart("victoryAnimation");
+  if (!va) {
+    rt::Runtime::get().loop().post(std::move(then), levelToken());
+    return;
+  }
+  va->gotoAndStop(1);
+  scalingheight(va, 1.01);
+  va->setPos(_width / 2, _height / 2);
+  toFront(va);
+  cue(va, va->totalFrames(), std::move(then));
+  va->play();
+}
+
+void PlainGame::showResultDialog(int frame, const std::string& key) {
+  auto* dlg = mcPart("godialog");
+  if (!dlg) return;
+  dlg->gotoAndStop(frame);
+  dlg->setPos(_width / 2, _height / 2);
+  dlg->setVisible(true);
+  toFront(dlg);
+  if (backBtn) toFront(backBtn.get());
+  setText(dlg->findPath("txt"), gameText(key), 40, "0x545454");
 }
 
 void PlainGame::cue(rt::MovieClip* clip, int frame, std::function<void()> fn) {

@@ -45,6 +45,10 @@ struct PlainValues {
   // later one (the selection screen returns), only after the fifteenth, or never.
   enum class AfterWin { BackFromSixteenth, BackAtSixteenth, NextAlways };
   AfterWin afterWin = AfterWin::BackFromSixteenth;
+  // When adverts may show, Back reports and then waits this long before the
+  // selection screen shows, so that the shell's interstitial comes first
+  // (0: at once).
+  int backAdvertPauseMs = 0;
 };
 
 // The common frame of the plain games: the game contract (construction with
@@ -120,6 +124,9 @@ class PlainGame : public shell::MiniGame {
   void btnNext();
   // Leaves the level for the selection screen; `pressed` when by Back.
   void leaveLevel(bool pressed);
+  // Back was pressed and the level waits out the advert pause: stop the run
+  // and disarm the level's inputs now.
+  virtual void disarmForBack() {}
 
   // The game cannot go on (no level file, art it cannot play without):
   // a log line, and the shell takes the child back to the game selection.
@@ -136,6 +143,13 @@ class PlainGame : public shell::MiniGame {
   // Runs `fn` once when `clip` reaches `frame`, in a callback of its own
   // after the frame (so it may change or remove the clip), while the level lasts.
   void cue(rt::MovieClip* clip, int frame, std::function<void()> fn);
+  // Plays the `victoryAnimation` over the screen from its first frame and
+  // runs `then` at its last (at once, in a later callback, without the art).
+  void playVictory(std::function<void()> then);
+  // The result dialog `godialog` at the centre on `frame`, its text the game
+  // text of `key`, above the tutorial overlay (so a replay of the cards
+  // never hides it) and below the back button.
+  void showResultDialog(int frame, const std::string& key);
   // Plays a sound once in the level's scope; `playOn` first stops what the
   // channel plays and keeps the new one there.
   void playSound(const std::string& path);
@@ -170,6 +184,7 @@ class PlainGame : public shell::MiniGame {
   bool m_levelsRead = false;
   bool m_inLevel = false;
   bool m_tornDown = false;
+  bool m_backPending = false;
   rt::Scope m_gameScope;
   std::unique_ptr<rt::Scope> m_levelScope;
 };

@@ -443,9 +443,6 @@ void walkArrowGame(Walk& w, const char* tile) {
   w.check(name + " board");
 }
 
-const char* const kArrowGames[] = {"HelicopterLanding_SIMPLE", "ReachTheLocation_SIMPLE",
-                                   "Goal_SIMPLE"};
-
 // ---- A program-list game: level selection, its dialogs, a level's board
 // and the result dialog of a run of what the strip holds (a debugging
 // level's given program, or nothing), which fails.
@@ -486,6 +483,9 @@ void walkProgramListGame(Walk& w, const char* tile) {
 }
 
 const char* const kProgramListGames[] = {"GarbageTruck1_DEB", "PopTheBalloons1_LOOP"};
+// (Snooker is a plain game with tutorial cards too: the same walk fits it.)
+const char* const kArrowGames[] = {"HelicopterLanding_SIMPLE", "ReachTheLocation_SIMPLE",
+                                   "Goal_SIMPLE", "Snooker_CRD"};
 
 // ---- The side screens: the parental gate, the settings page behind it, the
 // feedback survey page by page (no feedback host: its "no connection" note),
