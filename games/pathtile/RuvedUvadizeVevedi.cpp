@@ -15,23 +15,15 @@ const shell::GameRegistry::Registrar reg("RuvedUvadizeVevedi",
 }  // namespace
 
 frames::pathtile::PathTileValues RuvedUvadizeVevedi::trainValues() {
-  frames::pathtile::PathTileValues v;
+  frames::pathtile::PathTileValues v = frames::pathtile::rideValues();
   v.plain.recordName = "RuvedUvadizeVevedi";
   v.plain.levelFile = rt::FileRef::data("Xml/RuvedUvadizeVevedi.xml");
   v.plain.gameName = "Ruzuv Idizoze";
   v.plain.music = "CommonSounds/trackbuilderbg.mp3";
-  v.plain.notch = frames::plain::PlainValues::Notch::ExactSizes;
   v.plain.afterWin = frames::plain::PlainValues::AfterWin::BackAtSixteenth;
-  v.rules = {4, 6, 5, 6};
   v.trayClips = 10;
-  v.timr = 0.5;
-  v.legEase = rt::Ease::QuadOut;
   v.walkSound = "CommonSounds/toy-train-whistle-blow_M1ONoPV_.mp3";
-  v.walkRestartsEachLeg = false;
   v.charHeight = 0.17;
-  v.goalPlays = false;
-  v.layout = {0.7, 0.43, 0.2, 0.9};
-  v.notchedLayout = {0.68, 0.41, 0.18, 0.85};
   v.failSound.clear();
   v.reverseOnMove = false;
   return v;

@@ -353,5 +353,29 @@ TEST_F(RideTest, BackWhileTheStripFliesBackLeavesNoResetBehind) {
   EXPECT_TRUE(onlyMusic());
 }
 
+TEST_F(RideTest, WithAdvertsBackHidesAtOnceStopsTheDriveAndReturnsAfterThePause) {
+  rt::Record& user = rt::records("UserDetails");
+  user.set("canShowAds", std::string("true"));
+  user.flush();
+  launch<games::RirezavozOviZare>("RirezavozOviZare");
+  open(1, 1);
+  putAll({"T_right", "T_right"});
+  ASSERT_GE(waitUntil([&] { return playing("firetrucksounds/water fire.mp3"); }, 3000), 0);
+  tap(game->ownBackButton().get());
+  EXPECT_EQ(count("Back Button Pressed 1"), 1);
+  EXPECT_FALSE(game->ownBackButton()->visible());
+  EXPECT_TRUE(game->inLevel());
+  runtime.advance(1400);
+  EXPECT_TRUE(game->inLevel());
+  EXPECT_EQ(count("Level Copmpleted 1"), 0);  // the spray's win does not come in the pause
+  runtime.advance(200);
+  EXPECT_FALSE(game->inLevel());
+  runtime.advance(6000);
+  EXPECT_FALSE(game->inLevel());
+  EXPECT_EQ(count("Level Copmpleted 1"), 0);
+  EXPECT_EQ(count("Level Started 2"), 0);
+  EXPECT_EQ(stored("RirezavozOviZare", "unlockedLevels"), (rt::Value(rt::Value::List{1, 0, 0})));
+}
+
 }  // namespace
 }  // namespace pathtest
