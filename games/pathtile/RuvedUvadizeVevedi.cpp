@@ -136,4 +136,36 @@ void RuvedUvadizeVevedi::sendBack() {
 
 void RuvedUvadizeVevedi::onPieceBack() { resetFunc(); }
 
+// After the thirtieth: "Play Again" in the middle of the screen, whose
+// button plays the thirtieth level again; the back button shows again so
+// the child can also leave.
+void RuvedUvadizeVevedi::lastLevelWon() {
+  auto* dialog = mcPart("playAgain");
+  if (!dialog) {
+    leaveLevel(false);
+    return;
+  }
+  scalingheight(dialog, 1.01);
+  dialog->setPos(_width / 2, _height / 2);
+  toFront(dialog);
+  dialog->setVisible(true);
+  setText(dialog->getChildByName("txt"), gameText("Play Again"), 60, "0x545454");
+  if (backBtn) backBtn->setVisible(true);
+  if (auto* replay = dialog->getChildByName("replaybtn"))
+    replay->addEventListener(rt::ev::CLICK, [this](rt::Event&) { btnReplay(); }, {"replaybtn", false, levelToken()});
+}
+
+void RuvedUvadizeVevedi::btnReplay() {
+  if (auto* dialog = mcPart("playAgain")) {
+    if (auto* replay = dialog->getChildByName("replaybtn")) replay->removeEventListener(rt::ev::CLICK, "replaybtn");
+    dialog->setPos(-_width, -_height);
+    dialog->setVisible(false);
+  }
+  lvl_number = numberOfLevels - 1;
+  m_progress->writeCurrentLevel(lvl_number);
+  stopLevel();
+  m_levelScope = m_gameScope.child();
+  startGame(std::nullopt);
+}
+
 }  // namespace games

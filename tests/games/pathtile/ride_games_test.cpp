@@ -112,10 +112,22 @@ TEST_F(RideTest, EveryTrainLevelIsWonUnderEitherTileInOneRecord) {
   }
   // The second screen opened its first level; its levels lead on to the thirtieth.
   open(2, 1);
-  for (int n = 16; n <= 30; ++n) {
-    winLevel(n, n == 30);
+  for (int n = 16; n < 30; ++n) {
+    winLevel(n, false);
     if (HasFatalFailure()) return;
   }
+  // The thirtieth won: "Play Again" shows and plays it again; nothing more opens.
+  putAll(game->board()->level().answer);
+  auto* dialog = dynamic_cast<rt::MovieClip*>(game->mainClip()->getChildByName("playAgain"));
+  ASSERT_TRUE(dialog);
+  ASSERT_GE(waitUntil([&] { return dialog->visible(); }, 30000, 10), 0);
+  EXPECT_EQ(count("Level Copmpleted 30"), 1);
+  EXPECT_TRUE(game->ownBackButton()->visible());
+  tap(dialog->getChildByName("replaybtn"));
+  EXPECT_FALSE(dialog->visible());
+  EXPECT_EQ(game->level(), 29);
+  EXPECT_EQ(game->phase(), Phase::Placing);
+  EXPECT_EQ(count("Level Started 30"), 2);
   EXPECT_EQ(stored("RuvedUvadizeVevedi", "unlockedLevels"), (rt::Value(rt::Value::List{15, 15, 0})));
   for (const auto& e : events()) EXPECT_EQ(e.find("Level Failed"), std::string::npos) << e;
 }
