@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "platform/Log.h"
+#include "shell/GameServices.h"
 #include "platform/Runtime.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
@@ -16,6 +17,42 @@ PathTileGame::PathTileGame(rt::Stage& stage, PathTileValues values)
 
 PathTileGame::~PathTileGame() {
   if (mytimer) mytimer->stop();
+}
+
+void PathTileGame::setHome(rt::ClipPtr mc, rt::ClipPtr bt, const std::string& typ,
+                           std::shared_ptr<const shell::GameTexts> ldata, const std::string& font,
+                           const std::string& fontclass, shell::loadFont* loadfont) {
+  const double sx = bt ? bt->scaleX() : 1, sy = bt ? bt->scaleY() : 1;
+  PlainGame::setHome(std::move(mc), bt, typ, std::move(ldata), font, fontclass, loadfont);
+  if (_bt && m_tile.homeKeepsSize) {
+    _bt->setScaleX(sx);
+    _bt->setScaleY(sy);
+  }
+  const std::optional<rt::Point>& at = iphoneX ? m_tile.backAtNotched : m_tile.backAt;
+  if (backBtn && at) backBtn->setPos(at->x, at->y);
+  if (backBtn && m_tile.advertPauseMs > 0) {
+    backBtn->removeEventListener(rt::ev::CLICK, "backBtnPress");
+    backBtn->addEventListener(rt::ev::CLICK, [this](rt::Event&) { backForAdvert(); },
+                              {"backBtnPress", false, gameToken()});
+  }
+}
+
+void PathTileGame::backForAdvert() {
+  if (!inLevel() || m_leavingForAds) return;
+  if (!shell::advertsMayShow()) {
+    backBtnPress();
+    return;
+  }
+  // Nothing of the level goes on meanwhile: no win, no reset, no next level.
+  m_leavingForAds = true;
+  report("Back Button Pressed");
+  if (m_values.clickSounds) shell::playClickSound3();
+  if (backBtn) backBtn->setVisible(false);
+  stopLevel();
+  rt::Runtime::get().loop().delay(m_tile.advertPauseMs, [this] {
+    m_leavingForAds = false;
+    leaveLevel(false);
+  }, gameToken());
 }
 
 void PathTileGame::processedXML(const pugi::xml_document& doc) {

@@ -27,6 +27,11 @@ class PathTileGame : public plain::PlainGame {
   PathTileGame(rt::Stage& stage, PathTileValues values);
   ~PathTileGame() override;
 
+  void setHome(rt::ClipPtr mc, rt::ClipPtr bt, const std::string& typ, std::shared_ptr<const shell::GameTexts> ldata,
+               const std::string& font, const std::string& fontclass, shell::loadFont* loadfont) override;
+  // Back waiting for an advert (`advertPauseMs`) before the selection screen.
+  [[nodiscard]] bool leavingForAdvert() const { return m_leavingForAds; }
+
   [[nodiscard]] const PathTileValues& tileValues() const { return m_tile; }
   [[nodiscard]] const std::vector<PathLevel>& levels() const { return lvl_arr; }
   [[nodiscard]] const PathBoard* board() const { return m_board.get(); }
@@ -133,6 +138,10 @@ class PathTileGame : public plain::PlainGame {
   bool m_blinkWaiting = false;  // hidden until a removal ends (no other blank cell)
 
   std::shared_ptr<rt::SoundChannel> sndChannel, starSndChannel, sndChannelnew;
+
+ private:
+  void backForAdvert();
+  bool m_leavingForAds = false;
 };
 
 }  // namespace frames::pathtile

@@ -6,6 +6,7 @@
 #include "frames/plain/PlainGame.h"
 #include "frames/pathtile/OneStepRun.h"
 #include "frames/pathtile/PathModel.h"
+#include "platform/Geometry.h"
 #include "platform/Tween.h"
 
 namespace frames::pathtile {
@@ -54,7 +55,35 @@ struct PathTileValues {
   // A placed piece moved to another cell shows as that cell's piece when it
   // is its reverse (set "T"), as a dropped one does; else it keeps its face.
   bool reverseOnMove = true;
+  // The shell's home button keeps the size the shell gave it (else 0.1 of
+  // the height); the own back button's place on other and on notched
+  // screens (else the home button's).
+  bool homeKeepsSize = false;
+  std::optional<rt::Point> backAt, backAtNotched;
+  // Back while adverts may show: the report, the back button hides and the
+  // level's run stops at once, and the selection screen follows this many
+  // ms later (0: at once, whatever the adverts).
+  int advertPauseMs = 0;
 };
+
+// What the ride games share: the 4 x 6 board and its scan bounds, 0.5 s a
+// cell with a quadratic ease-out, the board at 0.7 of the height and the
+// tray at 0.2 (0.68 and 0.18 on a notched screen, which only the two exact
+// sizes are), the home button's own size and the back button at (10, 10).
+inline PathTileValues rideValues() {
+  PathTileValues v;
+  v.plain.notch = plain::PlainValues::Notch::ExactSizes;
+  v.rules = {4, 6, 5, 6};
+  v.timr = 0.5;
+  v.legEase = rt::Ease::QuadOut;
+  v.walkRestartsEachLeg = false;
+  v.goalPlays = false;
+  v.layout = {0.7, 0.43, 0.2, 0.9};
+  v.notchedLayout = {0.68, 0.41, 0.18, 0.85};
+  v.homeKeepsSize = true;
+  v.backAt = v.backAtNotched = rt::Point{10, 10};
+  return v;
+}
 
 
 }  // namespace frames::pathtile

@@ -19,42 +19,21 @@ constexpr const char* kCoinSound = "CommonSounds/3_RightAnswerSound.mp3";
 }  // namespace
 
 frames::pathtile::PathTileValues RariDorari::boatValues() {
-  frames::pathtile::PathTileValues v;
+  frames::pathtile::PathTileValues v = frames::pathtile::rideValues();
   v.plain.recordName = "RariDorari";
   v.plain.levelFile = rt::FileRef::data("Xml/RariDorari.xml");
   v.plain.gameName = "Rari Dorari";
   v.plain.music = "CommonSounds/bgwaterboat.mp3";
-  v.plain.notch = frames::plain::PlainValues::Notch::ExactSizes;
-  v.rules = {4, 6, 5, 6};
   v.trayClips = 8;
   v.decoys = true;
-  v.timr = 0.5;
-  v.legEase = rt::Ease::QuadOut;
   v.walkSound = "CommonSounds/boat water sound.mp3";
-  v.walkRestartsEachLeg = false;
   v.charHeight = 0.17;
-  v.goalPlays = false;
-  v.layout = {0.7, 0.43, 0.2, 0.9};
-  v.notchedLayout = {0.68, 0.41, 0.18, 0.85};
   v.failSound = "CommonSounds/WhistleShort10.mp3";
   return v;
 }
 
 RariDorari::RariDorari(rt::Stage& stage) : RariDorari(stage, boatValues()) {}
 RariDorari::RariDorari(rt::Stage& stage, frames::pathtile::PathTileValues values) : PathTileGame(stage, std::move(values)) {}
-
-void RariDorari::setHome(rt::ClipPtr mc, rt::ClipPtr bt, const std::string& typ,
-                         std::shared_ptr<const shell::GameTexts> ldata, const std::string& font,
-                         const std::string& fontclass, shell::loadFont* loadfont) {
-  // The shell's home button keeps its size; the own back button sits at (10, 10).
-  const double sx = bt ? bt->scaleX() : 1, sy = bt ? bt->scaleY() : 1;
-  PathTileGame::setHome(std::move(mc), bt, typ, std::move(ldata), font, fontclass, loadfont);
-  if (_bt) {
-    _bt->setScaleX(sx);
-    _bt->setScaleY(sy);
-  }
-  if (backBtn) backBtn->setPos(10, 10);
-}
 
 std::unique_ptr<frames::pathtile::StraightRun> RariDorari::makeRun() const {
   return std::make_unique<frames::pathtile::RideRun>(*m_board, m_tile.rules);

@@ -13,8 +13,6 @@ class RariDorari : public frames::pathtile::PathTileGame {
   RariDorari(rt::Stage& stage, frames::pathtile::PathTileValues values);
   [[nodiscard]] static frames::pathtile::PathTileValues boatValues();
 
-  void setHome(rt::ClipPtr mc, rt::ClipPtr bt, const std::string& typ, std::shared_ptr<const shell::GameTexts> ldata,
-               const std::string& font, const std::string& fontclass, shell::loadFont* loadfont) override;
   // The boat reached the goal on this visit of the level.
   [[nodiscard]] bool arrived() const { return m_arrived; }
 

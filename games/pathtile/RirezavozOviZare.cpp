@@ -22,23 +22,18 @@ constexpr int kFireOut = 81;       // the fire's frame where it is out
 }  // namespace
 
 frames::pathtile::PathTileValues RirezavozOviZare::truckValues() {
-  frames::pathtile::PathTileValues v;
+  frames::pathtile::PathTileValues v = frames::pathtile::rideValues();
   v.plain.recordName = "RirezavozOviZare";
   v.plain.levelFile = rt::FileRef::data("Xml/RirezavozOviZare.xml");
   v.plain.gameName = "Rirezavoz Ovi Zare";
   v.plain.music = "BgSounds/firefighterbg.mp3";
-  v.plain.notch = frames::plain::PlainValues::Notch::ExactSizes;
   v.plain.afterWin = frames::plain::PlainValues::AfterWin::NextAlways;
-  v.rules = {4, 6, 5, 6};
   v.trayClips = 10;
-  v.timr = 0.5;
-  v.legEase = rt::Ease::QuadOut;
   v.walkSound = "CommonSounds/engine loop.mp3";
-  v.walkRestartsEachLeg = false;
   v.charHeight = 0.13;
   v.goalPlays = true;
-  v.layout = {0.7, 0.43, 0.2, 0.9};
-  v.notchedLayout = {0.68, 0.41, 0.18, 0.85};
+  v.backAtNotched = rt::Point{20, 30};
+  v.advertPauseMs = 1500;
   v.failSound = "CommonSounds/WhistleShort11.mp3";
   v.victorySound = "CommonSounds/Cheerkids1.mp3";
   return v;
@@ -47,21 +42,6 @@ frames::pathtile::PathTileValues RirezavozOviZare::truckValues() {
 RirezavozOviZare::RirezavozOviZare(rt::Stage& stage) : RirezavozOviZare(stage, truckValues()) {}
 RirezavozOviZare::RirezavozOviZare(rt::Stage& stage, frames::pathtile::PathTileValues values)
     : PathTileGame(stage, std::move(values)) {}
-
-void RirezavozOviZare::setHome(rt::ClipPtr mc, rt::ClipPtr bt, const std::string& typ,
-                               std::shared_ptr<const shell::GameTexts> ldata, const std::string& font,
-                               const std::string& fontclass, shell::loadFont* loadfont) {
-  const double sx = bt ? bt->scaleX() : 1, sy = bt ? bt->scaleY() : 1;
-  PathTileGame::setHome(std::move(mc), bt, typ, std::move(ldata), font, fontclass, loadfont);
-  if (_bt) {
-    _bt->setScaleX(sx);
-    _bt->setScaleY(sy);
-  }
-  if (backBtn) {
-    if (iphoneX) backBtn->setPos(20, 30);
-    else backBtn->setPos(10, 10);
-  }
-}
 
 std::unique_ptr<frames::pathtile::StraightRun> RirezavozOviZare::makeRun() const {
   return std::make_unique<frames::pathtile::FireRun>(*m_board, m_tile.rules);
@@ -231,6 +211,14 @@ rt::MovieClip* RirezavozOviZare::slot(int number) const {
 
 rt::MovieClip* RirezavozOviZare::tracker() const { return childClip(mcPart("slate"), "tracker"); }
 
+void RirezavozOviZare::trackerToFirst() {
+  if (auto* t = tracker()) {
+    t->gotoAndStop(1);
+    if (auto* z1 = slot(1)) t->setPos(z1->x(), z1->y());
+    t->setVisible(true);
+  }
+}
+
 rt::Point RirezavozOviZare::onScreen(const rt::DisplayObject* o) const {
   if (!o || !o->parent()) return {0, 0};
   return _mc->globalToLocal(o->parent()->localToGlobal({o->x(), o->y()}));
@@ -280,11 +268,7 @@ void RirezavozOviZare::placeStrip() {
   }
   for (int k = 1; k <= 10; ++k)
     if (auto* z = slot(k)) z->gotoAndStop(1);
-  if (auto* t = tracker()) {
-    t->gotoAndStop(1);
-    if (auto* z1 = slot(1)) t->setPos(z1->x(), z1->y());
-    t->setVisible(true);
-  }
+  trackerToFirst();
   const double slotHeight = slot(1) ? slot(1)->getBounds(_mc.get()).height : 0;
   for (int k = 0; k <= 10; ++k) {
     auto* fake = mcPart(k == 0 ? "fakeClip" : "fakeClip" + std::to_string(k));
@@ -537,11 +521,7 @@ void RirezavozOviZare::resetGame() {
   ipArr.clear();
   for (int k = 1; k <= 10; ++k)
     if (auto* z = slot(k)) z->gotoAndStop(1);
-  if (auto* t = tracker()) {
-    t->gotoAndStop(1);
-    if (auto* z1 = slot(1)) t->setPos(z1->x(), z1->y());
-    t->setVisible(true);
-  }
+  trackerToFirst();
   _place = 1;
   m_slotsArmed = true;
   EmptySpot();

@@ -12,8 +12,6 @@ class RirezavozOviZare : public frames::pathtile::PathTileGame {
   RirezavozOviZare(rt::Stage& stage, frames::pathtile::PathTileValues values);
   [[nodiscard]] static frames::pathtile::PathTileValues truckValues();
 
-  void setHome(rt::ClipPtr mc, rt::ClipPtr bt, const std::string& typ, std::shared_ptr<const shell::GameTexts> ldata,
-               const std::string& font, const std::string& fontclass, shell::loadFont* loadfont) override;
   [[nodiscard]] bool handShown() const;
   // A level of the slot layout (from the 21st): the road lies ready and the
   // child writes its order into the strip of ten slots.
@@ -57,6 +55,7 @@ class RirezavozOviZare : public frames::pathtile::PathTileGame {
   void fn_up();
   void updateSlots();
   [[nodiscard]] rt::MovieClip* tracker() const;
+  void trackerToFirst();
   [[nodiscard]] rt::Point onScreen(const rt::DisplayObject* o) const;
   std::vector<Entry> ipArr;
   int _place = 1;

@@ -15,23 +15,15 @@ const shell::GameRegistry::Registrar reg("RuvedUvadizeVevedi",
 }  // namespace
 
 frames::pathtile::PathTileValues RuvedUvadizeVevedi::trainValues() {
-  frames::pathtile::PathTileValues v;
+  frames::pathtile::PathTileValues v = frames::pathtile::rideValues();
   v.plain.recordName = "RuvedUvadizeVevedi";
   v.plain.levelFile = rt::FileRef::data("Xml/RuvedUvadizeVevedi.xml");
   v.plain.gameName = "Ruzuv Idizoze";
   v.plain.music = "CommonSounds/trackbuilderbg.mp3";
-  v.plain.notch = frames::plain::PlainValues::Notch::ExactSizes;
   v.plain.afterWin = frames::plain::PlainValues::AfterWin::BackAtSixteenth;
-  v.rules = {4, 6, 5, 6};
   v.trayClips = 10;
-  v.timr = 0.5;
-  v.legEase = rt::Ease::QuadOut;
   v.walkSound = "CommonSounds/toy-train-whistle-blow_M1ONoPV_.mp3";
-  v.walkRestartsEachLeg = false;
   v.charHeight = 0.17;
-  v.goalPlays = false;
-  v.layout = {0.7, 0.43, 0.2, 0.9};
-  v.notchedLayout = {0.68, 0.41, 0.18, 0.85};
   v.failSound.clear();
   v.reverseOnMove = false;
   return v;
@@ -143,5 +135,37 @@ void RuvedUvadizeVevedi::sendBack() {
 }
 
 void RuvedUvadizeVevedi::onPieceBack() { resetFunc(); }
+
+// After the thirtieth: "Play Again" in the middle of the screen, whose
+// button plays the thirtieth level again; the back button shows again so
+// the child can also leave.
+void RuvedUvadizeVevedi::lastLevelWon() {
+  auto* dialog = mcPart("playAgain");
+  if (!dialog) {
+    leaveLevel(false);
+    return;
+  }
+  scalingheight(dialog, 1.01);
+  dialog->setPos(_width / 2, _height / 2);
+  toFront(dialog);
+  dialog->setVisible(true);
+  setText(dialog->getChildByName("txt"), gameText("Play Again"), 60, "0x545454");
+  if (backBtn) backBtn->setVisible(true);
+  if (auto* replay = dialog->getChildByName("replaybtn"))
+    replay->addEventListener(rt::ev::CLICK, [this](rt::Event&) { btnReplay(); }, {"replaybtn", false, levelToken()});
+}
+
+void RuvedUvadizeVevedi::btnReplay() {
+  if (auto* dialog = mcPart("playAgain")) {
+    if (auto* replay = dialog->getChildByName("replaybtn")) replay->removeEventListener(rt::ev::CLICK, "replaybtn");
+    dialog->setPos(-_width, -_height);
+    dialog->setVisible(false);
+  }
+  lvl_number = numberOfLevels - 1;
+  m_progress->writeCurrentLevel(lvl_number);
+  stopLevel();
+  m_levelScope = m_gameScope.child();
+  startGame(std::nullopt);
+}
 
 }  // namespace games

@@ -22,10 +22,12 @@ class RuvedUvadizeVevedi : public frames::pathtile::PathTileGame {
   void onPieceBack() override;
   void onReset() override;
   [[nodiscard]] std::optional<double> trayStep(int pieces) const override;
+  void lastLevelWon() override;
 
  private:
   void standAtStart();
   void sendBack();
+  void btnReplay();
 };
 
 }  // namespace games

@@ -74,6 +74,13 @@ def goal(w):
 
 def parts(w):
     tray(w, "RUTray", 10, "#EFEBE9", "#A1887F")
+    # After the last level: "Play Again" with its replay button.
+    cls(w, "RUPlayAgain", frames=1)
+    w('    <rect name="shade" x="-1600" y="-360" w="3200" h="720" fill="#000000" fillAlpha="0.35"/>')
+    w('    <roundrect name="card" px="-300" py="-170" w="600" h="340" radius="40" fill="#FFFFFF" stroke="#A1887F" strokeWidth="8"/>')
+    w('    <text name="txt" x="-280" y="-130" w="560" h="90" size="60" color="#545454" align="center">Play Again</text>')
+    w('    <clip name="replaybtn" class="SeqReplayButton" x="0" y="70"/>')
+    end(w)
     cls(w, "RUCaption", frames=1, extends="PtCaption")
     end(w)
 
@@ -88,6 +95,7 @@ def backdrop(w):
 
 def level_parts(w):
     w('    <clip name="leveltxt" class="RUCaption" x="640" y="30" frames="2"/>')
+    w('    <clip name="playAgain" class="RUPlayAgain" x="-2000" y="-2000" visible="false" frames="2"/>')
 
 
 write_game("RuvedUvadizeVevedi", ground="#795548", tile="#D7CCC8", tile_edge="#A1887F", background=backdrop,

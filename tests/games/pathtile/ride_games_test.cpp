@@ -112,10 +112,22 @@ TEST_F(RideTest, EveryTrainLevelIsWonUnderEitherTileInOneRecord) {
   }
   // The second screen opened its first level; its levels lead on to the thirtieth.
   open(2, 1);
-  for (int n = 16; n <= 30; ++n) {
-    winLevel(n, n == 30);
+  for (int n = 16; n < 30; ++n) {
+    winLevel(n, false);
     if (HasFatalFailure()) return;
   }
+  // The thirtieth won: "Play Again" shows and plays it again; nothing more opens.
+  putAll(game->board()->level().answer);
+  auto* dialog = dynamic_cast<rt::MovieClip*>(game->mainClip()->getChildByName("playAgain"));
+  ASSERT_TRUE(dialog);
+  ASSERT_GE(waitUntil([&] { return dialog->visible(); }, 30000, 10), 0);
+  EXPECT_EQ(count("Level Copmpleted 30"), 1);
+  EXPECT_TRUE(game->ownBackButton()->visible());
+  tap(dialog->getChildByName("replaybtn"));
+  EXPECT_FALSE(dialog->visible());
+  EXPECT_EQ(game->level(), 29);
+  EXPECT_EQ(game->phase(), Phase::Placing);
+  EXPECT_EQ(count("Level Started 30"), 2);
   EXPECT_EQ(stored("RuvedUvadizeVevedi", "unlockedLevels"), (rt::Value(rt::Value::List{15, 15, 0})));
   for (const auto& e : events()) EXPECT_EQ(e.find("Level Failed"), std::string::npos) << e;
 }
@@ -351,6 +363,30 @@ TEST_F(RideTest, BackWhileTheStripFliesBackLeavesNoResetBehind) {
   EXPECT_FALSE(game->inLevel());
   EXPECT_EQ(game->mainClip()->currentFrame(), 1);
   EXPECT_TRUE(onlyMusic());
+}
+
+TEST_F(RideTest, WithAdvertsBackHidesAtOnceStopsTheDriveAndReturnsAfterThePause) {
+  rt::Record& user = rt::records("UserDetails");
+  user.set("canShowAds", std::string("true"));
+  user.flush();
+  launch<games::RirezavozOviZare>("RirezavozOviZare");
+  open(1, 1);
+  putAll({"T_right", "T_right"});
+  ASSERT_GE(waitUntil([&] { return playing("firetrucksounds/water fire.mp3"); }, 3000), 0);
+  tap(game->ownBackButton().get());
+  EXPECT_EQ(count("Back Button Pressed 1"), 1);
+  EXPECT_FALSE(game->ownBackButton()->visible());
+  EXPECT_TRUE(game->inLevel());
+  runtime.advance(1400);
+  EXPECT_TRUE(game->inLevel());
+  EXPECT_EQ(count("Level Copmpleted 1"), 0);  // the spray's win does not come in the pause
+  runtime.advance(200);
+  EXPECT_FALSE(game->inLevel());
+  runtime.advance(6000);
+  EXPECT_FALSE(game->inLevel());
+  EXPECT_EQ(count("Level Copmpleted 1"), 0);
+  EXPECT_EQ(count("Level Started 2"), 0);
+  EXPECT_EQ(stored("RirezavozOviZare", "unlockedLevels"), (rt::Value(rt::Value::List{1, 0, 0})));
 }
 
 }  // namespace

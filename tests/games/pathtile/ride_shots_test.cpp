@@ -48,7 +48,7 @@ TEST_P(RideShots, SelectionRideFailureAndWin) {
   renderer = std::make_unique<rt::Renderer>(runtime.stagePtr());
   texts = cgtest::loadGameTexts(c.lang);
   rt::Record& r = rt::records(c.name);
-  r.set("unlockedLevels", rt::Value::List{6, 0, 0});
+  r.set("unlockedLevels", rt::Value::List{6, 6, 0});
   r.flush();
   loadArt(c.name);
   game = c.make(runtime.stage());
@@ -77,6 +77,24 @@ TEST_P(RideShots, SelectionRideFailureAndWin) {
   ASSERT_GE(waitUntil([&] { return game->phase() == Phase::Victory; }, 20000), 0);
   runtime.advance(700);
   shot("win");
+  if (std::string(c.name) == "RirezavozOviZare") {
+    // Level 21: the road lies ready and two pieces are written into the strip.
+    ASSERT_GE(waitUntil([&] { return game->phase() == Phase::Placing; }, 20000), 0);
+    tap(game->ownBackButton().get());
+    game->levelList()->scrollTo(0, game->levelList()->maxPosition().y);
+    tap(game->selectionScreens().at(1)->getChildByName("lvl6"));
+    ASSERT_TRUE(game->inLevel());
+    auto* tracker = game->mainClip()->findPath("slate/tracker");
+    ASSERT_TRUE(tracker);
+    for (int k = 0; k < 2; ++k)
+      for (int i = 1; i <= game->tileValues().trayClips; ++i)
+        if (auto* t = game->trayClip(i); t && t->visible() && t->currentLabel() == game->board()->level().answer[k]) {
+          dragTo(t, centre(tracker));
+          break;
+        }
+    runtime.advance(300);
+    shot("slots");
+  }
   renderer.reset();
 }
 
