@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <pugixml.hpp>
 #include <string>
 #include <utility>
@@ -22,9 +23,14 @@ struct ProgramLevel {
 
 // What a level is checked against: the grid and the labels a given program
 // may use besides the frame's ("up" .. "fn").
+// A game's file may name the frame's elements its own way (`aliases`:
+// its name -> the frame's, e.g. "truck" -> "player") and count its cells
+// from `cellBase` ("1,1" is the top-left cell with base 1).
 struct ProgramLevelRules {
   int rows = 4, cols = 7;
   std::vector<std::string> extraLabels;
+  std::map<std::string, std::string> aliases;
+  int cellBase = 0;
 };
 
 // Reads the level file: one level per element child of the root `game`, in

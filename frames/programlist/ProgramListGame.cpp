@@ -137,12 +137,15 @@ void ProgramListGame::processXML(const pugi::xml_document& doc) {
   rules.cols = m_values.cols;
   for (const auto& [name, code] : m_values.keys)
     if (code >= kFirstGameCode) rules.extraLabels.push_back(name);
+  rules.aliases = m_values.levelAliases;
+  rules.cellBase = m_values.cellBase;
   m_levels = readProgramLevels(doc, rules, m_values.levelFile.path);
   if (m_levels.empty()) {
     giveUp("the level file " + m_values.levelFile.path + " holds no level");
     return;
   }
   m_levelsRead = true;
+  onLevelsRead();
   if (static_cast<int>(m_levels.size()) < _base + numberOfLevels)
     rt::log(m_values.levelFile.path + " holds " + std::to_string(m_levels.size()) + " levels; the band needs " +
             std::to_string(_base + numberOfLevels) + ", so the others stay locked");
@@ -178,7 +181,10 @@ rt::MovieClip* ProgramListGame::grid() const {
 
 rt::MovieClip* ProgramListGame::cellAt(Cell c) const {
   auto* g = grid();
-  return g ? dynamic_cast<rt::MovieClip*>(g->getChildByName(cellName(c))) : nullptr;
+  if (!g) return nullptr;
+  const int b = m_values.cellBase;
+  return dynamic_cast<rt::MovieClip*>(
+      g->getChildByName(m_values.cellPrefix + std::to_string(c.row + b) + "_" + std::to_string(c.col + b)));
 }
 
 rt::MovieClip* ProgramListGame::player() const {

@@ -91,9 +91,13 @@ class ProgramListGame : public shell::MiniGame {
   // child goes back to the game selection through the shell.
   void giveUp(const std::string& why);
   [[nodiscard]] virtual std::vector<std::string> missingParts();
+  // The level file has been read into `m_levels` (a game's own records of it).
+  virtual void onLevelsRead() {}
 
   // ---- Level selection screen.
   virtual void callSelectionScreen();
+  // The selection screen of one clip `selectionScreen` (`oneSelectionScreen`).
+  void callOneSelectionScreen();
   void armLevelButton(rt::MovieClip* button, int number);
   // The selection screen's Reset button and its reset-progress dialog.
   void armResetGame();

@@ -97,7 +97,7 @@ void ProgramListGame::fn_move() {
     case RunStep::Kind::FunctionEnd: nextStep(m_values.timings.functionReturnMs); return;
     case RunStep::Kind::LoopMarker:
       markAt(step.slot, false);
-      nextStep(m_values.timings.loopMarkerMs);
+      nextStep(m_values.timings.loopWait(step.code, m_interpreter->jumpedBack()));
       return;
     case RunStep::Kind::Block:
       markAt(step.slot, step.inFunction);

@@ -23,6 +23,10 @@ bool ProgramListGame::playable(int n) const {
 }
 
 void ProgramListGame::callSelectionScreen() {
+  if (m_values.oneSelectionScreen) {
+    callOneSelectionScreen();
+    return;
+  }
   if (!_mainMc || m_tornDown) return;
   const double W = _width, H = _height;
   _mainMc->gotoAndStop(2);
@@ -139,6 +143,54 @@ void ProgramListGame::resetLevels() {
   if (!m_progress.isOpen()) return;
   m_progress.clear();
   _stage.dispatchEvent(std::string("dispatchResetGame"));
+}
+
+// One screen, `selectionScreen`, holding the fifteen level buttons, the
+// background, the header and the title, all at the screen's own scale; no
+// list to scroll.
+void ProgramListGame::callOneSelectionScreen() {
+  if (!_mainMc || m_tornDown) return;
+  _mainMc->gotoAndStop(2);
+  if (_backBtn) _backBtn->setVisible(false);
+  if (_homeBtn) _homeBtn->setVisible(true);
+  SelectionArr.clear();
+  m_list.remove();
+  auto* screen = childClip(_mainMc.get(), "selectionScreen");
+  if (!screen) {
+    rt::log("the art has no selectionScreen; no level can be chosen");
+    return;
+  }
+  SelectionArr.push_back(screen);
+  for (int i = 1; i <= 15; ++i)
+    if (auto* b = childClip(screen, "lvl" + std::to_string(i))) b->setVisible(false);
+  // The unlock rule: a current level ahead of the open ones opens now.
+  m_progress.catchUp();
+  for (int i = 1; i <= std::min(numberOfLevels, 15); ++i)
+    if (auto* b = childClip(screen, "lvl" + std::to_string(i))) {
+      b->setVisible(true);
+      armLevelButton(b, i);
+    }
+  scalingheight(screen, 1.01);
+  screen->setPos(_width / 2, _height / 2);
+  for (rt::MovieClip* labelled : {childClip(part(screen, "GameTitle"), "GameType"),
+                                  childClip(part(screen, "gmeHeader"), "GameIcon"), childClip(screen, "bg")})
+    if (labelled && labelled->frameOfLabel(gametyp) > 0) labelled->gotoAndStop(gametyp);
+  if (auto* title = part(screen, "GameTitle")) {
+    if (auto* badge = part(title, "GameType"))
+      setText(badge->getChildByName("txt"), gtype.empty() ? std::string() : gameText(gtype), 30);
+    setText(title->getChildByName("Nametxt"), gameText(m_values.gameName), 45, "0x545454");
+    // The title starts at button 1's left edge, or 10 of the screen's units
+    // right of the home button where that reaches further.
+    double left = title->x();
+    if (auto* b1 = childClip(screen, "lvl1")) left = b1->getBounds(screen).x;
+    if (_homeBtn) {
+      const rt::Rect home = _homeBtn->getBounds(nullptr);
+      const double homeRight = screen->globalToLocal({home.x + home.width, home.y}).x;
+      if (homeRight > left) left = homeRight + 10;
+    }
+    title->setX(left);
+  }
+  armResetGame();
 }
 
 }  // namespace frames

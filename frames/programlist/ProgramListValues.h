@@ -79,6 +79,12 @@ struct ProgramListValues {
   // The board and its rules' frames.
   int rows = 4, cols = 7;
   CellFrames cells;
+  // The level file's own element names (its name -> the frame's) and the
+  // number of its first row and column; the grid's cell clips are
+  // `cellPrefix` row "_" column, counted from `cellBase` too.
+  std::map<std::string, std::string> levelAliases;
+  int cellBase = 0;
+  std::string cellPrefix = "g_";
   std::string exitChild = "dumpp";  // the first `stairs` cell's child: 1 closed, 2 open ("" for none)
 
   // Keys of `inputPanel` and the block each writes (`loop1` a whole loop).
@@ -105,6 +111,11 @@ struct ProgramListValues {
   PlNotchRule notchRule = PlNotchRule::ExactSizesOnly;
   rt::Point backNotched{35, 20}, backPlain{10, 10};
   double advertPauseMs = 1500;
+
+  // The level selection screen: one clip `selectionScreen` with fifteen
+  // buttons at the screen's own scale and no list to scroll, the unlock
+  // rule (`ProgramListProgress::catchUp`) applied at each showing.
+  bool oneSelectionScreen = false;
 
   std::vector<TutorialSet> tut;
   ProgramListSounds sounds;

@@ -8,6 +8,7 @@ Interpreter::Interpreter(std::vector<Block> program, std::vector<int> function)
     : m_program(std::move(program)), m_function(std::move(function)) {}
 
 RunStep Interpreter::next() {
+  m_jumpedBack = false;
   if (m_inFunction) {
     if (m_fnIndex < static_cast<int>(m_function.size())) {
       const int slot = m_fnIndex++;
@@ -32,6 +33,7 @@ RunStep Interpreter::next() {
         m_loopEndArr.pop_back();
       } else if (!m_loopEndArr.empty()) {
         m_index = m_loopEndArr.back();  // back to the loop start: its body runs next
+        m_jumpedBack = true;
       }
       ++m_index;
       return {RunStep::Kind::LoopMarker, kLoopEnd, false, slot};
@@ -67,7 +69,7 @@ ModelRun runFrom(const ProgramRules& rules, const ProgramLevel& level, ProgramSt
     if (s.kind == RunStep::Kind::End) break;
     ModelRun::Entry e{s, t, std::nullopt};
     if (s.kind == RunStep::Kind::LoopMarker) {
-      t += timings.loopMarkerMs;
+      t += timings.loopWait(s.code, in.jumpedBack());
     } else if (s.kind == RunStep::Kind::FunctionEnd) {
       t += timings.functionReturnMs;
     } else {

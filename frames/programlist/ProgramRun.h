@@ -34,12 +34,15 @@ class Interpreter {
   [[nodiscard]] int index() const { return m_index; }
   [[nodiscard]] int fnIndex() const { return m_fnIndex; }
   [[nodiscard]] bool inFunction() const { return m_inFunction; }
+  // The last step was a loop end that went back into its loop.
+  [[nodiscard]] bool jumpedBack() const { return m_jumpedBack; }
 
  private:
   std::vector<Block> m_program;
   std::vector<int> m_function;
   int m_index = 0, m_fnIndex = 0;
   bool m_inFunction = false;
+  bool m_jumpedBack = false;
   std::vector<int> m_loopEndArr, m_cArr;
 };
 
@@ -51,7 +54,16 @@ struct RunTimings {
   double blockedMs = 500.6;       // a move not made: 500 plus moveSpeed counted as ms
   double afterActionMs = 200;     // after the action's animation, or at once when it found nothing
   double loopMarkerMs = 500;      // loop start and loop end
+  double loopStartMs = -1;        // a loop start, when it differs (below 0: loopMarkerMs)
+  double loopBackMs = -1;         // a loop end that goes back into its loop, when it differs
   double functionReturnMs = 10;   // the end of the function strip
+
+  // The wait after a loop marker: a loop start, or a loop end that went back or finished.
+  [[nodiscard]] double loopWait(int code, bool jumpedBack) const {
+    if (code == kLoopStart && loopStartMs >= 0) return loopStartMs;
+    if (code == kLoopEnd && jumpedBack && loopBackMs >= 0) return loopBackMs;
+    return loopMarkerMs;
+  }
 };
 
 // A run carried out on the model alone: each block's outcome and when its

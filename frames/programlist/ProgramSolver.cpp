@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <map>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -211,6 +212,28 @@ std::optional<GivenFix> fixGivenProgram(const ProgramRules& rules, const Program
     }
   }
   return std::nullopt;
+}
+
+namespace {
+std::map<std::string, ProgramGameModel>& models() {
+  static std::map<std::string, ProgramGameModel> m;
+  return m;
+}
+}  // namespace
+
+ProgramModelRegistrar::ProgramModelRegistrar(const std::string& name, ProgramGameModel model) {
+  models()[name] = std::move(model);
+}
+
+const ProgramGameModel* ProgramModelRegistrar::find(const std::string& name) {
+  const auto it = models().find(name);
+  return it == models().end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> ProgramModelRegistrar::names() {
+  std::vector<std::string> out;
+  for (const auto& [name, model] : models()) out.push_back(name);
+  return out;
 }
 
 }  // namespace frames

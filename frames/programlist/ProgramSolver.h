@@ -1,11 +1,14 @@
 #pragma once
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "frames/programlist/BlockStrip.h"
 #include "frames/programlist/ProgramBoard.h"
+#include "frames/programlist/ProgramLevels.h"
 
 namespace frames {
 
@@ -47,5 +50,18 @@ struct GivenFix {
 };
 [[nodiscard]] std::optional<GivenFix> fixGivenProgram(const ProgramRules& rules, const ProgramLevel& level,
                                                       int programSlots, std::size_t nodeLimit = 500'000);
+
+// A game's own board rules and level file form, registered under the
+// game's name so that the solver tool (`--game NAME`) searches with them.
+struct ProgramGameModel {
+  std::function<std::shared_ptr<const ProgramRules>()> rules;
+  ProgramLevelRules levelForm;
+};
+class ProgramModelRegistrar {
+ public:
+  ProgramModelRegistrar(const std::string& name, ProgramGameModel model);
+  [[nodiscard]] static const ProgramGameModel* find(const std::string& name);
+  [[nodiscard]] static std::vector<std::string> names();
+};
 
 }  // namespace frames

@@ -73,6 +73,9 @@ frames::ProgramListValues PopTheBalloons1::balloonValues() {
   v.victoryWaitMs = 0;
   v.cleanUpAfterVictory = false;
   v.unlockPastLastLevel = true;
+  // The level to play next is always open, also when the record (shared
+  // with GarbageTruck1) holds it ahead of the open levels.
+  v.oneSelectionScreen = true;
   v.backNotched = {30, 20};
   v.backPlain = {10, 10};
   return v;
@@ -82,55 +85,6 @@ PopTheBalloons1::PopTheBalloons1(rt::Stage& stage)
     : ProgramListGame(stage, balloonValues(), std::make_shared<PopTheBalloons1Rules>()) {}
 
 int PopTheBalloons1::randomRange(int lo, int hi) { return rt::Runtime::get().random().range(lo, hi); }
-
-// One screen, `selectionScreen`, holding the fifteen level buttons, the
-// background, the header and the title, all at the screen's own scale; no
-// list to scroll.
-void PopTheBalloons1::callSelectionScreen() {
-  if (!_mainMc || m_tornDown) return;
-  _mainMc->gotoAndStop(2);
-  if (_backBtn) _backBtn->setVisible(false);
-  if (_homeBtn) _homeBtn->setVisible(true);
-  SelectionArr.clear();
-  m_list.remove();
-  auto* screen = childClip(_mainMc.get(), "selectionScreen");
-  if (!screen) {
-    rt::log("the art has no selectionScreen; no level can be chosen");
-    return;
-  }
-  SelectionArr.push_back(screen);
-  for (int i = 1; i <= 15; ++i)
-    if (auto* b = childClip(screen, "lvl" + std::to_string(i))) b->setVisible(false);
-  // The level to play next is always open, also when the record (shared
-  // with GarbageTruck1) holds it ahead of the open levels.
-  m_progress.catchUp();
-  for (int i = 1; i <= std::min(numberOfLevels, 15); ++i)
-    if (auto* b = childClip(screen, "lvl" + std::to_string(i))) {
-      b->setVisible(true);
-      armLevelButton(b, i);
-    }
-  scalingheight(screen, 1.01);
-  screen->setPos(_width / 2, _height / 2);
-  for (rt::MovieClip* labelled : {childClip(part(screen, "GameTitle"), "GameType"),
-                                  childClip(part(screen, "gmeHeader"), "GameIcon"), childClip(screen, "bg")})
-    if (labelled && labelled->frameOfLabel(gametyp) > 0) labelled->gotoAndStop(gametyp);
-  if (auto* title = part(screen, "GameTitle")) {
-    if (auto* badge = part(title, "GameType"))
-      setText(badge->getChildByName("txt"), gtype.empty() ? std::string() : gameText(gtype), 30);
-    setText(title->getChildByName("Nametxt"), gameText(m_values.gameName), 45, "0x545454");
-    // The title starts at button 1's left edge, or 10 of the screen's units
-    // right of the home button where that reaches further.
-    double left = title->x();
-    if (auto* b1 = childClip(screen, "lvl1")) left = b1->getBounds(screen).x;
-    if (_homeBtn) {
-      const rt::Rect home = _homeBtn->getBounds(nullptr);
-      const double homeRight = screen->globalToLocal({home.x + home.width, home.y}).x;
-      if (homeRight > left) left = homeRight + 10;
-    }
-    title->setX(left);
-  }
-  armResetGame();
-}
 
 void PopTheBalloons1::setUpBoard() {
   ProgramListGame::setUpBoard();

@@ -32,7 +32,6 @@ class PopTheBalloons1 : public frames::ProgramListGame {
   static constexpr const char* kStep = "CommonSounds/movingstepbystep.mp3";
 
  protected:
-  void callSelectionScreen() override;
   void setUpBoard() override;
   void animateOutcome(const frames::BlockOutcome& outcome, const frames::RunStep& step) override;
   void victoryEnded() override;

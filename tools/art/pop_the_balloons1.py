@@ -62,6 +62,21 @@ def selection_screen(w):
     w()
 
 
+def root_class(w, game, screen_class):
+    """The package's root class: the template whose frame 2 is the one level
+    screen `screen_class`, under the template's Reset button and dialogs."""
+    w(f'  <class name="{game}" extends="ProgramListTemplate">')
+    # Frame 2 is the one level screen, under the template's Reset button and dialogs.
+    for name in ["bg", "selectionScreen1", "selectionScreen2", "selectionScreen3", "fakeClip", "gmeHeader",
+                 "GameTitle", "resetGame", "dialog", "resetPopup"]:
+        w(f'    <remove name="{name}"/>')
+    for name, c, extra in [("selectionScreen", screen_class, ""), ("resetGame", "PlResetGame", ""),
+                           ("dialog", "PlLockedDialog", ' visible="false"'),
+                           ("resetPopup", "PlResetPopup", ' visible="false"')]:
+        w(f'    <clip name="{name}" class="{c}" frames="2"{extra}/>')
+    w("  </class>")
+
+
 def main(data_dir):
     doc = Document(declaration=False)
     w = doc.line
@@ -78,16 +93,7 @@ def main(data_dir):
             w('    <clip name="dumpp" class="PlExit" frames="5" visible="false"/>')
         w(line)
     selection_screen(w)
-    w('  <class name="PopTheBalloons1" extends="ProgramListTemplate">')
-    # Frame 2 is the one level screen, under the template's Reset button and dialogs.
-    for name in ["bg", "selectionScreen1", "selectionScreen2", "selectionScreen3", "fakeClip", "gmeHeader",
-                 "GameTitle", "resetGame", "dialog", "resetPopup"]:
-        w(f'    <remove name="{name}"/>')
-    for name, c, extra in [("selectionScreen", "Ptb1SelectionScreen", ""), ("resetGame", "PlResetGame", ""),
-                           ("dialog", "PlLockedDialog", ' visible="false"'),
-                           ("resetPopup", "PlResetPopup", ' visible="false"')]:
-        w(f'    <clip name="{name}" class="{c}" frames="2"{extra}/>')
-    w("  </class>")
+    root_class(w, "PopTheBalloons1", "Ptb1SelectionScreen")
     w()
     w("</package>")
     doc.save(os.path.join(data_dir, "GameSwf", "PopTheBalloons1.art"))

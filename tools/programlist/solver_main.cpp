@@ -2,6 +2,7 @@
 // the frame's board rules and block interpreter. See frames/programlist/README.md.
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -26,6 +27,7 @@ void usage() {
                "  --counter-reaches-last  the counter reaches frame T (loops run 2..T+1 times)\n"
                "  --loops N             brackets: loops shown at once (4)\n"
                "  --goal F --taken F --blocking F,F   the cells' frames (2, 4, 6)\n"
+               "  --game NAME           a game's own board rules and level form\n"
                "  --debug               fix each level's given program by moving and deleting blocks\n"
                "  --json                one JSON object per level\n"
                "  --max-nodes N         search limit per level\n"
@@ -60,7 +62,7 @@ int main(int argc, char** argv) {
   frames::CellFrames cells;
   int rows = 4, cols = 7, from = 1, to = 1 << 30;
   bool debug = false, json = false;
-  std::string file;
+  std::string file, game;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&]() -> std::string {
@@ -95,6 +97,7 @@ int main(int argc, char** argv) {
       for (const auto& f : split(next(), ',')) cells.blocking.insert(std::stoi(f));
     } else if (a == "--max-nodes") limits.nodeLimit = static_cast<std::size_t>(number());
     else if (a == "--debug") debug = true;
+    else if (a == "--game") game = next();
     else if (a == "--json") json = true;
     else if (a == "--keys") {
       limits.keys.clear();
@@ -129,12 +132,22 @@ int main(int argc, char** argv) {
   std::stringstream ss;
   ss << in.rdbuf();
   std::string error;
-  const auto levels = frames::readProgramLevelText(ss.str(), {rows, cols, {}}, file, &error);
+  frames::ProgramLevelRules form{rows, cols, {}, {}, 0};
+  std::shared_ptr<const frames::ProgramRules> rules = std::make_shared<frames::ProgramRules>(rows, cols, cells);
+  if (!game.empty()) {
+    const frames::ProgramGameModel* model = frames::ProgramModelRegistrar::find(game);
+    if (!model) {
+      std::cerr << "--game: no game " << game << " has board rules of its own\n";
+      return 2;
+    }
+    form = model->levelForm;
+    rules = model->rules();
+  }
+  const auto levels = frames::readProgramLevelText(ss.str(), form, file, &error);
   if (levels.empty()) {
     std::cerr << file << ": no levels" << (error.empty() ? "" : ": " + error) << "\n";
     return 1;
   }
-  const frames::ProgramRules rules(rows, cols, cells);
   bool allOk = true;
   for (int g = std::max(1, from); g <= std::min(to, static_cast<int>(levels.size())); ++g) {
     const frames::ProgramLevel& lv = levels[static_cast<size_t>(g - 1)];
@@ -145,7 +158,7 @@ int main(int argc, char** argv) {
       out["problem"] = lv.problem;
       line += "invalid: " + lv.problem;
     } else if (debug) {
-      if (auto fix = frames::fixGivenProgram(rules, lv, limits.programSlots, limits.nodeLimit)) {
+      if (auto fix = frames::fixGivenProgram(*rules, lv, limits.programSlots, limits.nodeLimit)) {
         ok = true;
         out["edits"] = fix->edits;
         out["program"] = labels(fix->program);
@@ -153,7 +166,7 @@ int main(int argc, char** argv) {
       } else {
         line += "the given program cannot be fixed";
       }
-    } else if (bool cut = false; auto s = frames::solveProgram(rules, lv, limits, &cut)) {
+    } else if (bool cut = false; auto s = frames::solveProgram(*rules, lv, limits, &cut)) {
       ok = true;
       out["slots"] = s->slots();
       out["program"] = s->text();

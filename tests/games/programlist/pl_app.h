@@ -19,14 +19,18 @@ inline std::string toTiles(const std::string& code) {
          "tap //cat_BASIC\n"
          "wait 1500\n" +
          // The bar's later icons lie beyond the screen's right edge at first.
-         std::string(code == "LOOP" ? "" : "drag //cat_SEQ 200 64\nwait 800\n") +
+         std::string(code == "LOOP" || code == "SEQ" ? "" : "drag //cat_SEQ 200 64\nwait 800\n") +
          "tap //cat_" + code + "\n"
          "wait 1500\n";
 }
 
 // The category title a band's selection screen shows.
 inline std::string categoryTitle(const std::string& code) {
-  return code == "FNC" ? "Functions" : code == "LOOP" ? "Loops" : code == "DEB" ? "Debugging" : "Advanced";
+  return code == "FNC"    ? "Functions"
+         : code == "LOOP" ? "Loops"
+         : code == "DEB"  ? "Debugging"
+         : code == "SEQ"  ? "Sequences"
+                          : "Advanced";
 }
 
 // Launches `tile` from its category's game tiles, runs `played` on its
