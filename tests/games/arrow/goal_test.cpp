@@ -5,10 +5,12 @@
 // with the solver's arrows laid by the pointer.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "games/arrow/ArrowHarness.h"
 #include "games/arrow/Goal.h"
+#include "platform/Renderer.h"
 #include "platform/Sound.h"
 
 namespace arrowtest {
@@ -117,6 +119,16 @@ TEST_F(GoalTest, TheGoalCountsOnlyInItsFacing) {
     for (const auto& p : c.arrows) dropAt(p.dir, p.cell.row, p.cell.col);
     ASSERT_EQ(game->board()->arrowCells().size(), c.arrows.size());
     tap(part("moveBtn"));
+    if (c.victoryFrame == 3) {
+      // The crash before its dialog; the picture stays in shots/arrow for a look.
+      ASSERT_GE(waitUntil([&] { return goal().crashedOnGoal(); }, 20000, 10), 0);
+      waitUntil([] { return false; }, 400, 10);
+      const auto dir = std::filesystem::path(CG_TEST_BINARY_DIR) / "shots" / "arrow";
+      std::filesystem::create_directories(dir);
+      rt::Renderer renderer{runtime.stagePtr()};
+      renderer.draw();
+      EXPECT_TRUE(renderer.savePng((dir / ("goal_crash_" + std::to_string(&c - cases) + ".png")).string()));
+    }
     ASSERT_GE(waitUntil([&] { return dialogShown(); }, 20000, 10), 0);
     EXPECT_EQ(count(c.report), 1);
     EXPECT_EQ(victory(2)->currentFrame(), c.victoryFrame);
