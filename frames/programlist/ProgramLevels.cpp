@@ -31,7 +31,11 @@ ProgramLevel readLevel(const pugi::xml_node& node, const ProgramLevelRules& rule
     lv.valid = false;
   };
   auto cellOf = [&](const std::string& name, const std::string& text) -> std::optional<Cell> {
-    const auto c = parseCell(text);
+    auto c = parseCell(text);
+    if (c) {
+      c->row -= rules.cellBase;
+      c->col -= rules.cellBase;
+    }
     if (!c || c->row < 0 || c->row >= rules.rows || c->col < 0 || c->col >= rules.cols) {
       fail("`" + name + "` \"" + text + "\" names no cell of the " + std::to_string(rules.rows) + " x " +
            std::to_string(rules.cols) + " grid");
@@ -41,17 +45,19 @@ ProgramLevel readLevel(const pugi::xml_node& node, const ProgramLevelRules& rule
   };
   for (const pugi::xml_node& child : node.children()) {
     if (child.type() != pugi::node_element) continue;
-    const std::string name = child.name();
+    const std::string fileName = child.name();
+    const auto renamed = rules.elementNames.find(fileName);
+    const std::string name = renamed == rules.elementNames.end() ? fileName : renamed->second;
     const std::string text = trimmed(child.child_value());
-    lv.elements.emplace_back(name, text);
+    lv.elements.emplace_back(fileName, text);
     std::vector<Cell>* list = cellListOf(lv, name);
     if (name == "player") {
-      if (auto c = cellOf(name, text)) {
+      if (auto c = cellOf(fileName, text)) {
         lv.playerpos = *c;
         havePlayer = true;
       }
     } else if (list) {
-      if (auto c = cellOf(name, text)) list->push_back(*c);
+      if (auto c = cellOf(fileName, text)) list->push_back(*c);
     } else if (name == "ip") {
       lv.ip = text;
       size_t from = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <pugixml.hpp>
 #include <string>
 #include <utility>
@@ -25,6 +26,11 @@ struct ProgramLevel {
 struct ProgramLevelRules {
   int rows = 4, cols = 7;
   std::vector<std::string> extraLabels;
+  // A file whose cells count from 1 ("1,4" is row 0, column 3) has 1 here.
+  int cellBase = 0;
+  // A game's element names read as the frame's ("truck" as "player",
+  // "answer" as "ip", "plaque" as "stars"); `elements` keeps the file's names.
+  std::map<std::string, std::string> elementNames;
 };
 
 // Reads the level file: one level per element child of the root `game`, in

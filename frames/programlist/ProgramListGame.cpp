@@ -135,6 +135,8 @@ void ProgramListGame::processXML(const pugi::xml_document& doc) {
   ProgramLevelRules rules;
   rules.rows = m_values.rows;
   rules.cols = m_values.cols;
+  rules.cellBase = m_values.levelCellBase;
+  rules.elementNames = m_values.levelElementNames;
   for (const auto& [name, code] : m_values.keys)
     if (code >= kFirstGameCode) rules.extraLabels.push_back(name);
   m_levels = readProgramLevels(doc, rules, m_values.levelFile.path);

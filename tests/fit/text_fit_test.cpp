@@ -468,7 +468,7 @@ void walkProgramListGame(Walk& w, const char* tile) {
   w.check(name + " result dialog");
 }
 
-const char* const kProgramListGames[] = {"GarbageTruck1_DEB", "PopTheBalloons1_LOOP"};
+const char* const kProgramListGames[] = {"GarbageTruck1_DEB", "PopTheBalloons1_LOOP", "VeraruzUderozu_DEB"};
 
 // ---- The side screens: the parental gate, the settings page behind it, the
 // feedback survey page by page (no feedback host: its "no connection" note),

@@ -2,6 +2,7 @@
 // the frame's board rules and block interpreter. See frames/programlist/README.md.
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "frames/programlist/ProgramRun.h"
 #include "frames/programlist/ProgramSolver.h"
 #include "platform/Log.h"
+#include "games/programlist/VeraruzUderozuRules.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ void usage() {
                "  --goal F --taken F --blocking F,F   the cells' frames (2, 4, 6)\n"
                "  --debug               fix each level's given program by moving and deleting blocks\n"
                "  --json                one JSON object per level\n"
+               "  --rules teeth         the teeth game's board, tools (w,P,s) and Xml/Loop.xml\n"
                "  --max-nodes N         search limit per level\n"
                "Exit status 1 when a level is invalid or has no program (or fix) within the limits.\n";
 }
@@ -60,6 +63,8 @@ int main(int argc, char** argv) {
   frames::CellFrames cells;
   int rows = 4, cols = 7, from = 1, to = 1 << 30;
   bool debug = false, json = false;
+  std::string keyList;
+  std::unique_ptr<games::VeraruzUderozuRules> teeth;  // --rules teeth: also names the tool blocks for --keys
   std::string file;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -96,17 +101,18 @@ int main(int argc, char** argv) {
     } else if (a == "--max-nodes") limits.nodeLimit = static_cast<std::size_t>(number());
     else if (a == "--debug") debug = true;
     else if (a == "--json") json = true;
-    else if (a == "--keys") {
-      limits.keys.clear();
-      for (const auto& k : split(next(), ',')) {
-        if (k == "loop") limits.keys.push_back(frames::kLoopStart);
-        else if (auto code = frames::blockCode(k)) limits.keys.push_back(*code);
-        else {
-          std::cerr << "--keys: unknown block " << k << "\n";
-          return 2;
-        }
+    else if (a == "--rules") {
+      const std::string r = next();
+      if (r != "teeth") {
+        std::cerr << "--rules: unknown rules " << r << "\n";
+        return 2;
       }
-    } else if (a == "-h" || a == "--help") {
+      teeth = std::make_unique<games::VeraruzUderozuRules>();
+      rows = games::VeraruzUderozuRules::kRows;
+      cols = games::VeraruzUderozuRules::kCols;
+    }
+    else if (a == "--keys") keyList = next();
+    else if (a == "-h" || a == "--help") {
       usage();
       return 0;
     } else if (!a.empty() && a[0] == '-') {
@@ -115,6 +121,17 @@ int main(int argc, char** argv) {
       return 2;
     } else {
       file = a;
+    }
+  }
+  if (!keyList.empty()) {
+    limits.keys.clear();
+    for (const auto& k : split(keyList, ',')) {
+      if (k == "loop") limits.keys.push_back(frames::kLoopStart);
+      else if (auto code = frames::blockCode(k)) limits.keys.push_back(*code);
+      else {
+        std::cerr << "--keys: unknown block " << k << "\n";
+        return 2;
+      }
     }
   }
   if (file.empty()) {
@@ -129,12 +146,15 @@ int main(int argc, char** argv) {
   std::stringstream ss;
   ss << in.rdbuf();
   std::string error;
-  const auto levels = frames::readProgramLevelText(ss.str(), {rows, cols, {}}, file, &error);
+  const frames::ProgramLevelRules levelRules =
+      teeth ? games::VeraruzUderozuRules::levelRules() : frames::ProgramLevelRules{rows, cols, {}, 0, {}};
+  const auto levels = frames::readProgramLevelText(ss.str(), levelRules, file, &error);
   if (levels.empty()) {
     std::cerr << file << ": no levels" << (error.empty() ? "" : ": " + error) << "\n";
     return 1;
   }
-  const frames::ProgramRules rules(rows, cols, cells);
+  const frames::ProgramRules plainRules(rows, cols, cells);
+  const frames::ProgramRules& rules = teeth ? *teeth : plainRules;
   bool allOk = true;
   for (int g = std::max(1, from); g <= std::min(to, static_cast<int>(levels.size())); ++g) {
     const frames::ProgramLevel& lv = levels[static_cast<size_t>(g - 1)];
