@@ -2,6 +2,8 @@
 // counter tap do to the blocks, with the rules the editor keeps.
 #include "frames/programlist/BlockStrip.h"
 
+#include <map>
+
 #include <algorithm>
 #include <array>
 
@@ -24,14 +26,29 @@ std::vector<std::string> splitTokens(const std::string& text) {
 
 }  // namespace
 
+static std::map<int, std::string>& gameBlocks() {
+  static std::map<int, std::string> blocks;
+  return blocks;
+}
+
 std::string blockLabel(int code) {
+  if (code >= kFirstGameCode) {
+    const auto it = gameBlocks().find(code);
+    return it == gameBlocks().end() ? "" : it->second;
+  }
   return code >= 0 && code < static_cast<int>(kLabels.size()) ? kLabels[static_cast<size_t>(code)] : "";
 }
 
 std::optional<int> blockCode(const std::string& label) {
   for (int c = kUp; c <= kCall; ++c)
     if (label == kLabels[static_cast<size_t>(c)]) return c;
+  for (const auto& [code, name] : gameBlocks())
+    if (!label.empty() && name == label) return code;
   return std::nullopt;
+}
+
+void registerGameBlock(int code, const std::string& label) {
+  if (code >= kFirstGameCode) gameBlocks()[code] = label;
 }
 
 std::vector<int> BlockStrip::codes() const {

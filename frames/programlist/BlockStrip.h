@@ -25,6 +25,10 @@ enum BlockCode : int {
 [[nodiscard]] std::string blockLabel(int code);
 // The code of a frame label, or nothing for a label the frame does not know.
 [[nodiscard]] std::optional<int> blockCode(const std::string& label);
+// Names a game's own block code (from `kFirstGameCode` up) for blockLabel,
+// blockCode and the given programs of level files; a later name for the
+// same code replaces the earlier one.
+void registerGameBlock(int code, const std::string& label);
 [[nodiscard]] inline bool isMove(int code) { return code >= kUp && code <= kLeft; }
 
 // One placed block: its code and its loop counter (frame n runs the body

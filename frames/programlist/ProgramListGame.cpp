@@ -137,8 +137,12 @@ void ProgramListGame::processXML(const pugi::xml_document& doc) {
   rules.cols = m_values.cols;
   for (const auto& [name, code] : m_values.keys)
     if (code >= kFirstGameCode) rules.extraLabels.push_back(name);
+  // A game names its file's elements and cell base either with the grid
+  // (`levelAliases`, `cellBase`) or for the file alone (`levelElementNames`,
+  // `levelCellBase`).
   rules.aliases = m_values.levelAliases;
-  rules.cellBase = m_values.cellBase;
+  rules.aliases.insert(m_values.levelElementNames.begin(), m_values.levelElementNames.end());
+  rules.cellBase = m_values.cellBase != 0 ? m_values.cellBase : m_values.levelCellBase;
   m_levels = readProgramLevels(doc, rules, m_values.levelFile.path);
   if (m_levels.empty()) {
     giveUp("the level file " + m_values.levelFile.path + " holds no level");

@@ -49,8 +49,9 @@ void ProgramListGame::callSelectionScreen() {
     bg->setPos(W / 2, H / 2);
     if (bg->frameOfLabel(gametyp) > 0) bg->gotoAndStop(gametyp);
   }
-  // As many screens as the band has whole groups of fifteen levels.
-  const int wanted = numberOfLevels / 15;
+  // As many screens as the band has whole groups of fifteen levels; a band
+  // of fewer than fifteen levels has one.
+  const int wanted = std::max(1, numberOfLevels / 15);
   for (int i = 0; i <= _mainMc->numChildren() && static_cast<int>(SelectionArr.size()) < wanted; ++i) {
     auto* page = childClip(_mainMc.get(), "selectionScreen" + std::to_string(i));
     if (!page) continue;

@@ -119,6 +119,11 @@ struct ProgramListValues {
 
   std::vector<TutorialSet> tut;
   ProgramListSounds sounds;
+
+  // A level file of a game's own element names and cells counted from 1
+  // (see ProgramLevelRules).
+  int levelCellBase = 0;
+  std::map<std::string, std::string> levelElementNames;
 };
 
 // The frame's values: GarbageTruck1's bands, palette and timings.

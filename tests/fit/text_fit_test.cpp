@@ -487,7 +487,8 @@ void walkProgramListGame(Walk& w, const char* tile) {
   if (game->state() == frames::ProgramListGame::LevelState::Dialog) w.check(name + " result dialog");
 }
 
-const char* const kProgramListGames[] = {"GarbageTruck1_DEB", "PopTheBalloons1_LOOP", "LittleFireTruck_DEB"};
+const char* const kProgramListGames[] = {"GarbageTruck1_DEB", "PopTheBalloons1_LOOP", "LittleFireTruck_DEB",
+                                         "VeraruzUderozu_DEB"};
 // (Snooker is a plain game with tutorial cards too: the same walk fits it.)
 const char* const kArrowGames[] = {"HelicopterLanding_SIMPLE", "ReachTheLocation_SIMPLE",
                                    "Goal_SIMPLE", "Snooker_CRD"};

@@ -13,6 +13,7 @@
 #include "frames/programlist/ProgramRun.h"
 #include "frames/programlist/ProgramSolver.h"
 #include "platform/Log.h"
+#include "games/programlist/VeraruzUderozuRules.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void usage() {
                "  --game NAME           a game's own board rules and level form\n"
                "  --debug               fix each level's given program by moving and deleting blocks\n"
                "  --json                one JSON object per level\n"
+               "  --rules teeth         the teeth game's board, tools (w,P,s) and Xml/Loop.xml\n"
                "  --max-nodes N         search limit per level\n"
                "Exit status 1 when a level is invalid or has no program (or fix) within the limits.\n";
 }
@@ -63,6 +65,8 @@ int main(int argc, char** argv) {
   int rows = 4, cols = 7, from = 1, to = 1 << 30;
   bool debug = false, json = false;
   std::string file, game;
+  std::string keyList;
+  std::unique_ptr<games::VeraruzUderozuRules> teeth;  // --rules teeth: also names the tool blocks for --keys
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&]() -> std::string {
@@ -99,17 +103,18 @@ int main(int argc, char** argv) {
     else if (a == "--debug") debug = true;
     else if (a == "--game") game = next();
     else if (a == "--json") json = true;
-    else if (a == "--keys") {
-      limits.keys.clear();
-      for (const auto& k : split(next(), ',')) {
-        if (k == "loop") limits.keys.push_back(frames::kLoopStart);
-        else if (auto code = frames::blockCode(k)) limits.keys.push_back(*code);
-        else {
-          std::cerr << "--keys: unknown block " << k << "\n";
-          return 2;
-        }
+    else if (a == "--rules") {
+      const std::string r = next();
+      if (r != "teeth") {
+        std::cerr << "--rules: unknown rules " << r << "\n";
+        return 2;
       }
-    } else if (a == "-h" || a == "--help") {
+      teeth = std::make_unique<games::VeraruzUderozuRules>();
+      rows = games::VeraruzUderozuRules::kRows;
+      cols = games::VeraruzUderozuRules::kCols;
+    }
+    else if (a == "--keys") keyList = next();
+    else if (a == "-h" || a == "--help") {
       usage();
       return 0;
     } else if (!a.empty() && a[0] == '-') {
@@ -118,6 +123,17 @@ int main(int argc, char** argv) {
       return 2;
     } else {
       file = a;
+    }
+  }
+  if (!keyList.empty()) {
+    limits.keys.clear();
+    for (const auto& k : split(keyList, ',')) {
+      if (k == "loop") limits.keys.push_back(frames::kLoopStart);
+      else if (auto code = frames::blockCode(k)) limits.keys.push_back(*code);
+      else {
+        std::cerr << "--keys: unknown block " << k << "\n";
+        return 2;
+      }
     }
   }
   if (file.empty()) {
@@ -142,6 +158,10 @@ int main(int argc, char** argv) {
     }
     form = model->levelForm;
     rules = model->rules();
+  }
+  if (teeth) {
+    form = games::VeraruzUderozuRules::levelRules();
+    rules = std::shared_ptr<const frames::ProgramRules>(std::move(teeth));
   }
   const auto levels = frames::readProgramLevelText(ss.str(), form, file, &error);
   if (levels.empty()) {

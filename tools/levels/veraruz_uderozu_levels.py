@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+"""Designs data/Xml/Loop.xml, the 50 levels of the teeth game VeraruzUderozu:
+"SEQ" 1-15, "FNC" 16-25, "LOOP" 26-35 and "DEB" 36-50 of one file.
+
+Levels are drawn from programs of the band's shape over two rows of eight
+teeth: brush strokes one or two teeth apart (SEQ), a function strip of
+strokes called again and again (FNC), loops of a tool and a move along a
+row (LOOP), and for DEB such a program spoilt by one or two wrong blocks, to
+be fixed by moving and deleting. The frame's solver with the teeth rules
+(programlist-solver --rules teeth) then decides: every level must be won
+within the strips with the band's keys, and every DEB program must lose as
+given and be fixable. The seed is fixed and the dirt grows within a band.
+
+    tools/levels/veraruz_uderozu_levels.py --out data --solver build-dir/programlist-solver
+"""
+import argparse
+import os
+import random
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, ".."))
+sys.path.insert(0, os.path.join(HERE, "..", "programlist"))
+from plsolver import solve  # noqa: E402
+from xmlwriter import Document, element  # noqa: E402
+
+ROWS, COLS = 2, 8
+SLOTS, FN_SLOTS = 8, 4  # the strips of the art
+MOVES = {"up": (-1, 0), "right": (0, 1), "down": (1, 0), "left": (0, -1)}
+TOOL_OF = {"plaque": "P", "germs": "s", "filling": "w"}
+BANDS = [("SEQ", 15, "up,right,down,left,P"), ("FNC", 10, "up,right,down,left,P,fn"),
+         ("LOOP", 10, "up,right,down,left,P,s,w,loop"), ("DEB", 15, None)]
+
+
+def cell(rc):
+    return f"{rc[0] + 1},{rc[1] + 1}"
+
+
+def walk(start, labels):
+    """The dirt a program of moves and tools cleans: {cell: kind}, and where it ends."""
+    at, dirt = start, {}
+    for lab in labels:
+        if lab in MOVES:
+            dr, dc = MOVES[lab]
+            nxt = (at[0] + dr, at[1] + dc)
+            if 0 <= nxt[0] < ROWS and 0 <= nxt[1] < COLS:
+                at = nxt
+        else:
+            dirt[at] = {"P": "plaque", "s": "germs", "w": "filling"}[lab]
+    return dirt, at
+
+
+def stroke_program(rng, start, strokes, gap, tools="P"):
+    """Strokes a few teeth apart along the mouth, switching rows now and then."""
+    labels, at = [], start
+    for i in range(strokes):
+        if i:
+            step = "right" if at[1] + gap < COLS else "left"
+            if rng.random() < 0.3:
+                labels.append("down" if at[0] == 0 else "up")
+            labels += [step] * gap
+            at = walk(start, labels)[1]
+        labels.append(rng.choice(tools))
+    return labels
+
+
+def sequence_level(rng, n):
+    strokes = 1 if n <= 5 else 2 if n <= 8 else 3 if n <= 13 else 4
+    gap = 1
+    start = (rng.randrange(ROWS), rng.randrange(0, 3))
+    labels = stroke_program(rng, start, strokes, gap)
+    if n != 15:  # level 15 starts on plaque; the others take a move first
+        labels = ["right"] + labels
+    return start, labels
+
+
+def function_level(rng, n):
+    calls = 2 + (n - 16) // 3
+    start = (rng.randrange(ROWS), 0)
+    # Only level 21 starts on a plaqued tooth; the others take a move first.
+    body = ["P", "right"] if n == 21 else ["right", "P"]
+    labels = body * calls
+    return start, labels, body
+
+
+def loop_level(rng, n):
+    runs = 3 + (n - 26) // 3
+    tool = "s" if n <= 29 else "w" if n <= 32 else rng.choice("sw")
+    start = (rng.randrange(ROWS), 0)
+    body = [tool, "right"]
+    labels = body * runs
+    if n >= 33:
+        labels += ["down" if start[0] == 0 else "up", "P"]
+    return start, labels
+
+
+def spoil(rng, labels):
+    """One or two wrong blocks: a stray move put in, or two blocks swapped."""
+    bad = list(labels)
+    for _ in range(1 + (rng.random() < 0.4)):
+        if (rng.random() < 0.5 or len(bad) >= SLOTS) and len(bad) > 1:
+            i = rng.randrange(len(bad) - 1)
+            bad[i], bad[i + 1] = bad[i + 1], bad[i]
+        else:
+            bad.insert(rng.randrange(len(bad) + 1), rng.choice(list(MOVES)))
+    return bad[:SLOTS]
+
+
+def level_xml(no, start, dirt, answer):
+    kids = [("input", (), "direction"), ("truck", (), cell(start))]
+    for kind in ("plaque", "germs", "filling"):
+        kids += [(kind, (), cell(c)) for c in sorted(dirt) if dirt[c] == kind]
+    if answer:
+        kids.append(("answer", (), "_".join(answer)))
+    attrs = (("no", str(no)), ("category", "sequencing"), ("row", str(ROWS)), ("column", str(COLS)), ("inputs", "4"))
+    return element("level", attrs, None, kids)
+
+
+def design(rng):
+    levels = []  # (start, dirt, answer)
+    for n in range(1, 51):
+        answer = None
+        if n <= 15:
+            start, labels = sequence_level(rng, n)
+        elif n <= 21:
+            start, labels, _ = function_level(rng, n)
+        elif n <= 25:
+            start, labels, _ = function_level(rng, n)
+            labels = labels + ["down" if start[0] == 0 else "up", "P"]
+        elif n <= 35:
+            start, labels = loop_level(rng, n)
+        else:
+            start = (rng.randrange(ROWS), rng.randrange(0, 3))
+            labels = stroke_program(rng, start, min(3, 2 + (n - 36) // 5), 1, tools="Psw")
+            answer = None
+        dirt, _ = walk(start, labels)
+        if n > 35:
+            for _ in range(50):
+                answer = spoil(rng, labels)
+                if walk(start, answer)[0] != dirt:
+                    break
+        levels.append((start, dirt, answer))
+    return levels
+
+
+def write(path, levels):
+    doc = Document(declaration=True)
+    doc.line("<game>")
+    for no, (start, dirt, answer) in enumerate(levels, 1):
+        doc.line("  " + level_xml(no, start, dirt, answer))
+    doc.line("</game>")
+    doc.save(path)
+
+
+def check(solver, path):
+    """Every level won with its band's keys; every DEB program loses as given and is fixable."""
+    bad = []
+    first = 1
+    for code, count, keys in BANDS:
+        last = first + count - 1
+        if keys:
+            results = solve(solver, path, first, last, keys=keys, slots=SLOTS, fn_slots=FN_SLOTS, rules="teeth")
+        else:
+            results = solve(solver, path, first, last, debug=True, slots=SLOTS, rules="teeth")
+        for r in results:
+            ok = r.get("ok") and (keys or r.get("edits", 0) > 0)
+            print(f"{code} {r['level']:2d}: {r.get('program', r.get('problem', ''))}"
+                  + (f" ({r['edits']} edits)" if "edits" in r else ""))
+            if not ok:
+                bad.append(r)
+        first = last + 1
+    if bad:
+        sys.exit(f"{len(bad)} levels do not pass: {bad}")
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--out", required=True, help="the data folder")
+    ap.add_argument("--solver", required=True, help="the sequence solver; programlist-solver is beside it")
+    args = ap.parse_args()
+    solver = args.solver
+    if os.path.basename(solver) != "programlist-solver":
+        solver = os.path.join(os.path.dirname(solver), "programlist-solver")
+    path = os.path.join(args.out, "Xml", "Loop.xml")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    write(path, design(random.Random(3614)))
+    check(solver, path)
+
+
+if __name__ == "__main__":
+    main()
