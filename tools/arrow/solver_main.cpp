@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frames/arrow/ArrowModel.h"
+#include "tools/common/SolverCli.h"
 
 namespace {
 
@@ -21,16 +22,6 @@ const char* kUsage =
     "  --levels: how many levels the file must hold; --offered: how many of them are checked (all)\n"
     "  --json: one JSON object per level: level, arrows [[row,col,dir]...], legs, problem\n";
 
-// A text as a JSON string's contents.
-std::string escaped(const std::string& s) {
-  std::string out;
-  for (char ch : s) {
-    if (ch == '"' || ch == '\\') out += '\\';
-    if (static_cast<unsigned char>(ch) >= 0x20) out += ch;
-  }
-  return out;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,47 +30,32 @@ int main(int argc, char** argv) {
   int minArrows = 1, maxArrows = 8, teaching = 0, wantLevels = -1, offered = -1, lastCol = -1;
   bool json = false;
   std::string file;
-  try {
-    for (int i = 1; i < argc; ++i) {
-      const std::string a = argv[i];
-      auto value = [&]() -> int {
-        if (i + 1 >= argc) throw std::invalid_argument(a);
-        return std::stoi(argv[++i]);
-      };
-      if (a == "--cols") rules.boardCols = value();
-      else if (a == "--last-col") lastCol = value();
-      else if (a == "--goal") rules.directionalGoal = true;
-      else if (a == "--min") minArrows = value();
-      else if (a == "--max") maxArrows = value();
-      else if (a == "--teaching") teaching = value();
-      else if (a == "--levels") wantLevels = value();
-      else if (a == "--offered") offered = value();
-      else if (a == "--json") json = true;
-      else if (a == "--help" || a == "-h") {
-        std::cout << kUsage;
-        return 0;
-      } else if (a.rfind("--", 0) != 0 && file.empty()) file = a;
-      else throw std::invalid_argument(a);
-    }
-  } catch (const std::exception&) {
-    std::cerr << kUsage;
-    return 2;
-  }
-  if (file.empty() || rules.boardCols < 1 || rules.boardCols > 9) {
+  const auto stop = tools::readCommandLine(argc, argv, kUsage, file, [&](const std::string& a, tools::OptionReader& r) {
+    if (a == "--cols") rules.boardCols = r.number();
+    else if (a == "--last-col") lastCol = r.number();
+    else if (a == "--goal") rules.directionalGoal = true;
+    else if (a == "--min") minArrows = r.number();
+    else if (a == "--max") maxArrows = r.number();
+    else if (a == "--teaching") teaching = r.number();
+    else if (a == "--levels") wantLevels = r.number();
+    else if (a == "--offered") offered = r.number();
+    else if (a == "--json") json = true;
+    else return false;
+    return true;
+  });
+  if (stop) return *stop;
+  if (rules.boardCols < 1 || rules.boardCols > 9) {
     std::cerr << kUsage;
     return 2;
   }
   rules.lastCol = lastCol >= 0 ? lastCol : rules.boardCols - 1;
   pugi::xml_document doc;
-  if (!doc.load_file(file.c_str())) {
-    std::cerr << file << ": cannot be read as XML\n";
-    return 1;
-  }
+  if (!tools::loadLevelFile(doc, file)) return 1;
   const auto levels = readArrowLevels(doc, rules, file);
   bool bad = false;
   if (wantLevels >= 0 && static_cast<int>(levels.size()) != wantLevels) {
     const std::string what = file + ": " + std::to_string(levels.size()) + " levels, not " + std::to_string(wantLevels);
-    std::cout << (json ? "{\"problem\": \"" + escaped(what) + "\"}" : what) << "\n";
+    std::cout << (json ? "{\"problem\": \"" + tools::jsonEscaped(what) + "\"}" : what) << "\n";
     bad = true;
   }
   const size_t checked = offered >= 0 ? std::min(levels.size(), static_cast<size_t>(offered)) : levels.size();
@@ -104,13 +80,13 @@ int main(int argc, char** argv) {
         if (o.kind == Outcome::Kind::Leg) {
           const std::string leg = std::to_string(o.from.row) + "," + std::to_string(o.from.col) + ">" +
                                   std::to_string(o.to.row) + "," + std::to_string(o.to.col);
-          legs += json ? std::string(legs.empty() ? "" : ", ") + "\"" + leg + "\"" : " " + leg;
+          tools::appendItem(legs, leg, json);
         }
     }
     if (!problem.empty()) bad = true;
     if (json)
       std::cout << "{\"level\": " << i + 1 << ", \"arrows\": [" << arrows << "], \"legs\": [" << legs
-                << "], \"problem\": \"" << escaped(problem) << "\"}\n";
+                << "], \"problem\": \"" << tools::jsonEscaped(problem) << "\"}\n";
     else
       std::cout << "level " << i + 1 << ": " << (problem.empty() ? "" : problem + "; ")
                 << (answer ? std::to_string(answer->size()) + " arrows" + arrows + " | legs" + legs : "") << "\n";

@@ -23,6 +23,7 @@
 #include "frames/pathtile/OneStepRun.h"
 #include "frames/pathtile/PathModel.h"
 #include "frames/pathtile/RideRun.h"
+#include "tools/common/SolverCli.h"
 
 namespace {
 
@@ -43,49 +44,28 @@ int main(int argc, char** argv) {
   bool sets = false, ride = false, fire = false, unique = false;
   std::optional<OneStepRules> oneStep;
   std::string file;
-  try {
-    for (int i = 1; i < argc; ++i) {
-      const std::string a = argv[i];
-      auto value = [&]() -> int {
-        if (i + 1 >= argc) throw std::invalid_argument(a);
-        return std::stoi(argv[++i]);
-      };
-      if (a == "--row") rules.row = value();
-      else if (a == "--col") rules.col = value();
-      else if (a == "--min") minPieces = value();
-      else if (a == "--max") maxPieces = value();
-      else if (a == "--levels") wantLevels = value();
-      else if (a == "--rows") rules.boardRows = value();
-      else if (a == "--cols") rules.boardCols = value();
-      else if (a == "--sets") sets = true;
-      else if (a == "--ride") ride = true;
-      else if (a == "--fire") fire = true;
-      else if (a == "--unique") unique = true;
-      else if (a == "--onestep") {
-        if (i + 1 >= argc) throw std::invalid_argument(a);
-        const std::string mode = argv[++i];
-        if (mode != "hop" && mode != "ahead") throw std::invalid_argument(mode);
-        oneStep = OneStepRules{mode == "hop", OneStepRules::Mirror::Never};
-      }
-      else if (a == "--help" || a == "-h") {
-        std::cout << kUsage;
-        return 0;
-      } else if (a.rfind("--", 0) != 0 && file.empty()) file = a;
-      else throw std::invalid_argument(a);
-    }
-  } catch (const std::exception&) {
-    std::cerr << kUsage;
-    return 2;
-  }
-  if (file.empty()) {
-    std::cerr << kUsage;
-    return 2;
-  }
+  const auto stop = tools::readCommandLine(argc, argv, kUsage, file, [&](const std::string& a, tools::OptionReader& r) {
+    if (a == "--row") rules.row = r.number();
+    else if (a == "--col") rules.col = r.number();
+    else if (a == "--min") minPieces = r.number();
+    else if (a == "--max") maxPieces = r.number();
+    else if (a == "--levels") wantLevels = r.number();
+    else if (a == "--rows") rules.boardRows = r.number();
+    else if (a == "--cols") rules.boardCols = r.number();
+    else if (a == "--sets") sets = true;
+    else if (a == "--ride") ride = true;
+    else if (a == "--fire") fire = true;
+    else if (a == "--unique") unique = true;
+    else if (a == "--onestep") {
+      const std::string mode = r.word();
+      if (mode != "hop" && mode != "ahead") return false;
+      oneStep = OneStepRules{mode == "hop", OneStepRules::Mirror::Never};
+    } else return false;
+    return true;
+  });
+  if (stop) return *stop;
   pugi::xml_document doc;
-  if (!doc.load_file(file.c_str())) {
-    std::cerr << file << ": cannot be read as XML\n";
-    return 1;
-  }
+  if (!tools::loadLevelFile(doc, file)) return 1;
   const auto levels = readPathLevels(doc, rules.boardRows, rules.boardCols, maxPieces + (ride ? 1 : 0), file, ride);
   bool bad = false;
   if (wantLevels >= 0 && static_cast<int>(levels.size()) != wantLevels) {

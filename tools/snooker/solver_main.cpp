@@ -9,6 +9,7 @@
 #include <string>
 
 #include "games/snooker/SnookerModel.h"
+#include "tools/common/SolverCli.h"
 
 namespace {
 
@@ -17,15 +18,6 @@ const char* kUsage =
     "  --min/--max: pairs a level's fewest may be (1 to 5)\n"
     "  --levels: how many levels the file must hold\n"
     "  --json: one JSON object per level: level, pairs [\"B,2\"...], moves, balls, problem\n";
-
-std::string escaped(const std::string& s) {
-  std::string out;
-  for (char ch : s) {
-    if (ch == '"' || ch == '\\') out += '\\';
-    if (static_cast<unsigned char>(ch) >= 0x20) out += ch;
-  }
-  return out;
-}
 
 const char* moveWord(games::snooker::Step::Kind k) {
   using K = games::snooker::Step::Kind;
@@ -45,41 +37,26 @@ int main(int argc, char** argv) {
   int minPairs = 1, maxPairs = kPairs, wantLevels = -1;
   bool json = false;
   std::string file;
-  try {
-    for (int i = 1; i < argc; ++i) {
-      const std::string a = argv[i];
-      auto value = [&]() -> int {
-        if (i + 1 >= argc) throw std::invalid_argument(a);
-        return std::stoi(argv[++i]);
-      };
-      if (a == "--min") minPairs = value();
-      else if (a == "--max") maxPairs = value();
-      else if (a == "--levels") wantLevels = value();
-      else if (a == "--json") json = true;
-      else if (a == "--help" || a == "-h") {
-        std::cout << kUsage;
-        return 0;
-      } else if (a.rfind("--", 0) != 0 && file.empty()) file = a;
-      else throw std::invalid_argument(a);
-    }
-  } catch (const std::exception&) {
-    std::cerr << kUsage;
-    return 2;
-  }
-  if (file.empty() || maxPairs < 1 || maxPairs > kPairs) {
+  const auto stop = tools::readCommandLine(argc, argv, kUsage, file, [&](const std::string& a, tools::OptionReader& r) {
+    if (a == "--min") minPairs = r.number();
+    else if (a == "--max") maxPairs = r.number();
+    else if (a == "--levels") wantLevels = r.number();
+    else if (a == "--json") json = true;
+    else return false;
+    return true;
+  });
+  if (stop) return *stop;
+  if (maxPairs < 1 || maxPairs > kPairs) {
     std::cerr << kUsage;
     return 2;
   }
   pugi::xml_document doc;
-  if (!doc.load_file(file.c_str())) {
-    std::cerr << file << ": cannot be read as XML\n";
-    return 1;
-  }
+  if (!tools::loadLevelFile(doc, file)) return 1;
   const auto levels = readSnookerLevels(doc, file);
   bool bad = false;
   if (wantLevels >= 0 && static_cast<int>(levels.size()) != wantLevels) {
     const std::string what = file + ": " + std::to_string(levels.size()) + " levels, not " + std::to_string(wantLevels);
-    std::cout << (json ? "{\"problem\": \"" + escaped(what) + "\"}" : what) << "\n";
+    std::cout << (json ? "{\"problem\": \"" + tools::jsonEscaped(what) + "\"}" : what) << "\n";
     bad = true;
   }
   for (size_t i = 0; i < levels.size(); ++i) {
@@ -96,18 +73,18 @@ int main(int argc, char** argv) {
       for (size_t k = 0; k < answer->size(); ++k) {
         p[k] = {(*answer)[k].col, (*answer)[k].row};
         const std::string t = pairText((*answer)[k]);
-        pairs += json ? std::string(pairs.empty() ? "" : ", ") + "\"" + t + "\"" : " " + t;
+        tools::appendItem(pairs, t, json);
       }
       for (const Step& s : play(L, p).steps) {
         const std::string m = std::string(moveWord(s.kind)) + ">" + pairText(s.target);
-        moves += json ? std::string(moves.empty() ? "" : ", ") + "\"" + m + "\"" : " " + m;
+        tools::appendItem(moves, m, json);
       }
     }
     if (!problem.empty()) bad = true;
     const size_t balls = L.balls.size();
     if (json)
       std::cout << "{\"level\": " << i + 1 << ", \"pairs\": [" << pairs << "], \"moves\": [" << moves
-                << "], \"balls\": " << balls << ", \"problem\": \"" << escaped(problem) << "\"}\n";
+                << "], \"balls\": " << balls << ", \"problem\": \"" << tools::jsonEscaped(problem) << "\"}\n";
     else
       std::cout << "level " << i + 1 << ": " << (problem.empty() ? "" : problem + "; ")
                 << (answer ? std::to_string(answer->size()) + " pairs" + pairs + " | moves" + moves : "") << "\n";
