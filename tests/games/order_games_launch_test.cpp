@@ -3,23 +3,16 @@
 // button brings the child back to the tiles; in English and in Spanish, with
 // pictures of the intro, the run and the result dialog.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "support/AppRun.h"
+#include "support/AppScripts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string kToSequenceTiles =
-    "wait 14000\ntap //logo\nwait 600\ntap //cat_BASIC\nwait 1500\ntap //cat_SEQ\nwait 1500\n";
-// A slow swipe to the left: the Sequences row scrolled on to later tiles.
-const std::string kSwipe =
-    "press 1100 400\nwait 40\nmove 900 400\nwait 40\nmove 700 400\nwait 40\nmove 500 400\nwait 40\n"
-    "move 300 400\nwait 40\nrelease 300 400\nwait 1500\n";
 
 std::string taps(const std::string& words) {
   std::string out;
@@ -43,14 +36,14 @@ struct Launch {
 TEST(OrderGamesInTheApp, TilesLaunchLevelOneIsWonAndHomeReturns) {
   const Launch games[] = {
       {"DressUp", "dressup", "w down right w left left w down right w", "Dress up: Occupations", "Vístete: Oficios",
-       kSwipe, 8500, 1},
+       cgtest::kSwipeLeft, 8500, 1},
       {"IceCreamTime", "icecream", "w", "Ice Cream Time", "Hora del helado", "", 7000, 2},
-      {"SmoothieMaker", "smoothie", "w", "Smoothie Maker", "Batidos", kSwipe, 4000, 2},
+      {"SmoothieMaker", "smoothie", "w", "Smoothie Maker", "Batidos", cgtest::kSwipeLeft, 4000, 2},
   };
   for (const Launch& g : games)
     for (const std::string lang : {"en", "es"}) {
       SCOPED_TRACE(g.game + " " + lang);
-      const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / (g.shotName + "-" + lang + std::to_string(::getpid()));
+      const fs::path dir = cgtest::runDir(g.shotName + "-" + lang);
       const fs::path shots = fs::path(CG_TEST_BINARY_DIR) / "shots" / "games";
       fs::create_directories(shots);
       auto shot = [&](const std::string& what) {
@@ -58,7 +51,7 @@ TEST(OrderGamesInTheApp, TilesLaunchLevelOneIsWonAndHomeReturns) {
       };
       fs::remove_all(dir);
       const std::string tile = g.game + "_SEQ";
-      std::string script = kToSequenceTiles + g.scroll + "tap //" + tile + "\nwait 2000\n" + shot("selection") +
+      std::string script = cgtest::toCategory("SEQ") + g.scroll + "tap //" + tile + "\nwait 2000\n" + shot("selection") +
                            "tree //GameTitle/Nametxt\ntap //selectionScreen1/lvl1\nwait 1500\n" + shot("intro") +
                            "wait " + std::to_string(g.introMs - 1500) + "\n" + shot("cards");
       for (int c = 0; c < g.cards; ++c) script += "tap //covertut\nwait 100\n";

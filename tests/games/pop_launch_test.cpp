@@ -15,6 +15,7 @@
 #include "platform/Display.h"
 #include "platform/MovieClip.h"
 #include "platform/TextField.h"
+#include "support/AppScripts.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -62,11 +63,10 @@ class PopLaunch : public ::testing::Test {
 TEST_F(PopLaunch, TileLaunchesTheGameAndHomeReturns) {
   // Title, categories (the first run's guide asks for Coding Basics first),
   // then the Sequences row scrolled until the balloon tile shows.
-  run("wait 14000\ntap //logo\nwait 600\ntap //cat_BASIC\nwait 1500\ntap //cat_SEQ\nwait 1500\n");
+  run(cgtest::toCategory("SEQ"));
   ASSERT_TRUE(find("//PopTheBalloons_SEQ"));
   for (int i = 0; i < 4 && find("//PopTheBalloons_SEQ")->getBounds(nullptr).x > 1000; ++i)
-    run("press 1100 400\nwait 40\nmove 900 400\nwait 40\nmove 700 400\nwait 40\nmove 500 400\nwait 40\n"
-        "move 300 400\nwait 40\nrelease 300 400\nwait 1500\n");
+    run(cgtest::kSwipeLeft);
   const rt::Rect tile = find("//PopTheBalloons_SEQ")->getBounds(nullptr);
   ASSERT_LT(tile.x + tile.width, 1280);
   ASSERT_GT(tile.x, 0);

@@ -3,30 +3,16 @@
 // brings the child back to the tiles; in English and in Spanish, with a
 // picture of the level selection, the board mid-run and the result dialog.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "support/AppRun.h"
+#include "support/AppScripts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string kToSequenceTiles =
-    "wait 14000\n"
-    "tap //logo\n"
-    "wait 600\n"
-    "tap //cat_BASIC\n"
-    "wait 1500\n"
-    "tap //cat_SEQ\n"
-    "wait 1500\n";
-
-// Two slow swipes to the left: the Sequences row scrolled to its later tiles.
-const std::string kSwipe =
-    "press 1100 400\nwait 40\nmove 900 400\nwait 40\nmove 700 400\nwait 40\nmove 500 400\nwait 40\n"
-    "move 300 400\nwait 40\nrelease 300 400\nwait 1500\n";
 
 struct Launch {
   std::string game, shotName, program, titleEn, titleEs, scroll;
@@ -36,12 +22,12 @@ TEST(SequenceGamesInTheApp, PushTheBlockAndGarbageTruckTilesLaunchAndHomeReturns
   const Launch games[] = {
       {"PushTheBlock", "push", "tap //slate/inputPanel/right1\n", "Push The Block", "Empuja el bloque", ""},
       {"GarbageTruck", "truck", "tap //slate/inputPanel/right1\ntap //slate/inputPanel/waterBtn\n", "Garbage Truck",
-       "El camión de basura", kSwipe + kSwipe},
+       "El camión de basura", cgtest::kSwipeLeft + cgtest::kSwipeLeft},
   };
   for (const Launch& g : games)
     for (const std::string lang : {"en", "es"}) {
       SCOPED_TRACE(g.game + " " + lang);
-      const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / (g.shotName + "-" + lang + std::to_string(::getpid()));
+      const fs::path dir = cgtest::runDir(g.shotName + "-" + lang);
       const fs::path shots = fs::path(CG_TEST_BINARY_DIR) / "shots" / "games";
       fs::create_directories(shots);
       auto shot = [&](const std::string& what) {
@@ -49,7 +35,7 @@ TEST(SequenceGamesInTheApp, PushTheBlockAndGarbageTruckTilesLaunchAndHomeReturns
       };
       fs::remove_all(dir);
       const std::string tile = g.game + "_SEQ";
-      const cgtest::AppRun r = cgtest::runApp(kToSequenceTiles + g.scroll + "tap //" + tile + "\nwait 2000\n" + shot("selection") +
+      const cgtest::AppRun r = cgtest::runApp(cgtest::toCategory("SEQ") + g.scroll + "tap //" + tile + "\nwait 2000\n" + shot("selection") +
                                                   "tree //GameTitle/Nametxt\n"
                                                   "tap //selectionScreen1/lvl1\n"
                                                   "wait 500\n"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "support/AppRun.h"
+#include "support/AppScripts.h"
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,15 +27,6 @@ AppRun runApp(const std::string& script, const fs::path& dir) {
 
 // From the start to the Sequences tiles: the title, the category screen (its
 // first-run hand leads to Coding Basics), then the bar's Sequences icon.
-const std::string kToSequenceTiles =
-    "wait 14000\n"
-    "tap //logo\n"
-    "wait 600\n"
-    "tap //cat_BASIC\n"
-    "wait 1500\n"
-    "tap //cat_SEQ\n"
-    "wait 1500\n";
-
 // Launches a tile, shows the game's title and first level button, then goes home.
 std::string launchAndReturn(const std::string& tile) {
   return "tap //" + tile + "\n"
@@ -48,10 +39,10 @@ std::string launchAndReturn(const std::string& tile) {
 }
 
 TEST(SequenceGamesInTheApp, TilesLaunchTheirGamesAndHomeReturns) {
-  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / ("launch-" + std::to_string(::getpid()));
+  const fs::path dir = cgtest::runDir("launch-");
   fs::create_directories(fs::path(CG_TEST_BINARY_DIR) / "shots" / "games");
   const std::string shot = (fs::path(CG_TEST_BINARY_DIR) / "shots" / "games" / "app_garden_level.png").string();
-  const AppRun r = runApp(kToSequenceTiles + launchAndReturn("ZodureRorav_SEQ") + launchAndReturn("VedeVuvOzu_SEQ") +
+  const AppRun r = runApp(cgtest::toCategory("SEQ") + launchAndReturn("ZodureRorav_SEQ") + launchAndReturn("VedeVuvOzu_SEQ") +
                               launchAndReturn("VedorudezAror_SEQ") +
                               // A level of the gardening game played in the app.
                               "events\n"

@@ -2,20 +2,16 @@
 // script driver, level 1 is won there, and the home button brings the child
 // back to the tiles.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "support/AppRun.h"
+#include "support/AppScripts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string kSwipe =
-    "press 1100 400\nwait 40\nmove 900 400\nwait 40\nmove 700 400\nwait 40\nmove 500 400\nwait 40\n"
-    "move 300 400\nwait 40\nrelease 300 400\nwait 1500\n";
 
 std::string winLevel1(const std::string& tile, const std::string& cards, const std::string& keys, int runMs) {
   return "tap //" + tile + "\nwait 2500\ntree //GameTitle/Nametxt\ntap //selectionScreen1/lvl1\nwait 1200\n" + cards +
@@ -25,14 +21,14 @@ std::string winLevel1(const std::string& tile, const std::string& cards, const s
 }
 
 TEST(TownAndTankInTheApp, TilesLaunchAndWinLevelOneAndHomeReturns) {
-  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / ("towntank-" + std::to_string(::getpid()));
+  const fs::path dir = cgtest::runDir("towntank-");
   fs::remove_all(dir);
   // The tank's tile opens the category's row; the town's lies four swipes on.
-  const std::string toTiles = "wait 14000\ntap //logo\nwait 600\ntap //cat_BASIC\nwait 1500\ntap //cat_SEQ\nwait 1500\n";
+  const std::string toTiles = cgtest::toCategory("SEQ");
   const std::string oneCard = "tap //covertut\nwait 300\n";
   const cgtest::AppRun r = cgtest::runApp(
       toTiles + winLevel1("ZezaVodi_SEQ", oneCard + oneCard + oneCard, "tap //slate/inputPanel/markrBtn\n", 8000) +
-          kSwipe + kSwipe + kSwipe + kSwipe +
+          cgtest::kSwipeLeft + cgtest::kSwipeLeft + cgtest::kSwipeLeft + cgtest::kSwipeLeft +
           winLevel1("DeredorirEvedi_SEQ", oneCard, "tap //slate/inputPanel/right1\ntap //slate/objPannel/tree\n", 9000) +
           "record DeredorirEvedi\nrecord ZezaVodi\n",
       "--size 1280x720 --seed 3", dir);

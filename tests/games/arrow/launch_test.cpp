@@ -3,12 +3,12 @@
 // selection and the home button to the tiles. The app binary is run
 // headless with a script for its driver.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "support/AppRun.h"
+#include "support/AppScripts.h"
 
 namespace {
 
@@ -22,9 +22,9 @@ std::string launchAndReturn(const std::string& tile) {
 }
 
 TEST(ArrowGamesInTheApp, TheTilesLaunchTheirGamesAndHomeReturns) {
-  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / ("arrow-launch-" + std::to_string(::getpid()));
+  const fs::path dir = cgtest::runDir("arrow-launch-");
   fs::remove_all(dir);
-  const cgtest::AppRun r = cgtest::runApp("wait 14000\ntap //logo\nwait 600\ntap //cat_BASIC\nwait 1500\n" +
+  const cgtest::AppRun r = cgtest::runApp(cgtest::kToCategoryBar +
                                               launchAndReturn("HelicopterLanding_SIMPLE") +
                                               launchAndReturn("ReachTheLocation_SIMPLE") +
                                               launchAndReturn("Goal_SIMPLE") + "events\n",

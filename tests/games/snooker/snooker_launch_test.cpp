@@ -3,23 +3,23 @@
 // its level selection and the home button to the tiles. The app binary is
 // run headless with a script for its driver.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
 #include "support/AppRun.h"
+#include "support/AppScripts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(SnookerInTheApp, ItsTileLaunchesItAndHomeReturns) {
-  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / ("snooker-launch-" + std::to_string(::getpid()));
+  const fs::path dir = cgtest::runDir("snooker-launch-");
   fs::remove_all(dir);
   const cgtest::AppRun r = cgtest::runApp(
       // The bar's Coordinates icon lies beyond the screen's right edge at first.
-      "wait 14000\ntap //logo\nwait 600\ntap //cat_BASIC\nwait 1500\n"
+      cgtest::kToCategoryBar +
       "drag //cat_LOOP 100 64\nwait 800\ndrag //cat_ARR 100 64\nwait 800\ntap //cat_CRD\nwait 1500\n"
       "tap //Snooker_CRD\nwait 2500\ntree //GameTitle/Nametxt\n"
       "tap //selectionScreen1/lvl1\nwait 500\ntree //covertut/txt\ntree //bg/grid_1_1\ntree //bg/hole1\n"
