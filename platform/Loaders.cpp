@@ -141,7 +141,8 @@ void loadJson(const FileRef& file, std::function<void(nlohmann::json)> onDone, E
         // Parse without exceptions escaping: a parse error becomes the message.
         try {
           return nlohmann::json::parse(bytes, nullptr, true, true);
-        } catch (const nlohmann::json::parse_error& e) {
+        } catch (const nlohmann::json::exception& e) {
+          // Syntax errors and numbers out of range ("1e999") alike.
           error = path + ": JSON error: " + e.what();
         }
         return std::nullopt;

@@ -73,6 +73,11 @@ bool Settings::loadText(const std::string& text, const std::string& what) {
     log("settings: " + what + " is not valid JSON (line " + std::to_string(lineOf(text, e.byte)) +
         "); using defaults");
     return false;
+  } catch (const json::exception&) {
+    // A number too large for a double ("1e999") is read as an error of its own kind.
+    clear();
+    log("settings: " + what + " holds a number out of range; using defaults");
+    return false;
   }
   if (!parsed.is_object()) {
     clear();

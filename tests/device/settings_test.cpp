@@ -90,6 +90,8 @@ TEST(Settings, BadFilesLogWithoutTheirValuesAndLeaveDefaults) {
       {"truncated.json", "{\"ads\": {\"interstitialUnitId\": \"s3cret-value", "not valid JSON"},
       {"list.json", "[\"s3cret-value\"]", "does not hold an object"},
       {"empty.json", "", "not valid JSON"},
+      {"huge.json", "{\"ads\": {\"interstitialUnitId\": \"s3cret-value\", \"loadDelayMs\": 481e4814}}",
+       "number out of range"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -90,6 +90,7 @@ TEST_F(LoaderTest, FailuresGiveAClearMessageAndOneLogLine) {
   writeData("bom-bad.xml", "\xEF\xBB\xBF<!-- c -->\n<a>\n  <b x=\"1>\n</a>\n");
   writeData("empty.xml", "");
   writeData("bad.json", "{\n  \"a\": 1,\n  oops\n}\n");
+  writeData("huge.json", "{\"a\": 1e999}");
   fs::create_directories(m_root / "data" / "Folder");
   struct Case {
     Kind kind;
@@ -106,6 +107,7 @@ TEST_F(LoaderTest, FailuresGiveAClearMessageAndOneLogLine) {
       {Kind::Xml, "bom-bad.xml", {"XML error", "line 3"}},
       {Kind::Xml, "empty.xml", {"XML error", "No document element"}},
       {Kind::Json, "bad.json", {"JSON error", "line 3", "column 3"}},
+      {Kind::Json, "huge.json", {"JSON error", "number overflow"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
