@@ -272,7 +272,36 @@ TEST_F(VuGameTest, TheBinNeverShowsAndAFunctionBlockTouchingAStripIsNotDeleted) 
   // Dragged onto the board, it is deleted.
   this->dragTo(f1, {300, 300});
   EXPECT_EQ(game->functionStrip().size(), 1);
+  settle(20);
+  EXPECT_TRUE(playing("dentistSounds/delete.mp3"));
   EXPECT_FALSE(bin->visible());
+}
+
+TEST_F(VuGameTest, ArrowKeysMoveTheCursorWhileBuildingAndPlayStartsFromTheStartTooth) {
+  openBand("SEQ", 1);
+  launch("SEQ");
+  useBoard({0, 6}, {{0, 7}});
+  open(1);
+  ASSERT_GE(waitUntil([&] { return game->scene() == Scene::Board; }, 10000), 0);
+  auto at = [&](frames::Cell c) {
+    return game->character()->x() == game->cell(c)->x() && game->character()->y() == game->cell(c)->y();
+  };
+  ASSERT_TRUE(at({0, 6}));
+  runtime.stage().keyDown(39);  // right
+  EXPECT_TRUE(at({0, 7}));
+  runtime.stage().keyDown(39);  // off the mouth: it stays
+  runtime.stage().keyDown(38);  // up from the upper row: it stays
+  EXPECT_TRUE(at({0, 7}));
+  runtime.stage().keyDown(40);  // down
+  EXPECT_TRUE(at({1, 7}));
+  settle(20);
+  EXPECT_TRUE(playing(VeraruzUderozu::kMove));
+  game->place(program("right_P"));
+  tap(game->screenPart("btnStart"));
+  EXPECT_TRUE(at({0, 6})) << "the run starts on the level's start tooth";
+  runtime.stage().keyDown(37);  // left, during the run: nothing
+  EXPECT_TRUE(at({0, 6}));
+  ASSERT_GE(waitUntil([&] { return game->scene() == Scene::Feeding; }, 20000, 5), 0);
 }
 
 }  // namespace
