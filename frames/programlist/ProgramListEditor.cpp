@@ -214,7 +214,7 @@ void ProgramListGame::fn_o_down(int slot) {
   m_heldSlot = slot;
   m_heldInFunction = false;
   m_heldHome = {currMc->x(), currMc->y()};
-  if (auto* bin = playPart("bin")) bin->setVisible(true);
+  if (auto* bin = playPart("bin")) bin->setVisible(m_values.binShown);
   currMc->bringToFront();
   if (slot < m_program.size()) _stage.startDrag(currMc);
   _stage.addEventListener(rt::ev::MOUSE_UP, [this](rt::Event&) { fn_o_up(); }, {"fn_o_up", false, levelToken()});
@@ -312,7 +312,17 @@ void ProgramListGame::functionPart_up() {
   const auto r = releaseHeld("functionPart_up");
   if (!r) return;
   if (r->from < m_function.size()) {
-    if (r->onBin) {
+    // A block that still touches a strip area is not taken for a delete.
+    const bool offStrips = !m_values.functionDeleteOffStrips || [&] {
+      const rt::Point home{r->held->x(), r->held->y()};
+      r->held->setPos(r->drop.x, r->drop.y);
+      bool off = true;
+      for (const char* name : {"refFnPallete", "refMainPallete"})
+        if (auto* area = slatePart(name); area && r->held->hitTestObject(*area)) off = false;
+      r->held->setPos(home.x, home.y);
+      return off;
+    }();
+    if (r->onBin && offStrips) {
       if (m_values.sounds.functionDeleteSound) playSound(m_values.sounds.remove);
       playDeleteEffect(r->drop);
       (void)m_function.remove(r->from);

@@ -185,6 +185,12 @@ class ProgramListGame : public shell::MiniGame {
   void fn_victory();
   void fn_reset();
   void stopRun();
+  // A game's own part of Play (before the first step), of Reset (once the
+  // level stands as it opened) and of a run's stop (Back, Reset, a new
+  // level): e.g. the cursor back on its start, its own clips put away.
+  virtual void onRunStarted() {}
+  virtual void onLevelReset() {}
+  virtual void onRunStopped() {}
   void lockButtons();
   void armButtons();
 

@@ -58,10 +58,12 @@ void ProgramListGame::fn_start_moving() {
     ind->setVisible(true);
     ind->bringToFront();
   }
-  playSound(m_values.sounds.drop);
+  playSound(m_values.sounds.play.empty() ? m_values.sounds.drop : m_values.sounds.play);
   lockButtons();
   m_interpreter = std::make_unique<Interpreter>(m_program.blocks(), m_function.codes());
-  fn_move();
+  onRunStarted();
+  if (m_values.timings.firstStepMs > 0) nextStep(m_values.timings.firstStepMs);
+  else fn_move();
 }
 
 void ProgramListGame::nextStep(double ms) {
@@ -297,13 +299,14 @@ void ProgramListGame::fn_victory() {
 void ProgramListGame::fn_reset() {
   if (m_state != LevelState::Editing || m_leaving) return;
   report("Code Resetted");
-  playSound(m_values.sounds.drop);
+  playSound(m_values.sounds.reset.empty() ? m_values.sounds.drop : m_values.sounds.reset);
   stopRun();
   m_runScope = m_levelScope->child();
   dropHeld();
   setUpBoard();
   putGivenProgram();
   armButtons();
+  onLevelReset();
 }
 
 void ProgramListGame::stopRun() {
@@ -315,6 +318,7 @@ void ProgramListGame::stopRun() {
   m_stepPending = false;
   m_interpreter.reset();
   instructionSndChannel.stop();
+  onRunStopped();
 }
 
 }  // namespace frames

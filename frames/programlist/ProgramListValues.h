@@ -51,6 +51,8 @@ struct ProgramListSounds {
   std::string levelStart = "SoundsVembyCoder/click2 good.mp3";  // a level button's tap
   std::string moveEffect = "CommonSounds/fire truck movement.mp3";
   std::string takeEffect = "CommonSounds/garbage1.mp3";
+  std::string play;   // Play's tap ("": the drop sound)
+  std::string reset;  // Reset ("": the drop sound)
   // The spoken instruction of each block code (voice channel).
   std::map<int, std::string> voices{{kUp, "CommonSounds/up_v3.mp3"},
                                     {kRight, "CommonSounds/right_v3.mp3"},
@@ -97,6 +99,8 @@ struct ProgramListValues {
   bool functionMoveNeedsTravel = true;  // a function block moves only after more than a slot's height
   bool releaseMustOverlapSlate = false; // a block released off the slate does not move
   bool functionKeyGuard = false;        // the function strip takes drops only while `btnFn` shows
+  bool binShown = true;                 // the bin shows while a placed block is held
+  bool functionDeleteOffStrips = false; // a function block on the bin is deleted only off both strip areas
 
   // The run.
   RunTimings timings;

@@ -57,6 +57,7 @@ struct RunTimings {
   double loopStartMs = -1;        // a loop start, when it differs (below 0: loopMarkerMs)
   double loopBackMs = -1;         // a loop end that goes back into its loop, when it differs
   double functionReturnMs = 10;   // the end of the function strip
+  double firstStepMs = 0;         // from Play's tap to the first step
 
   // The wait after a loop marker: a loop start, or a loop end that went back or finished.
   [[nodiscard]] double loopWait(int code, bool jumpedBack) const {

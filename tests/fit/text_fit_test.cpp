@@ -474,9 +474,11 @@ void walkProgramListGame(Walk& w, const char* tile) {
   w.tap(page->getChildByName("lvl1"));
   w.wait(800);
   ASSERT_TRUE(game->inLevel()) << name << ": level 1 did not open";
-  // A board without a level caption has no text of its own.
-  if (auto* caption = game->mainClip()->findPath("grid/levelTxt"); caption && caption->visible())
-    w.check(name + " board");
+  // A board without a level caption has no text of its own; a board that
+  // opens with an intro shows once the intro is over.
+  auto* caption = game->mainClip()->findPath("grid/levelTxt");
+  w.waitFor([&] { return !caption || !caption->parent() || caption->parent()->visible(); }, 5000);
+  if (caption && caption->visible()) w.check(name + " board");
   w.tap(game->mainClip()->findPath("btnStart"));
   // A game that shows no dialog after a failed run is back at its board.
   ASSERT_TRUE(w.waitFor([&] {

@@ -5,7 +5,7 @@
 Levels are drawn from programs of the band's shape over two rows of eight
 teeth: brush strokes one or two teeth apart (SEQ), a function strip of
 strokes called again and again (FNC), loops of a tool and a move along a
-row (LOOP), and for DEB such a program spoilt by one or two wrong blocks, to
+row (LOOP), each too long for the program strip without its band's key, and for DEB such a program spoilt by one or two wrong blocks, to
 be fixed by moving and deleting. The frame's solver with the teeth rules
 (programlist-solver --rules teeth) then decides: every level must be won
 within the strips with the band's keys, and every DEB program must lose as
@@ -28,6 +28,8 @@ ROWS, COLS = 2, 8
 SLOTS, FN_SLOTS = 8, 4  # the strips of the art
 MOVES = {"up": (-1, 0), "right": (0, 1), "down": (1, 0), "left": (0, -1)}
 TOOL_OF = {"plaque": "P", "germs": "s", "filling": "w"}
+# The keys without the one a band teaches: the function call, the loop.
+TEACHES = {"FNC": "up,right,down,left,P", "LOOP": "up,right,down,left,P,s,w"}
 BANDS = [("SEQ", 15, "up,right,down,left,P"), ("FNC", 10, "up,right,down,left,P,fn"),
          ("LOOP", 10, "up,right,down,left,P,s,w,loop"), ("DEB", 15, None)]
 
@@ -74,23 +76,42 @@ def sequence_level(rng, n):
     return start, labels
 
 
+# The function band: (body of the function strip, calls, start column, a
+# last stroke on the other row). Each unrolled program is longer than the
+# program strip, so the level needs the function strip.
+FUNCTION_LEVELS = {16: (["right", "right", "P"], 3, 0, False), 17: (["right", "right", "P"], 3, 1, False),
+                   18: (["right", "P"], 5, 0, False), 19: (["right", "P"], 6, 0, False),
+                   20: (["right", "right", "P"], 3, 1, False), 21: (["P", "right"], 5, 0, False),
+                   22: (["right", "P"], 4, 0, True), 23: (["right", "right", "P"], 3, 0, True),
+                   24: (["right", "P"], 5, 0, True), 25: (["right", "P"], 6, 0, True)}
+# The loop band: (body, passes, start column, what follows the loop). Five
+# passes of two blocks or four of three do not fit the strip unrolled.
+LOOP_LEVELS = {26: (["s", "right"], 5, 0, []), 27: (["s", "right"], 5, 1, []),
+               28: (["s", "right", "right"], 4, 0, []), 29: (["w", "right"], 5, 2, []),
+               30: (["w", "right", "right"], 4, 0, []), 31: (["s", "right"], 5, 3, []),
+               32: (["s", "right"], 5, 0, ["turn", "P"]), 33: (["w", "right"], 5, 1, ["turn", "P"]),
+               34: (["P", "right"], 5, 0, ["turn", "w"]), 35: (["s", "right", "right"], 4, 0, ["turn", "w"])}
+
+
+def other_row(row):
+    return "down" if row == 0 else "up"
+
+
 def function_level(rng, n):
-    calls = 2 + (n - 16) // 3
-    start = (rng.randrange(ROWS), 0)
-    # Only level 21 starts on a plaqued tooth; the others take a move first.
-    body = ["P", "right"] if n == 21 else ["right", "P"]
+    body, calls, col, last_stroke = FUNCTION_LEVELS[n]
+    start = (rng.randrange(ROWS), col)
     labels = body * calls
+    if last_stroke:
+        labels += [other_row(start[0]), "P"]
     return start, labels, body
 
 
 def loop_level(rng, n):
-    runs = 3 + (n - 26) // 3
-    tool = "s" if n <= 29 else "w" if n <= 32 else rng.choice("sw")
-    start = (rng.randrange(ROWS), 0)
-    body = [tool, "right"]
-    labels = body * runs
+    body, passes, col, after = LOOP_LEVELS[n]
+    start = (rng.randrange(ROWS), col)
     if n >= 33:
-        labels += ["down" if start[0] == 0 else "up", "P"]
+        rng.choice("sw")  # keeps the draws of the debugging levels as they were
+    labels = body * passes + [other_row(start[0]) if lab == "turn" else lab for lab in after]
     return start, labels
 
 
@@ -122,11 +143,8 @@ def design(rng):
         answer = None
         if n <= 15:
             start, labels = sequence_level(rng, n)
-        elif n <= 21:
-            start, labels, _ = function_level(rng, n)
         elif n <= 25:
             start, labels, _ = function_level(rng, n)
-            labels = labels + ["down" if start[0] == 0 else "up", "P"]
         elif n <= 35:
             start, labels = loop_level(rng, n)
         else:
@@ -153,7 +171,8 @@ def write(path, levels):
 
 
 def check(solver, path):
-    """Every level won with its band's keys; every DEB program loses as given and is fixable."""
+    """Every level won with its band's keys, FNC and LOOP levels only with
+    their band's key; every DEB program loses as given and is fixable."""
     bad = []
     first = 1
     for code, count, keys in BANDS:
@@ -168,6 +187,12 @@ def check(solver, path):
                   + (f" ({r['edits']} edits)" if "edits" in r else ""))
             if not ok:
                 bad.append(r)
+        if code in TEACHES:
+            # Without the band's own key no program fits the strip.
+            for r in solve(solver, path, first, last, keys=TEACHES[code], slots=SLOTS, fn_slots=0, rules="teeth"):
+                if r.get("ok") or r.get("problem") != "no program fits":
+                    print(f"{code} {r['level']:2d}: does not need its band's key: {r}")
+                    bad.append(r)
         first = last + 1
     if bad:
         sys.exit(f"{len(bad)} levels do not pass: {bad}")

@@ -2,7 +2,8 @@
 # Makes the teeth game's sounds: the play chime, the cursor's hop, the
 # brush's scrubbing and its spoken "Brush", the sparkle of a cleaned tooth,
 # the wrong buzz of a dirty mouth, the reset sweep, the delete whoosh and
-# the curtain hit of the level's opening. Small mono MP3s.
+# the curtain hit of the level's opening, and the feeding reward's chewing,
+# happy jingle, boing and bubbles. Small mono MP3s.
 #
 # A file that already exists is left alone; pass --force NAME... to remake
 # named files of this list. Needs sox, libsox-fmt-mp3, lame and espeak-ng.
@@ -65,4 +66,33 @@ if wanted "dentistSounds/CurtainsSfxhit.mp3"; then
   tone "$TMP/h2.wav" 0.4 sine 110:70 -- fade q 0.002 0.4 0.3
   sox -m "$TMP/h1.wav" "$TMP/h2.wav" "$TMP/hit.wav" norm -3
   encode "$TMP/hit.wav" "dentistSounds/CurtainsSfxhit.mp3"
+fi
+
+if wanted "dentistSounds/Chew1.mp3"; then
+  tone "$TMP/k1.wav" 0.12 brownnoise -- lowpass 900 fade q 0.01 0.12 0.06
+  silence "$TMP/k2.wav" 0.1
+  sox "$TMP/k1.wav" "$TMP/k2.wav" "$TMP/k1.wav" "$TMP/k2.wav" "$TMP/k1.wav" "$TMP/chew.wav" norm -3
+  encode "$TMP/chew.wav" "dentistSounds/Chew1.mp3"
+fi
+
+if wanted "dentistSounds/after eat.mp3"; then
+  tone "$TMP/e1.wav" 0.14 sine 523 -- fade q 0.005 0.14 0.06
+  tone "$TMP/e2.wav" 0.14 sine 659 -- fade q 0.005 0.14 0.06
+  tone "$TMP/e3.wav" 0.14 sine 784 -- fade q 0.005 0.14 0.06
+  tone "$TMP/e4.wav" 0.4 sine 1047 -- fade q 0.005 0.4 0.3
+  sox "$TMP/e1.wav" "$TMP/e2.wav" "$TMP/e3.wav" "$TMP/e4.wav" "$TMP/eat.wav" norm -3
+  encode "$TMP/eat.wav" "dentistSounds/after eat.mp3"
+fi
+
+if wanted "dentistSounds/Boing1.mp3"; then
+  tone "$TMP/bo.wav" 0.45 sine 180:520 -- tremolo 14 60 fade q 0.005 0.45 0.25 norm -4
+  encode "$TMP/bo.wav" "dentistSounds/Boing1.mp3"
+fi
+
+if wanted "dentistSounds/BubblesBoiling2.mp3"; then
+  tone "$TMP/u1.wav" 0.08 sine 700:1100 -- fade q 0.005 0.08 0.04
+  tone "$TMP/u2.wav" 0.08 sine 500:900 -- fade q 0.005 0.08 0.04 pad 0.05 0
+  tone "$TMP/u3.wav" 0.08 sine 800:1300 -- fade q 0.005 0.08 0.04 pad 0.03 0
+  sox "$TMP/u1.wav" "$TMP/u2.wav" "$TMP/u3.wav" "$TMP/u2.wav" "$TMP/bub.wav" norm -4
+  encode "$TMP/bub.wav" "dentistSounds/BubblesBoiling2.mp3"
 fi

@@ -33,12 +33,13 @@ inline std::string categoryTitle(const std::string& code) {
                           : "Advanced";
 }
 
-// Launches `tile` from its category's game tiles, runs `played` on its
+// Launches `tile` from its category's game tiles (after `scroll`, the
+// script lines that bring a later tile into view), runs `played` on its
 // selection screen, then taps the home button; checks that the band's
 // selection screen showed with level 1 open and that the tiles came back.
 inline cgtest::AppRun launchPlayAndGoHome(const std::string& tile, const std::string& code, const std::string& played,
-                                          const std::filesystem::path& dir) {
-  const std::string script = toTiles(code) + "tap //" + tile + "\nwait 2500\ntree //GameTitle/GameType/txt\n" +
+                                          const std::filesystem::path& dir, const std::string& scroll = "") {
+  const std::string script = toTiles(code) + scroll + "tap //" + tile + "\nwait 2500\ntree //GameTitle/GameType/txt\n" +
                              "tree //lvl1\n" + played + "tap //bt\nwait 1500\ntree //" + tile + "\n";
   std::filesystem::remove_all(dir);
   cgtest::AppRun r = cgtest::runApp(script, "--size 1280x720 --seed 3", dir);
