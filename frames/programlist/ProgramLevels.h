@@ -19,6 +19,9 @@ struct ProgramLevel {
   std::vector<std::pair<std::string, std::string>> elements;
   bool valid = true;
   std::string problem;  // why the level is not valid
+  // The named cells of a level file of a game's own form (a grid-action
+  // file's `placed` and `toplace` colours), in file order.
+  std::vector<std::pair<Cell, std::string>> placed, toPlace;
 };
 
 // What a level is checked against: the grid and the labels a given program

@@ -145,8 +145,8 @@ void ProgramListGame::layOutPlayScreen() {
     s->setPos(w, 0.037 * h);
   }
   const double slateW = s ? s->width() : 0;
-  scalingheight(input, 0.195);
-  scalingheight(wood, 0.21);
+  scalingheight(input, m_values.inputPanelHeight);
+  scalingheight(wood, m_values.woodPanelHeight);
   if (iphoneX) {
     if (auto* band = playPart("xpatti")) {
       scalingheight(band, 0.2);

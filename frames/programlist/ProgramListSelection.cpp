@@ -71,11 +71,12 @@ void ProgramListGame::callSelectionScreen() {
       if (auto* button = childClip(SelectionArr[k], "lvl" + std::to_string(j)))
         armLevelButton(button, j + 15 * static_cast<int>(k));
 
-  m_list.build(*_mainMc, SelectionArr, part(_mainMc.get(), "fakeClip"), W, H, 0.17, 0.45, 0.25);
-  if (!SelectionArr.empty()) m_list.scrollToScreen(*SelectionArr.front());
+  m_list.build(*_mainMc, SelectionArr, part(_mainMc.get(), "fakeClip"), W, H, m_values.listTop, m_values.firstScreenY,
+               0.25);
+  if (!SelectionArr.empty() && m_values.scrollToFirstScreen) m_list.scrollToScreen(*SelectionArr.front());
 
   if (auto* header = part(_mainMc.get(), "gmeHeader")) {
-    scalingheight(header, 0.22);
+    scalingheight(header, m_values.headerHeight);
     header->setPos(W / 2, 0);
     header->setMouseEnabled(false);
     header->setMouseChildren(false);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -128,6 +129,20 @@ struct ProgramListValues {
   // (see ProgramLevelRules).
   int levelCellBase = 0;
   std::map<std::string, std::string> levelElementNames;
+
+  // A level file of a form of its own (a grid-action file): the game's
+  // reader in place of the frame's, one level per entry, invalid ones kept
+  // at their place.
+  std::function<std::vector<ProgramLevel>(const pugi::xml_document&, const std::string& fileName)> readLevels;
+  // The heights of the palette and of the wood panel under it (of the screen height).
+  double inputPanelHeight = 0.195, woodPanelHeight = 0.21;
+  // The level selection list (of the screen height): its top, the first
+  // screen's centre, the header's height, and whether the list starts
+  // scrolled to the first screen.
+  double listTop = 0.17, firstScreenY = 0.45, headerHeight = 0.22;
+  bool scrollToFirstScreen = true;
+  // "Level Completed" and "Level Failed" report the level number after a blank.
+  bool blankBeforeResultLevel = false;
 };
 
 // The frame's values: GarbageTruck1's bands, palette and timings.

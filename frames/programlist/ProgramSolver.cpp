@@ -152,6 +152,41 @@ std::string ProgramSolution::text() const {
   return s;
 }
 
+std::optional<ProgramSolution> ProgramSolution::parse(const std::string& text) {
+  const size_t bar = text.find(" | fn: ");
+  const std::string main = text.substr(0, bar), fn = bar == std::string::npos ? "" : text.substr(bar + 7);
+  ProgramSolution s;
+  auto words = [](const std::string& t) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    while (from <= t.size() && !t.empty()) {
+      const size_t to = t.find('_', from);
+      out.push_back(t.substr(from, to == std::string::npos ? std::string::npos : to - from));
+      if (to == std::string::npos) break;
+      from = to + 1;
+    }
+    return out;
+  };
+  for (const std::string& w : words(main)) {
+    const size_t star = w.find('*');
+    const auto code = blockCode(w.substr(0, star));
+    if (!code) return std::nullopt;
+    Block b{*code, 1, *code == kLoopStart};
+    if (star != std::string::npos) {
+      const std::string runs = w.substr(star + 1);
+      if (runs.empty() || runs.find_first_not_of("0123456789") != std::string::npos || runs.size() > 3) return std::nullopt;
+      b.counter = std::max(1, std::stoi(runs) - 1);
+    }
+    s.program.push_back(b);
+  }
+  for (const std::string& w : words(fn)) {
+    const auto code = blockCode(w);
+    if (!code) return std::nullopt;
+    s.function.push_back(*code);
+  }
+  return s;
+}
+
 std::optional<ProgramSolution> solveProgram(const ProgramRules& rules, const ProgramLevel& level,
                                             const ProgramLimits& limits, bool* cutShort) {
   if (cutShort) *cutShort = false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frames/programlist/BlockStrip.h"
@@ -33,6 +34,9 @@ struct ProgramSolution {
   [[nodiscard]] int slots() const { return static_cast<int>(program.size() + function.size()); }
   // "lpStart*3_up_lpEnd_right | fn: up_w" (a loop start shows its runs).
   [[nodiscard]] std::string text() const;
+  // The program that text() writes, or nothing for a text naming no block
+  // (a loop start without "*N" runs twice).
+  [[nodiscard]] static std::optional<ProgramSolution> parse(const std::string& text);
 };
 
 // The shortest winning program (fewest slots of both strips together), in
@@ -54,8 +58,15 @@ struct GivenFix {
 // A game's own board rules and level file form, registered under the
 // game's name so that the solver tool (`--game NAME`) searches with them.
 struct ProgramGameModel {
+  using LevelReader = std::function<std::vector<ProgramLevel>(const pugi::xml_document&, const std::string& fileName)>;
+  ProgramGameModel() = default;
+  ProgramGameModel(std::function<std::shared_ptr<const ProgramRules>()> r, ProgramLevelRules form,
+                   LevelReader read = nullptr)
+      : rules(std::move(r)), levelForm(std::move(form)), readLevels(std::move(read)) {}
   std::function<std::shared_ptr<const ProgramRules>()> rules;
   ProgramLevelRules levelForm;
+  // A level file of a form of its own, read in place of `levelForm`.
+  LevelReader readLevels;
 };
 class ProgramModelRegistrar {
  public:

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,6 +31,8 @@ void usage() {
                "  --goal F --taken F --blocking F,F   the cells' frames (2, 4, 6)\n"
                "  --game NAME           a game's own board rules and level form\n"
                "  --debug               fix each level's given program by moving and deleting blocks\n"
+               "  --check-answers       run each level's `answer` (a program as the solver prints it)\n"
+               "                        in place of a search and report whether it wins within the strips\n"
                "  --json                one JSON object per level\n"
                "  --rules teeth         the teeth game's board, tools (w,P,s) and Xml/Loop.xml\n"
                "  --max-nodes N         search limit per level\n"
@@ -63,7 +66,7 @@ int main(int argc, char** argv) {
                  frames::kCall};
   frames::CellFrames cells;
   int rows = 4, cols = 7, from = 1, to = 1 << 30;
-  bool debug = false, json = false;
+  bool debug = false, json = false, checkAnswers = false;
   std::string file, game;
   std::string keyList;
   std::unique_ptr<games::VeraruzUderozuRules> teeth;  // --rules teeth: also names the tool blocks for --keys
@@ -101,6 +104,7 @@ int main(int argc, char** argv) {
       for (const auto& f : split(next(), ',')) cells.blocking.insert(std::stoi(f));
     } else if (a == "--max-nodes") limits.nodeLimit = static_cast<std::size_t>(number());
     else if (a == "--debug") debug = true;
+    else if (a == "--check-answers") checkAnswers = true;
     else if (a == "--game") game = next();
     else if (a == "--json") json = true;
     else if (a == "--rules") {
@@ -123,17 +127,6 @@ int main(int argc, char** argv) {
       return 2;
     } else {
       file = a;
-    }
-  }
-  if (!keyList.empty()) {
-    limits.keys.clear();
-    for (const auto& k : split(keyList, ',')) {
-      if (k == "loop") limits.keys.push_back(frames::kLoopStart);
-      else if (auto code = frames::blockCode(k)) limits.keys.push_back(*code);
-      else {
-        std::cerr << "--keys: unknown block " << k << "\n";
-        return 2;
-      }
     }
   }
   if (file.empty()) {
@@ -163,7 +156,27 @@ int main(int argc, char** argv) {
     form = games::VeraruzUderozuRules::levelRules();
     rules = std::shared_ptr<const frames::ProgramRules>(std::move(teeth));
   }
-  const auto levels = frames::readProgramLevelText(ss.str(), form, file, &error);
+  // The rules name a game's own blocks, which --keys may list.
+  if (!keyList.empty()) {
+    limits.keys.clear();
+    for (const auto& k : split(keyList, ',')) {
+      if (k == "loop") limits.keys.push_back(frames::kLoopStart);
+      else if (auto code = frames::blockCode(k)) limits.keys.push_back(*code);
+      else {
+        std::cerr << "--keys: unknown block " << k << "\n";
+        return 2;
+      }
+    }
+  }
+  std::vector<frames::ProgramLevel> levels;
+  const frames::ProgramGameModel* ownForm = game.empty() ? nullptr : frames::ProgramModelRegistrar::find(game);
+  if (ownForm && ownForm->readLevels) {
+    pugi::xml_document doc;
+    if (const pugi::xml_parse_result res = doc.load_string(ss.str().c_str()); res) levels = ownForm->readLevels(doc, file);
+    else error = res.description();
+  } else {
+    levels = frames::readProgramLevelText(ss.str(), form, file, &error);
+  }
   if (levels.empty()) {
     std::cerr << file << ": no levels" << (error.empty() ? "" : ": " + error) << "\n";
     return 1;
@@ -177,6 +190,9 @@ int main(int argc, char** argv) {
     if (!lv.valid) {
       out["problem"] = lv.problem;
       line += "invalid: " + lv.problem;
+    } else if (checkAnswers) {
+      ok = true;  // the answer alone is checked below, without a search
+      line += "valid";
     } else if (debug) {
       if (auto fix = frames::fixGivenProgram(*rules, lv, limits.programSlots, limits.nodeLimit)) {
         ok = true;
@@ -194,6 +210,19 @@ int main(int argc, char** argv) {
     } else {
       out["problem"] = cut ? "search limit reached" : "no program fits";
       line += out["problem"].get<std::string>();
+    }
+    if (checkAnswers && lv.valid) {
+      std::string answer;
+      for (const auto& [name, text] : lv.elements)
+        if (name == "answer") answer = text;
+      const auto given = frames::ProgramSolution::parse(answer);
+      const bool fits = given && static_cast<int>(given->program.size()) <= limits.programSlots &&
+                        static_cast<int>(given->function.size()) <= limits.functionSlots &&
+                        frames::BlockStrip::balanced(given->program);
+      const bool wins = fits && frames::runOnModel(*rules, lv, given->program, given->function).won;
+      out["answer_wins"] = wins;
+      line += wins ? "; answer wins" : "; answer \"" + answer + "\" does not win within the strips";
+      ok = ok && wins;
     }
     out["ok"] = ok;
     allOk = allOk && ok;
