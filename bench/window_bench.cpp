@@ -37,6 +37,7 @@
 #include "app/App.h"
 #include "platform/Display.h"
 #include "platform/Log.h"
+#include "platform/Records.h"
 #include "platform/Renderer.h"
 
 namespace fs = std::filesystem;
@@ -59,10 +60,19 @@ double median(std::vector<double> v) {
 
 fs::path selfDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
+// Storage of a child who has used the app before: the first-start
+// questionnaire is done, so the start leads to the title and the catalogue.
+void returningUser(const std::string& dir) {
+  rt::RecordStore store((fs::path(dir) / "records.db").string());
+  store.record("onBoarding").set("FirstTime", true);
+  store.flushAll();
+}
+
 std::string scratch(const std::string& name) {
   const fs::path d = fs::temp_directory_path() / ("cg-window-bench-" + std::to_string(getpid())) / name;
   fs::remove_all(d);
   fs::create_directories(d);
+  returningUser(d.string());
   return d.string();
 }
 
@@ -187,10 +197,14 @@ double statusKb(pid_t pid, const char* key) {
 
 // ---------------------------------------------------------------- the bare window
 
+// Draws with the kind of renderer the app picks on this machine (software
+// without a GPU), so the two sides differ only in what the app does.
 int bareWindow() {
+  const bool software = !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !rt::hasGpuDevice();
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW, kH, SDL_WINDOW_SHOWN);
-  SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED) : nullptr;
   if (!r) return 1;
   SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
   SDL_RenderClear(r);
@@ -268,8 +282,16 @@ void idle() {
               static_cast<double>(bareSum.switches) / 10.0);
 }
 
+// The window's renderer, as the app chooses it.
+const char* drawnWith() {
+  if (const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return named;
+  return rt::hasGpuDevice() ? "OpenGL" : "the software renderer (no GPU)";
+}
+
 void memory() {
-  Child app(appArgs(scratch("memory")), {});
+  // SDL's dummy audio driver stands in for a sound device, so sounds are
+  // decoded and held as on a machine with one.
+  Child app(appArgs(scratch("memory")), {"SDL_AUDIODRIVER=dummy"});
   app.send(kToCategories);
   if (!app.sync()) {
     std::printf("memory   the app did not reach the category screen\n");
@@ -281,14 +303,17 @@ void memory() {
   double first = 0;
   for (int i = 0; i < 20; ++i) {
     app.send(cycle);
-    app.sync();
+    if (!app.sync()) {
+      std::printf("memory   game cycle %d did not finish (the app left)\n", i + 1);
+      return;
+    }
     if (i == 0) first = statusKb(app.pid(), "VmRSS:") / 1024.0;
   }
   const double last = statusKb(app.pid(), "VmRSS:") / 1024.0;
   const double peak = statusKb(app.pid(), "VmHWM:") / 1024.0;
   std::printf("memory   peak RSS at the category screen %.1f MB; RSS after game cycle 1 %.1f MB, after 20 %.1f MB "
-              "(%+.1f %%); peak %.1f MB\n",
-              atCategories, first, last, first > 0 ? (last / first - 1) * 100 : 0, peak);
+              "(%+.1f %%); peak %.1f MB (drawn with %s)\n",
+              atCategories, first, last, first > 0 ? (last / first - 1) * 100 : 0, peak, drawnWith());
 }
 
 // Copies of the captured textures, so the replay owns what it draws.
@@ -458,6 +483,10 @@ void frames() {
 int main(int argc, char** argv) {
   std::vector<std::string> what(argv + 1, argv + argc);
   if (!what.empty() && what[0] == "--bare-window") return bareWindow();
+  if (what.size() == 2 && what[0] == "--returning-user") {
+    returningUser(what[1]);
+    return 0;
+  }
   if (!std::getenv("DISPLAY")) {
     std::fprintf(stderr, "window_bench needs an X display (run it under xvfb-run)\n");
     return 2;

@@ -38,9 +38,18 @@ void sendStageEvent(DisplayObject* root, const char* type) {
 }
 }  // namespace
 
+namespace {
+std::atomic<std::size_t> g_liveObjects{0};
+}  // namespace
+
+DisplayObject::DisplayObject(Kind kind) : m_kind(kind) { ++g_liveObjects; }
+
 DisplayObject::~DisplayObject() {
+  --g_liveObjects;
   if (auto* r = Runtime::current()) r->objectDestroyed(this);
 }
+
+std::size_t DisplayObject::liveCount() { return g_liveObjects.load(); }
 
 Stage* DisplayObject::stage() const {
   const DisplayObject* o = this;

@@ -32,8 +32,11 @@ void markDisplayChanged();
 class DisplayObject : public EventDispatcher, public Tweenable, public std::enable_shared_from_this<DisplayObject> {
  public:
   enum class Kind { Shape, Bitmap, Text, Container, Clip, Stage };
-  explicit DisplayObject(Kind kind) : m_kind(kind) {}
+  explicit DisplayObject(Kind kind);
   ~DisplayObject() override;
+  // Display objects alive in the process (a screen that leaves and comes
+  // back should leave the count where it was).
+  [[nodiscard]] static std::size_t liveCount();
 
   [[nodiscard]] Kind kind() const { return m_kind; }
   // Containers, clips and the stage hold children (cheaper than a cast).

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -84,6 +85,13 @@ double quantizeTextScale(double s) {
 }
 
 }  // namespace
+
+bool hasGpuDevice(const std::string& deviceDir) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(deviceDir, ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+}
 
 struct Renderer::Impl {
   struct Image {
@@ -217,6 +225,14 @@ struct Renderer::Impl {
     videoInit = true;
     stageW = wantedW();
     stageH = wantedH();
+    // Without a GPU, OpenGL is a CPU rasteriser too (Mesa's llvmpipe), but
+    // one that compiles its shaders with LLVM and keeps a thread per core:
+    // about 90 MB more than SDL's software renderer, which draws the same
+    // pixels as the headless surface straight into the window's X image.
+    // A render driver named in SDL_RENDER_DRIVER is left to SDL.
+    const bool software = !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !hasGpuDevice();
+    // The window's own surface, not a texture of a second (OpenGL) renderer.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const int ww = opt.windowWidth > 0 ? opt.windowWidth : stageW;
     const int wh = opt.windowHeight > 0 ? opt.windowHeight : stageH;
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -226,8 +242,12 @@ struct Renderer::Impl {
       log(std::string("render: cannot open a window: ") + SDL_GetError());
       return false;
     }
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) {
+    if (software) {
+      renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+      if (!renderer) log(std::string("render: no software renderer (") + SDL_GetError() + "); trying OpenGL");
+    }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer && !software) {
       log(std::string("render: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
       renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }

@@ -98,4 +98,8 @@ class Renderer {
   std::unique_ptr<Impl> m;
 };
 
+// True when `deviceDir` holds a GPU render node (renderD*): OpenGL then
+// runs on a GPU. Without one, a window draws with SDL's software renderer.
+bool hasGpuDevice(const std::string& deviceDir = "/dev/dri");
+
 }  // namespace rt

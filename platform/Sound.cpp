@@ -82,6 +82,8 @@ std::shared_ptr<Sound> Sound::load(const std::string& path) {
 
 void Sound::loaded(const std::shared_ptr<SoundFile>& file) {
   if (m_state != State::Loading) return;
+  // A decode has finished: older decoded files nobody holds may go.
+  SoundMixer::get().trimCache();
   auto self = shared_from_this();  // listeners may drop the last handle
   m_file = file;
   auto waiting = std::move(m_waiting);
@@ -272,8 +274,45 @@ void SoundMixer::clearCache() {
 std::shared_ptr<SoundFile> SoundMixer::fileFor(const std::string& fullPath) {
   std::lock_guard lock(m_cacheMutex);
   auto& slot = m_cache[fullPath];
-  if (!slot) slot = std::make_shared<SoundFile>(fullPath);
-  return slot;
+  if (!slot.file) slot.file = std::make_shared<SoundFile>(fullPath);
+  slot.lastLoad = ++m_loads;
+  return slot.file;
+}
+
+void SoundMixer::setIdleCacheBytes(std::size_t bytes) {
+  {
+    std::lock_guard lock(m_cacheMutex);
+    m_idleBudget = bytes;
+  }
+  trimCache();
+}
+
+std::size_t SoundMixer::cachedBytes() {
+  std::lock_guard lock(m_cacheMutex);
+  std::size_t total = 0;
+  for (auto& [path, c] : m_cache)
+    if (c.file->ready) total += c.file->pcmBytes;
+  return total;
+}
+
+void SoundMixer::trimCache() {
+  std::lock_guard lock(m_cacheMutex);
+  // Idle: decoded, and held by nothing but the cache (a worker decoding a
+  // file, a Sound and a waiting play all hold it; a play holds its data).
+  std::vector<std::map<std::string, Cached>::iterator> idle;
+  std::size_t idleBytes = 0;
+  for (auto it = m_cache.begin(); it != m_cache.end(); ++it) {
+    if (!it->second.file->ready || it->second.file.use_count() > 1) continue;
+    idle.push_back(it);
+    idleBytes += it->second.file->pcmBytes;
+  }
+  if (idleBytes <= m_idleBudget) return;
+  std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastLoad < b->second.lastLoad; });
+  for (auto it : idle) {
+    if (idleBytes <= m_idleBudget) break;
+    idleBytes -= it->second.file->pcmBytes;
+    m_cache.erase(it);
+  }
 }
 
 void SoundMixer::haltAll() {

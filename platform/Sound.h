@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -162,6 +163,14 @@ class SoundMixer {
 
   // Forgets every decoded file (they are decoded again when next loaded).
   void clearCache();
+  // Decoded files no Sound and no play holds stay cached, most recently
+  // loaded first, while their decoded data fits in this many bytes; the
+  // rest are decoded again when next loaded. Files in use are kept whatever
+  // their size.
+  void setIdleCacheBytes(std::size_t bytes);
+  static constexpr std::size_t kIdleCacheBytes = 8u << 20;
+  // The decoded data the cache holds now, in bytes (in use or idle).
+  [[nodiscard]] std::size_t cachedBytes();
 
  private:
   friend class Sound;
@@ -177,6 +186,8 @@ class SoundMixer {
   void ensureOpen();
   // The cache entry of a full path, and the backend to decode it with.
   std::shared_ptr<SoundFile> fileFor(const std::string& fullPath);
+  // Drops the least recently loaded idle files beyond the idle budget.
+  void trimCache();
   [[nodiscard]] std::shared_ptr<SoundBackend> backendPtr() const { return m_backend; }
   // Runs on the loop: drops what belongs to a runtime that is gone, and
   // channels whose owner scope ended.
@@ -196,7 +207,13 @@ class SoundMixer {
   std::weak_ptr<Stage> m_stage;  // identifies the runtime the channels play in
   bool m_haveStage = false;
   std::mutex m_cacheMutex;
-  std::map<std::string, std::shared_ptr<SoundFile>> m_cache;
+  struct Cached {
+    std::shared_ptr<SoundFile> file;
+    std::uint64_t lastLoad = 0;
+  };
+  std::map<std::string, Cached> m_cache;
+  std::uint64_t m_loads = 0;
+  std::size_t m_idleBudget = kIdleCacheBytes;
   std::thread m_opening;
   bool m_openingOk = false;   // written by m_opening, read after joining it
   std::string m_openingError;

@@ -2,6 +2,7 @@
 // The mixer's backends and the SDL2_mixer decoder they share (internal to
 // the sound code).
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +26,7 @@ struct SoundFile {
   std::string error;              // why it failed
   double lengthMs = 0;
   std::shared_ptr<void> pcm;      // what the SDL backend plays (an SDL_mixer chunk), or empty
+  std::size_t pcmBytes = 0;       // the size of the decoded data held in pcm
 };
 
 class SoundBackend {
@@ -66,6 +68,8 @@ void close();
 double duration(const std::vector<unsigned char>& bytes, std::string& error);
 // The bytes decoded to the device's format (an SDL_mixer chunk), and its length.
 std::shared_ptr<void> decodeChunk(const std::vector<unsigned char>& bytes, double& lengthMs, std::string& error);
+// The size of a chunk's decoded data.
+std::size_t chunkBytes(const std::shared_ptr<void>& chunk);
 }  // namespace mixdev
 
 }  // namespace rt

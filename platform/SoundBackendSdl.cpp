@@ -113,6 +113,10 @@ std::shared_ptr<void> decodeChunk(const std::vector<unsigned char>& bytes, doubl
   });
 }
 
+std::size_t chunkBytes(const std::shared_ptr<void>& chunk) {
+  return chunk ? static_cast<const Mix_Chunk*>(chunk.get())->alen : 0;
+}
+
 }  // namespace mixdev
 
 // ---------------------------------------------------------------- player
@@ -180,6 +184,7 @@ class SdlBackend final : public SoundBackend {
     double chunkLength = 0;
     out.pcm = mixdev::decodeChunk(bytes, chunkLength, error);
     if (!out.pcm) return false;
+    out.pcmBytes = mixdev::chunkBytes(out.pcm);
     out.lengthMs = length > 0 ? length : chunkLength;
     return true;
   }

@@ -12,13 +12,16 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Paths.h"
 #include "platform/Renderer.h"
 #include "platform/Runtime.h"
 #include "render/RenderHelpers.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -146,6 +149,22 @@ void keepXLibrariesLoaded() {
     dlopen(lib, RTLD_NOW | RTLD_GLOBAL);
 }
 
+// Only a render node means a GPU: a display-only card (a firmware
+// framebuffer) leaves OpenGL to the CPU.
+TEST(WindowRender, GpuDeviceIsARenderNode) {
+  const struct {
+    std::vector<std::string> entries;
+    bool gpu;
+  } cases[] = {{{}, false}, {{"card0"}, false}, {{"card0", "renderD128"}, true}, {{"by-path", "renderD129"}, true}};
+  int n = 0;
+  for (const auto& c : cases) {
+    cgtest::TempDir dir("case" + std::to_string(n++));
+    for (const auto& e : c.entries) std::ofstream(dir.path() / e).put('x');
+    EXPECT_EQ(rt::hasGpuDevice(dir.path().string()), c.gpu) << c.entries.size() << " entries";
+  }
+  EXPECT_FALSE(rt::hasGpuDevice("/no/such/folder"));
+}
+
 TEST(WindowRender, ShowsTheSamePictureAsHeadless) {
   XServer x;
   if (x.display().empty()) GTEST_SKIP() << "no X server: " << x.error();
@@ -188,6 +207,14 @@ TEST(WindowRender, ShowsTheSamePictureAsHeadless) {
         if (rtest::colorDistance(rtest::pixelOf(a, px, y), rtest::pixelOf(b, px, y)) > 48) ++differing;
     EXPECT_LT(differing, 320 * 240 / 100) << differing << " pixels differ";
     RecordProperty("differing_pixels", differing);
+    // Without a GPU both draw with SDL's software renderer: the same pixels.
+    if (!rt::hasGpuDevice()) {
+      int notExact = 0;
+      for (int y = 0; y < 240; ++y)
+        for (int px = 0; px < 320; ++px)
+          notExact += (rtest::pixelOf(a, px, y) & 0xffffff) != (rtest::pixelOf(b, px, y) & 0xffffff);
+      EXPECT_EQ(notExact, 0);
+    }
     SDL_FreeSurface(a);
     SDL_FreeSurface(b);
 

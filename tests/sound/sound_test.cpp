@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -374,21 +375,36 @@ TEST(SoundRuntimes, PlaysOfAGoneRuntimeAreForgotten) {
   rt::setDataRoot(saved);
 }
 
-// Real output path: SDL2_mixer on the dummy driver, in real time.
-TEST(SoundSdl, PlaysCompletesAndStopsThroughSdlMixer) {
-  const std::string saved = rt::dataRoot();
-  rt::setDataRoot(kSounds);
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  rt::Runtime runtime(rt::Loop::Mode::Real, 100, 100);
-  SoundMixer& mixer = SoundMixer::get();
-  ASSERT_TRUE(mixer.useBackend(SoundMixer::Backend::Sdl));
-  using Clock = std::chrono::steady_clock;
-  auto runUntil = [&](const std::function<bool()>& done, double maxMs) {
+// SDL2_mixer on the dummy driver, on a real-time loop; back to silence after.
+class SoundSdlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_saved = rt::dataRoot();
+    rt::setDataRoot(kSounds);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  void TearDown() override {
+    mixer.setVolume(1);
+    mixer.useBackend(SoundMixer::Backend::Silent);
+    rt::setDataRoot(m_saved);
+  }
+  // Runs the loop until `done` or `maxMs` pass; the milliseconds it took.
+  double runUntil(const std::function<bool()>& done, double maxMs) {
+    using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     while (!done() && std::chrono::duration<double, std::milli>(Clock::now() - start).count() < maxMs)
       runtime.loop().waitForThreads(std::min(runtime.loop().runDue(), 5.0));
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  };
+  }
+
+  std::string m_saved;
+  rt::Runtime runtime{rt::Loop::Mode::Real, 100, 100};
+  SoundMixer& mixer = SoundMixer::get();
+};
+
+// Real output path: SDL2_mixer on the dummy driver, in real time.
+TEST_F(SoundSdlTest, PlaysCompletesAndStopsThroughSdlMixer) {
+  ASSERT_TRUE(mixer.useBackend(SoundMixer::Backend::Sdl));
 
   auto half = Sound::load("half.mp3");
   auto longSound = Sound::load("long.mp3");
@@ -416,10 +432,48 @@ TEST(SoundSdl, PlaysCompletesAndStopsThroughSdlMixer) {
   runUntil([] { return false; }, kLong + 400);
   EXPECT_EQ(stoppedDone, 0);
   EXPECT_EQ(mixer.playingCount(), 0);
+}
 
-  mixer.setVolume(1);
-  mixer.useBackend(SoundMixer::Backend::Silent);
-  rt::setDataRoot(saved);
+// Decoded data that nothing holds stays within a budget, the most recently
+// loaded kept longest; what a Sound or a play holds stays whatever its size.
+TEST_F(SoundSdlTest, DecodedSoundsNobodyHoldsStayWithinABudget) {
+  ASSERT_TRUE(mixer.useBackend(SoundMixer::Backend::Sdl));
+  ASSERT_EQ(mixer.cachedBytes(), 0u);
+  auto decoded = [&](const std::string& path) {
+    auto s = Sound::load(path);
+    runUntil([&] { return s->state() != Sound::State::Loading; }, 5000);
+    EXPECT_TRUE(s->ready()) << path;
+    return s;
+  };
+  // Each file's decoded size, with room for all three.
+  mixer.setIdleCacheBytes(SIZE_MAX);
+  decoded("half.mp3");
+  const std::size_t half = mixer.cachedBytes();
+  decoded("long.mp3");
+  const std::size_t longBytes = mixer.cachedBytes() - half;
+  auto crash = decoded("car crash(1).mp3");
+  const std::size_t crashBytes = mixer.cachedBytes() - half - longBytes;
+  // 16-bit stereo at 44.1 kHz: 176.4 bytes a millisecond.
+  EXPECT_NEAR(static_cast<double>(longBytes), kLong * 176.4, kLong * 176.4 * 0.05);
+  ASSERT_GT(half, 0u);
+  ASSERT_GT(crashBytes, 0u);
+
+  mixer.setIdleCacheBytes(longBytes);  // the older idle file goes
+  EXPECT_EQ(mixer.cachedBytes(), longBytes + crashBytes);
+  mixer.setIdleCacheBytes(0);  // held by a Sound: stays
+  EXPECT_EQ(mixer.cachedBytes(), crashBytes);
+  crash.reset();
+  mixer.setIdleCacheBytes(0);
+  EXPECT_EQ(mixer.cachedBytes(), 0u);
+
+  // A file that went is decoded again when next loaded, and plays.
+  mixer.setIdleCacheBytes(SoundMixer::kIdleCacheBytes);
+  auto again = decoded("half.mp3");
+  EXPECT_EQ(mixer.cachedBytes(), half);
+  int done = 0;
+  again->play(300)->onComplete([&] { ++done; });
+  runUntil([&] { return done > 0; }, 5000);
+  EXPECT_EQ(done, 1);
 }
 
 // The device opens on a thread while the app goes on; the first load waits
