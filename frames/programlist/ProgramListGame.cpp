@@ -3,6 +3,7 @@
 // level and the tear-down.
 #include "frames/programlist/ProgramListGame.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 
 #include "shell/GameServices.h"
@@ -143,7 +144,8 @@ void ProgramListGame::processXML(const pugi::xml_document& doc) {
   rules.aliases = m_values.levelAliases;
   rules.aliases.insert(m_values.levelElementNames.begin(), m_values.levelElementNames.end());
   rules.cellBase = m_values.cellBase != 0 ? m_values.cellBase : m_values.levelCellBase;
-  m_levels = readProgramLevels(doc, rules, m_values.levelFile.path);
+  m_levels = m_values.levelReader ? m_values.levelReader(doc, m_values.levelFile.path)
+                                  : readProgramLevels(doc, rules, m_values.levelFile.path);
   if (m_levels.empty()) {
     giveUp("the level file " + m_values.levelFile.path + " holds no level");
     return;
@@ -161,7 +163,9 @@ void ProgramListGame::processXML(const pugi::xml_document& doc) {
 
 void ProgramListGame::report(const std::string& event) {
   FlurryEvent = event;
-  FluryAction = std::to_string(currentselLevel);
+  const auto& spaced = m_values.spacedReports;
+  const bool blank = std::find(spaced.begin(), spaced.end(), event) != spaced.end();
+  FluryAction = (blank ? " " : "") + std::to_string(currentselLevel);
   _stage.dispatchEvent(std::string("FluryEvent"));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <map>
+#include <pugixml.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -124,6 +126,16 @@ struct ProgramListValues {
   // (see ProgramLevelRules).
   int levelCellBase = 0;
   std::map<std::string, std::string> levelElementNames;
+
+  // A level file of a form of the game's own (e.g. grid-action `levels`
+  // with attributes): reads the whole document into the frame's levels,
+  // in place of the frame's reader; an invalid level stays at its place.
+  std::function<std::vector<ProgramLevel>(const pugi::xml_document&, const std::string& fileName)> levelReader{};
+  // "Level Started" goes out at every set-up of the board (a level start,
+  // Reset, another try) rather than once when a level is opened.
+  bool levelStartedAtSetUp = false;
+  // Reports whose action is a blank and then the level number (" 3").
+  std::vector<std::string> spacedReports;
 };
 
 // The frame's values: GarbageTruck1's bands, palette and timings.

@@ -56,6 +56,9 @@ struct GivenFix {
 struct ProgramGameModel {
   std::function<std::shared_ptr<const ProgramRules>()> rules;
   ProgramLevelRules levelForm;
+  // A level file of the game's own form (see ProgramListValues::levelReader);
+  // empty: the frame's reader with `levelForm`.
+  std::function<std::vector<ProgramLevel>(const pugi::xml_document&, const std::string& fileName)> levelReader{};
 };
 class ProgramModelRegistrar {
  public:

@@ -125,6 +125,9 @@ int main(int argc, char** argv) {
       file = a;
     }
   }
+  // A game's rules name its own blocks when they are made, before --keys reads them.
+  if (const frames::ProgramGameModel* model = game.empty() ? nullptr : frames::ProgramModelRegistrar::find(game))
+    (void)model->rules();
   if (!keyList.empty()) {
     limits.keys.clear();
     for (const auto& k : split(keyList, ',')) {
@@ -150,6 +153,7 @@ int main(int argc, char** argv) {
   std::string error;
   frames::ProgramLevelRules form{rows, cols, {}, {}, 0};
   std::shared_ptr<const frames::ProgramRules> rules = std::make_shared<frames::ProgramRules>(rows, cols, cells);
+  decltype(frames::ProgramGameModel::levelReader) reader;
   if (!game.empty()) {
     const frames::ProgramGameModel* model = frames::ProgramModelRegistrar::find(game);
     if (!model) {
@@ -158,12 +162,24 @@ int main(int argc, char** argv) {
     }
     form = model->levelForm;
     rules = model->rules();
+    reader = model->levelReader;
   }
   if (teeth) {
     form = games::VeraruzUderozuRules::levelRules();
     rules = std::shared_ptr<const frames::ProgramRules>(std::move(teeth));
   }
-  const auto levels = frames::readProgramLevelText(ss.str(), form, file, &error);
+  std::vector<frames::ProgramLevel> levels;
+  if (reader) {
+    // The game's own form: its reader takes the whole document.
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_string(ss.str().c_str());
+    if (parsed && doc.document_element() && std::string(doc.document_element().name()) == "game")
+      levels = reader(doc, file);
+    else
+      error = parsed ? "its root is not `game`" : parsed.description();
+  } else {
+    levels = frames::readProgramLevelText(ss.str(), form, file, &error);
+  }
   if (levels.empty()) {
     std::cerr << file << ": no levels" << (error.empty() ? "" : ": " + error) << "\n";
     return 1;
