@@ -51,6 +51,9 @@ struct BlockOutcome {
   Cell from, to;
   std::vector<std::pair<Cell, int>> changed;  // cells whose frame changed, with the new frame
   bool exitOpened = false;                    // the exit opened at this block
+  // The run ends at this block and is judged as the board stands (won or
+  // not by `won`): the later blocks of both strips and of open loops never run.
+  bool endsRun = false;
 };
 
 // A game's board and rules: the start of a level, what each block does and

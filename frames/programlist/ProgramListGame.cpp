@@ -3,6 +3,7 @@
 // level and the tear-down.
 #include "frames/programlist/ProgramListGame.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 
 #include "shell/GameServices.h"
@@ -162,7 +163,8 @@ void ProgramListGame::processXML(const pugi::xml_document& doc) {
 
 void ProgramListGame::report(const std::string& event) {
   FlurryEvent = event;
-  const bool blank = m_values.blankBeforeResultLevel && (event == "Level Completed" || event == "Level Failed");
+  const auto& spaced = m_values.spacedReports;
+  const bool blank = std::find(spaced.begin(), spaced.end(), event) != spaced.end();
   FluryAction = (blank ? " " : "") + std::to_string(currentselLevel);
   _stage.dispatchEvent(std::string("FluryEvent"));
 }

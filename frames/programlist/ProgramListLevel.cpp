@@ -32,7 +32,7 @@ void ProgramListGame::startGame(int n, bool fromButton) {
   if (fromButton) playSound(m_values.sounds.levelStart);
   currentselLevel = n;
   m_progress.setCurrentLevel(n);
-  report("Level Started");
+  if (!m_values.levelStartedAtSetUp) report("Level Started");
   _mainMc->gotoAndStop(3);
   if (auto* skip = playPart("skip")) {
     scalingheight(skip, 0.035);
@@ -83,6 +83,7 @@ void ProgramListGame::tutorialHandler() {
 }
 
 void ProgramListGame::startPuzzle() {
+  if (m_values.levelStartedAtSetUp) report("Level Started");
   m_runScope = m_levelScope->child();
   auto* s = slate();
   if (auto* fx = slatePart("deleteEffect")) {

@@ -126,6 +126,10 @@ void ProgramListGame::animateOutcome(const BlockOutcome& o, const RunStep& step)
   if (o.exitOpened)
     if (const ProgramLevel* lv = currentLevel(); lv && !lv->stairs.empty() && !m_values.exitChild.empty())
       if (auto* exit = childClip(cellAt(lv->stairs.front()), m_values.exitChild)) exit->gotoAndStop(2);
+  if (o.endsRun && o.kind != BlockOutcome::Kind::Lost) {
+    judge(false);
+    return;
+  }
   switch (o.kind) {
     case BlockOutcome::Kind::Moved: {
       rt::MovieClip* target = cellAt(o.to);
@@ -292,6 +296,7 @@ void ProgramListGame::fn_victory() {
   stopRun();
   m_runScope = m_levelScope->child();
   m_state = LevelState::Editing;
+  if (m_values.levelStartedAtSetUp) report("Level Started");
   setUpBoard();
   armButtons();
 }
@@ -299,6 +304,7 @@ void ProgramListGame::fn_victory() {
 void ProgramListGame::fn_reset() {
   if (m_state != LevelState::Editing || m_leaving) return;
   report("Code Resetted");
+  if (m_values.levelStartedAtSetUp) report("Level Started");
   playSound(m_values.sounds.reset.empty() ? m_values.sounds.drop : m_values.sounds.reset);
   stopRun();
   m_runScope = m_levelScope->child();

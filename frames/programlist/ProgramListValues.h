@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <pugixml.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -141,8 +142,11 @@ struct ProgramListValues {
   // scrolled to the first screen.
   double listTop = 0.17, firstScreenY = 0.45, headerHeight = 0.22;
   bool scrollToFirstScreen = true;
-  // "Level Completed" and "Level Failed" report the level number after a blank.
-  bool blankBeforeResultLevel = false;
+  // "Level Started" goes out at every set-up of the board (a level start,
+  // Reset, another try) rather than once when a level is opened.
+  bool levelStartedAtSetUp = false;
+  // Reports whose action is a blank and then the level number (" 3").
+  std::vector<std::string> spacedReports;
 };
 
 // The frame's values: GarbageTruck1's bands, palette and timings.

@@ -82,6 +82,11 @@ ModelRun runFrom(const ProgramRules& rules, const ProgramLevel& level, ProgramSt
         case BlockOutcome::Kind::Nothing: t += timings.afterActionMs; break;
         case BlockOutcome::Kind::Lost: break;
       }
+      if (o.endsRun && o.kind != BlockOutcome::Kind::Lost) {
+        run.entries.push_back(std::move(e));
+        run.stopped = true;
+        break;
+      }
       if (o.kind == BlockOutcome::Kind::Lost) {
         run.entries.push_back(std::move(e));
         run.lost = true;

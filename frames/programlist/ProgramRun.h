@@ -82,6 +82,7 @@ struct ModelRun {
   bool lost = false;  // a block's outcome ended the run
   double endAt = 0;   // when the judgement came
   bool cut = false;   // the step limit was reached
+  bool stopped = false;  // a block's outcome ended the run before the program's end (`endsRun`)
 };
 
 [[nodiscard]] ModelRun runOnModel(const ProgramRules& rules, const ProgramLevel& level, const std::vector<Block>& program,

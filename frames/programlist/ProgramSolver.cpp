@@ -86,6 +86,8 @@ class ProgramSearch {
       ModelRun r = runFrom(m_rules, m_level, m_closedState.back(), part, m_function, {}, 0, 20000);
       if (r.lost || r.cut) return false;
       if (m_rules.won(r.end, m_level) && (m_function.empty() || usesCall())) return true;
+      // A run that stopped at a block goes no further, whatever follows.
+      if (r.stopped) return false;
       const std::string key = r.end.key() + (usesCall() ? "+" : "-");
       auto it = m_seen.find(key);
       if (it != m_seen.end() && it->second >= left) return false;

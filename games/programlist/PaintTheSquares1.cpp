@@ -27,7 +27,7 @@ frames::ProgramListValues PaintTheSquares1::paintValues() {
   v.levelFile = rt::FileRef::data("Xml/PaintTheSquares.xml");
   v.gameName = "Paint the Squares";
   v.colourTitle = false;
-  v.blankBeforeResultLevel = true;
+  v.spacedReports = {"Level Completed", "Level Failed"};
   v.bands = {{"SEQ", 0, 15}, {"FNC", 15, 15}, {"LOOP", 30, 15}, {"DEB", 45, 15}, {"ADV", 60, 15}};
   v.otherBand = {"", 0, 35};
   // By global level, the first range that holds it: the call key for FNC,

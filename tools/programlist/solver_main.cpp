@@ -143,6 +143,7 @@ int main(int argc, char** argv) {
   std::string error;
   frames::ProgramLevelRules form{rows, cols, {}, {}, 0};
   std::shared_ptr<const frames::ProgramRules> rules = std::make_shared<frames::ProgramRules>(rows, cols, cells);
+  frames::ProgramGameModel::LevelReader reader;
   if (!game.empty()) {
     const frames::ProgramGameModel* model = frames::ProgramModelRegistrar::find(game);
     if (!model) {
@@ -151,6 +152,7 @@ int main(int argc, char** argv) {
     }
     form = model->levelForm;
     rules = model->rules();
+    reader = model->readLevels;
   }
   if (teeth) {
     form = games::VeraruzUderozuRules::levelRules();
@@ -169,10 +171,10 @@ int main(int argc, char** argv) {
     }
   }
   std::vector<frames::ProgramLevel> levels;
-  const frames::ProgramGameModel* ownForm = game.empty() ? nullptr : frames::ProgramModelRegistrar::find(game);
-  if (ownForm && ownForm->readLevels) {
+  if (reader) {
+    // The game's own form: its reader takes the whole document.
     pugi::xml_document doc;
-    if (const pugi::xml_parse_result res = doc.load_string(ss.str().c_str()); res) levels = ownForm->readLevels(doc, file);
+    if (const pugi::xml_parse_result res = doc.load_string(ss.str().c_str()); res) levels = reader(doc, file);
     else error = res.description();
   } else {
     levels = frames::readProgramLevelText(ss.str(), form, file, &error);

@@ -1,0 +1,93 @@
+// The train track game inside the app: each of its three tiles launches it
+// on its band's selection screen and the home button brings the child back
+// to the tiles; on SEQ level 1 a tapped program runs and wins, in English
+// and in Spanish. The app binary runs headless with a script for its
+// driver; the pictures it takes are kept under shots/games.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "frames/programlist/ProgramSolver.h"
+#include "games/programlist/TrackBuilderRules.h"
+#include "pl_app.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(TrackBuilderInTheApp, EachTileLaunchesItsBandAndHomeReturns) {
+  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / ("trackbuilder-launch-" + std::to_string(::getpid()));
+  const fs::path shots = fs::path(CG_TEST_BINARY_DIR) / "shots" / "games";
+  fs::create_directories(shots);
+  for (const std::string code : {"SEQ", "FNC", "LOOP"}) {
+    SCOPED_TRACE(code);
+    const std::string shot = (shots / ("app_trackbuilder_" + code)).string();
+    const cgtest::AppRun r =
+        pltest::launchPlayAndGoHome("TrackBuilder_" + code, code, "shot " + shot + "_selection.png\n", dir);
+    EXPECT_TRUE(fs::exists(shot + "_selection.png"));
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+// The keys to tap for a shortest winning program of the file's level 1,
+// and the number of its blocks.
+std::pair<std::string, int> tapsForLevelOne() {
+  std::ifstream in(std::string(CG_TEST_SOURCE_DIR) + "/data/Xml/TrackBuilder.xml");
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto levels = games::trackLevelText(text.str(), "TrackBuilder.xml");
+  EXPECT_FALSE(levels.empty());
+  if (levels.empty()) return {};
+  frames::ProgramLimits limits;
+  limits.programSlots = 8;
+  limits.keys.clear();
+  for (const std::string& p : games::TrackBuilderRules::pieceLabels()) limits.keys.push_back(*frames::blockCode(p));
+  const auto win = frames::solveProgram(games::TrackBuilderRules{}, levels.front(), limits);
+  EXPECT_TRUE(win);
+  if (!win) return {};
+  std::string taps;
+  for (const frames::Block& b : win->program) taps += "tap //" + frames::blockLabel(b.code) + "\nwait 300\n";
+  return {taps, static_cast<int>(win->program.size())};
+}
+
+TEST(TrackBuilderInTheApp, ARunAndAWinInEnglishAndSpanish) {
+  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / ("trackbuilder-win-" + std::to_string(::getpid()));
+  const fs::path shots = fs::path(CG_TEST_BINARY_DIR) / "shots" / "games";
+  fs::create_directories(shots);
+  const auto [taps, blocks] = tapsForLevelOne();
+  ASSERT_FALSE(taps.empty());
+  // Each piece takes 0.9 s; the shrink half a second, then a second's wait
+  // and the victory animation of a second and a half.
+  const std::string toVictory = std::to_string(blocks * 900 + 1400);
+  for (const std::string lang : {"en", "es"}) {
+    SCOPED_TRACE(lang);
+    const std::string shot = (shots / ("app_trackbuilder_" + lang)).string();
+    const std::string script = pltest::toTiles("SEQ") + "tap //TrackBuilder_SEQ\nwait 2500\n"
+                               "shot " + shot + "_selection.png\n"
+                               "tap //lvl1\nwait 800\n" + taps +
+                               "tap //btnStart\nwait 300\n"
+                               "shot " + shot + "_run.png\n"
+                               "wait " + toVictory + "\n"
+                               "shot " + shot + "_victory.png\n"
+                               "wait 3000\n"
+                               "shot " + shot + "_win.png\n"
+                               "tree //godialog/txt\n"
+                               "events\n";
+    fs::remove_all(dir);
+    const cgtest::AppRun r = cgtest::runApp(script, "--size 1280x720 --seed 3 --lang " + lang, dir);
+    EXPECT_EQ(r.status, 0) << r.err << r.out;
+    EXPECT_NE(r.out.find(R"("Action":"Level Completed  1")"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(lang == "en" ? "Level Cleared" : "Nivel superado"), std::string::npos) << r.out;
+    EXPECT_TRUE(fs::exists(shot + "_run.png"));
+    EXPECT_TRUE(fs::exists(shot + "_win.png"));
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+}  // namespace
