@@ -27,10 +27,11 @@ std::string missingArtPart(const rt::MovieClip& art, const SequenceValues& v) {
   if (!probe) return "its class " + art.className();
   const std::string board = v.boardChild.empty() ? "grid/" : "grid/" + v.boardChild + "/";
   const auto name = [&v](Cell c) { return v.cellName ? v.cellName(c) : cellName(c); };
+  const bool onRoot = !v.layout.paletteAt.empty();
   const std::pair<int, std::vector<std::string>> needed[] = {
       {1, {"selectionScreen1/lvl1"}},
       {2, {board + name({0, 0}), board + name({v.rows - 1, v.cols - 1}), board + "player", "slate/" + v.firstSlot,
-           "slate/inputPanel/PlayBtn"}},
+           onRoot ? "inputPanel/PlayBtn" : "slate/inputPanel/PlayBtn", onRoot ? "grid/" + v.layout.paletteAt : "grid"}},
   };
   for (const auto& [frame, paths] : needed) {
     probe->gotoAndStop(frame);
@@ -194,6 +195,12 @@ rt::MovieClip* SequenceGame::boardClip() const {
   auto* grid = _mainMc ? dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("grid")) : nullptr;
   if (grid && !m_values.boardChild.empty()) grid = dynamic_cast<rt::MovieClip*>(grid->getChildByName(m_values.boardChild));
   return grid;
+}
+
+rt::MovieClip* SequenceGame::palette() const {
+  if (!m_values.layout.paletteAt.empty()) return playPart("inputPanel");
+  auto* slate = playPart("slate");
+  return slate ? part(slate, "inputPanel") : nullptr;
 }
 
 rt::MovieClip* SequenceGame::cellAt(int row, int col) const {

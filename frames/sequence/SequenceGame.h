@@ -94,6 +94,8 @@ class SequenceGame : public shell::MiniGame {
   [[nodiscard]] rt::MovieClip* cellAt(int row, int col) const;
   // The clip that holds the cells and the character (`grid`, or its `boardChild`).
   [[nodiscard]] rt::MovieClip* boardClip() const;
+  // The command palette `inputPanel`: in the strip panel, or on the root (layout.paletteAt).
+  [[nodiscard]] rt::MovieClip* palette() const;
   [[nodiscard]] rt::MovieClip* player() const;
   [[nodiscard]] const SequenceLevel* currentLevel() const;
   // Whether the last set-up kept the program in the strip (Play Again).

@@ -137,7 +137,7 @@ void SequenceGame::startCards() {
 void SequenceGame::layOutPlayScreen() {
   const double W = _width, H = _height;
   if (auto* slate = playPart("slate")) {
-    scalingheight(slate, 0.41);
+    scalingheight(slate, m_values.layout.slateHeight);
     slate->setPos(W / 2, H - slate->height() / 2);
     if (iphoneX) slate->setY(slate->y() - m_values.layout.slateRaiseNotched * H);
   }
@@ -149,6 +149,22 @@ void SequenceGame::layOutPlayScreen() {
   if (auto* grid = playPart("grid")) {
     scalingheight(grid, 1.01);
     grid->setPos(W / 2, grid->height() * m_values.layout.gridTop);
+  }
+  if (!m_values.layout.paletteAt.empty()) {
+    // The palette on the root, at the screen position of its point in the board.
+    auto* panel = palette();
+    auto* grid = playPart("grid");
+    auto* at = grid ? part(grid, m_values.layout.paletteAt) : nullptr;
+    if (panel && at && panel->parent()) {
+      scalingheight(panel, m_values.layout.paletteHeight);
+      const rt::Point p = at->parent()->transformTo(panel->parent()).apply(at->x(), at->y());
+      panel->setPos(p.x, p.y);
+      // Just over the strip panel: under the hand, the cards, the cover and the dialog.
+      if (auto* slate = playPart("slate"); slate && slate->parent() == panel->parent()) {
+        const int s = _mainMc->getChildIndex(slate), mine = _mainMc->getChildIndex(panel);
+        _mainMc->setChildIndex(panel, mine > s ? s + 1 : s);
+      }
+    }
   }
 }
 

@@ -73,8 +73,7 @@ void SequenceGame::buildStrip() {
 }
 
 void SequenceGame::armKeys() {
-  auto* slate = playPart("slate");
-  auto* panel = slate ? part(slate, "inputPanel") : nullptr;
+  auto* panel = palette();
   if (!panel) return;
   for (const std::string& name : m_values.armedKeys)
     if (auto* key = part(panel, name))
@@ -89,8 +88,12 @@ void SequenceGame::armKeys() {
 }
 
 void SequenceGame::disarmKeys() {
-  auto* slate = _mainMc ? dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("slate")) : nullptr;
-  auto* panel = slate ? dynamic_cast<rt::MovieClip*>(slate->getChildByName("inputPanel")) : nullptr;
+  rt::MovieClip* panel = nullptr;
+  if (_mainMc && !m_values.layout.paletteAt.empty()) {
+    panel = dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("inputPanel"));
+  } else if (auto* slate = _mainMc ? dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("slate")) : nullptr) {
+    panel = dynamic_cast<rt::MovieClip*>(slate->getChildByName("inputPanel"));
+  }
   if (panel) {
     for (const auto& child : panel->children()) child->removeEventListener(rt::ev::MOUSE_DOWN, "fn_down");
     if (auto* play = panel->getChildByName("PlayBtn")) play->removeEventListener(rt::ev::MOUSE_DOWN, "onplatBtnPress");
@@ -143,9 +146,9 @@ void SequenceGame::fn_down(rt::MovieClip* key) {
     rt::killTweensOf(hand);
     hand->setX(-2 * _width);
   }
-  // The dragged key is drawn over the slots.
+  // The dragged key is drawn over the slots (a palette on the root lies over them already).
   toFront(key);
-  toFront(key->parent());
+  if (m_values.layout.paletteAt.empty()) toFront(key->parent());
   _stage.addEventListener(rt::ev::MOUSE_UP, [this](rt::Event&) { fn_up(); }, {"fn_up", false, levelToken()});
 }
 

@@ -51,8 +51,7 @@ void SequenceGame::tutorial_1() {
 
 void SequenceGame::pointHandAt(const std::string& face) {
   auto* hand = playPart("tapHand");
-  auto* slate = playPart("slate");
-  auto* panel = slate ? part(slate, "inputPanel") : nullptr;
+  auto* panel = palette();
   if (!hand || !panel || !hand->parent()) return;
   for (const auto& [name, f] : m_values.keyFaces) {
     auto* key = f == face ? part(panel, name) : nullptr;
@@ -131,8 +130,7 @@ void SequenceGame::showHint() {
 void SequenceGame::startHandLoop() {
   stopHand();
   auto* hand = playPart("tapHand");
-  auto* slate = playPart("slate");
-  auto* panel = slate ? part(slate, "inputPanel") : nullptr;
+  auto* panel = palette();
   if (!hand || !hand->parent() || !panel || dispArr.empty()) return;
   // From the key of the first ghost's word to the first slot.
   const std::string word = dispArr.front()->currentLabel().substr(isGhost(*dispArr.front()) ? 2 : 0);

@@ -101,6 +101,12 @@ struct SequenceLayout {
   double victoryY = 0.5;            // and its centre's y
   double gridTop = 0.5;             // the board's y, in its own heights below the top edge
   bool hintInCorner = false;        // the hint button at the top right corner, by its own width
+  double slateHeight = 0.41;        // the strip panel's height
+  // A point of `grid`: the palette `inputPanel` is then a child of the root,
+  // fitted to `paletteHeight` and placed at that point's screen position
+  // (empty: the palette lies in the strip panel, as the art draws it).
+  std::string paletteAt;
+  double paletteHeight = 0.17;
 };
 
 // Everything a sequence game states about itself; the frame does the rest.

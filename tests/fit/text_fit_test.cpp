@@ -251,13 +251,30 @@ void winLevel(Walk& w, frames::SequenceGame& game, const std::string& screen) {
   const frames::SequenceLevel& lv = game.levels()[static_cast<size_t>(game.level())];
   const auto program = frames::solveLevel(lv, game.model(), static_cast<int>(game.strip().size()));
   ASSERT_TRUE(program) << screen << ": no winning program";
-  for (const std::string& word : *program) {
+  if (!game.values().keyTapFillsSlot) {
+    // No tap rule: each key is dragged onto its slot. A word of several rows
+    // ("right||up") fills one column of them, in strip order.
+    for (size_t i = 0; i < program->size(); ++i) {
+      std::vector<std::string> faces;
+      std::stringstream parts((*program)[i]);
+      for (std::string face; std::getline(parts, face, '|');) faces.push_back(face);
+      if ((*program)[i].back() == '|') faces.emplace_back();
+      for (size_t k = 0; k < faces.size(); ++k) {
+        const size_t at = i * faces.size() + k;
+        if (faces[k].empty()) continue;
+        ASSERT_LT(at, game.strip().size()) << screen << ": the program does not fit the strip";
+        for (const auto& [name, face] : game.values().keyFaces)
+          if (face == faces[k]) w.dragOnto(game.palette()->getChildByName(name), game.strip()[at]);
+      }
+    }
+  }
+  for (const std::string& word : game.values().keyTapFillsSlot ? *program : std::vector<std::string>{}) {
     bool palette = false;
     for (const auto& [name, face] : game.values().keyFaces)
-      if (face == word && (palette = true)) w.tap(game.mainClip()->findPath("slate/inputPanel/" + name));
+      if (face == word && (palette = true)) w.tap(game.palette()->getChildByName(name));
     if (!palette) w.tap(game.mainClip()->findPath("slate/objPannel/" + word));  // an object key
   }
-  w.tap(game.mainClip()->findPath("slate/inputPanel/PlayBtn"));
+  w.tap(game.palette()->getChildByName("PlayBtn"));
   ASSERT_TRUE(w.waitFor([&] { return game.state() == frames::SequenceGame::LevelState::Dialog; }, 60000)) << screen;
   w.wait(800);
 }
@@ -308,7 +325,7 @@ void walkSequenceGame(Walk& w, const SequenceGameWalk& g) {
   w.waitFor([&] { return !game->introRunning(); }, 30000);  // the cards follow a level's intro
   skipCards(w, *game, name);
   w.check(name + " play screen");
-  w.tap(clip->findPath("slate/inputPanel/PlayBtn"));
+  w.tap(game->palette()->getChildByName("PlayBtn"));
   if (w.waitFor([&] { return game->state() == frames::SequenceGame::LevelState::Dialog; }, 30000)) {
     w.wait(800);
     w.check(name + " failure dialog");
@@ -321,7 +338,7 @@ void walkSequenceGame(Walk& w, const SequenceGameWalk& g) {
     if (game->values().hint && !game->values().hintOnStart.count(0)) {
       for (int run = 0; run < 2; ++run) {
         w.waitFor([&] { return !game->introRunning(); }, 30000);  // a game whose strip waits for its intro
-        w.tap(clip->findPath("slate/inputPanel/PlayBtn"));
+        w.tap(game->palette()->getChildByName("PlayBtn"));
         ASSERT_TRUE(w.waitFor([&] { return game->state() == frames::SequenceGame::LevelState::Dialog; }, 30000));
         w.wait(800);
         w.tap(clip->findPath("godialog/btnnxt"));
@@ -371,6 +388,7 @@ const SequenceGameWalk kSequenceGames[] = {
     {"ZerivezedoVere_SEQ"},
     {"DeredorirEvedi_SEQ"},
     {"ZezaVodi_SEQ"},
+    {"FunwithCars_ARR"},
 };
 
 // ---- A plain game's level selection and its locked-level dialog, then level 1.

@@ -189,6 +189,27 @@ TEST_F(CarsTest, KeysLandInTheNearestSlotOfAnyRow) {
   EXPECT_EQ(game->strip()[1]->name(), "t10");  // column order
 }
 
+// The palette is the root's own, 0.17 of the screen high, standing where
+// the board's point `refpt` is on the screen, over the strip panel.
+TEST_F(CarsTest, ThePaletteStandsAtTheBoardsPoint) {
+  launch();
+  openLevel(1);
+  skipCards();
+  rt::MovieClip* panel = game->palette();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->parent(), game->mainClip().get());
+  EXPECT_EQ(slatePart("inputPanel"), nullptr);
+  EXPECT_NEAR(panel->height(), 0.17 * runtime.stage().stageHeight(), 0.5);
+  const rt::Point at = part("grid/refpt")->localToGlobal({0, 0}), mine = panel->localToGlobal({0, 0});
+  EXPECT_NEAR(mine.x, at.x, 0.5);
+  EXPECT_NEAR(mine.y, at.y, 0.5);
+  // Beside the board, inside the screen.
+  const rt::Rect b = panel->getBounds(nullptr), board = part("grid/g_0_6")->getBounds(nullptr);
+  EXPECT_GT(b.x, board.x + board.width);
+  EXPECT_LT(b.x + b.width, runtime.stage().stageWidth());
+  EXPECT_EQ(game->mainClip()->getChildIndex(panel), game->mainClip()->getChildIndex(part("slate")) + 1);
+}
+
 // The three cars move in the same instant, one into a block: it turns and
 // shows its driving frame but stays; a column with a command lasts 1 s, an
 // empty one 5 ms; Play Again restarts with the cars on their starts and the

@@ -209,7 +209,10 @@ class SequenceGameHarness : public ::testing::Test {
   [[nodiscard]] rt::MovieClip* character() const { return game ? game->player() : nullptr; }
   // The cell the model has the character on.
   [[nodiscard]] rt::MovieClip* current() const { return cell(game->board().at.row, game->board().at.col); }
-  [[nodiscard]] rt::MovieClip* key(const std::string& name) const { return slatePart("inputPanel/" + name); }
+  [[nodiscard]] rt::MovieClip* key(const std::string& name) const {
+    const bool onRoot = game && !game->values().layout.paletteAt.empty();
+    return onRoot ? clipAt("inputPanel/" + name) : slatePart("inputPanel/" + name);
+  }
   // The key that writes a face.
   [[nodiscard]] rt::MovieClip* keyOf(const std::string& face) const {
     for (const auto& [name, f] : game->values().keyFaces)

@@ -2,8 +2,9 @@
 """Writes data/GameSwf/FunwithCars.art, the three-cars game's art package:
 the road cells (road, flag, three drawn kinds, a road block), three cars
 of their own colours (standing, driving), the strip panel with one slot row
-per car (t00..t09, t10..t19, t20..t29) on one drop area above the palette,
-the tutorial pictures, the victory animation and the header's mascot.
+per car (t00..t09, t10..t19, t20..t29) on one drop area, the palette on the
+root beside the board (at the board's point `refpt`), the tutorial
+pictures, the victory animation and the header's mascot.
 
 Run: tools/art/funwith_cars.py [--out DATA_DIR]
 """
@@ -18,7 +19,9 @@ from sequence_game import (  # noqa: E402
 
 CAR_COLOURS = [("#E63946", "#9D0208"), ("#3A86FF", "#1F5FC4"), ("#FFB703", "#B57F00")]
 COLUMNS = 10
-ROW_Y = [-146, -58, 30]
+ROW_Y = [-88, 0, 88]
+# The palette's point in the board: right of the road, level with its middle.
+PALETTE_AT = (466, -134)
 
 
 def car(p, ind, body, edge, driving):
@@ -83,6 +86,10 @@ def funwith_cars(data_dir):
         p.w(f'    <text name="number" x="-8" y="-30" w="16" h="18" size="14" color="#FFFFFF" align="center">{k}</text>')
         p.end()
 
+    p.cls(f"{g}Point", frames=1, comment="The palette's place in the board: an invisible point.")
+    p.w('    <rect name="dot" x="-1" y="-1" w="2" h="2" fill="#FFFFFF" fillAlpha="0"/>')
+    p.end()
+
     p.cls(f"{g}Grid", frames=1,
           comment="The board (registration at its centre, 720 high): road cells g_row_col, the cars player0, "
                   "player1 and player2, `levelTxt`.")
@@ -96,32 +103,47 @@ def funwith_cars(data_dir):
         p.w(f'    <clip name="player{k}" class="{g}Car{k}" x="-252" y="{-264 + 84 * k}"/>')
     # The frame's one character, unused here: the cars stand for it.
     p.w(f'    <clip name="player" class="{g}Car0" x="-252" y="-264" visible="false"/>')
+    p.w(f'    <clip name="refpt" class="{g}Point" x="{PALETTE_AT[0]}" y="{PALETTE_AT[1]}"/>')
     level_label(p)
     p.end()
 
     strip_parts(p, GARDEN_ICONS, ["left", "up", "down", "right"])
-    # The frame's one-row strip panel gives way to the three rows below.
+    # The frame's one-row strip panel and its palette give way to the three
+    # rows below and a palette of the game's own beside the board.
     lines = p.doc.lines
-    first = next(i for i, ln in enumerate(lines) if ln.strip().startswith(f'<class name="{g}Slate"'))
-    last = next(i for i in range(first, len(lines)) if lines[i].strip() == "</class>")
-    del lines[first - 1:last + 2]
+    for name in (f"{g}InputPanel", f"{g}Slate"):
+        first = next(i for i, ln in enumerate(lines) if ln.strip().startswith(f'<class name="{name}"'))
+        last = next(i for i in range(first, len(lines)) if lines[i].strip() == "</class>")
+        del lines[first - 1:last + 2]
+
+    p.cls(f"{g}InputPanel", frames=1,
+          comment="The palette (registration at its centre): the arrow keys as on a keyboard, up over "
+                  "left, down and right, and the play button PlayBtn.")
+    # Keys 96 apart in a row and 94 in a column, the play button beside them,
+    # the whole centred on the registration point.
+    shift = -73
+    p.w(f'    <roundrect name="plate" px="{-153 + shift}" py="-107" w="452" h="214" radius="34" fill="#FFF3E0" fillAlpha="0.92" stroke="#F4A261" strokeWidth="6"/>')
+    for name, cls_, col, row in (("up1", "KeyUp", 1, 0), ("left1", "KeyLeft", 0, 1),
+                                 ("down1", "KeyDown", 1, 1), ("right1", "KeyRight", 2, 1)):
+        p.w(f'    <clip name="{name}" class="{g}{cls_}" x="{-96 + 96 * col + shift}" y="{-47 + 94 * row}"/>')
+    p.w(f'    <clip name="PlayBtn" class="SeqPlayButton" x="{226 + shift}" y="0"/>')
+    p.end()
 
     p.cls(f"{g}DropArea", frames=1, comment="The drop area under the three slot rows.")
-    p.w(f'    <roundrect name="trough" px="-508" py="-194" w="1016" h="270" radius="30" fill="#FFE0B8" stroke="#E9C46A" strokeWidth="4"/>')
+    p.w('    <roundrect name="trough" px="-508" py="-134" w="1016" h="268" radius="30" fill="#FFE0B8" stroke="#E9C46A" strokeWidth="4"/>')
     p.end()
     p.cls(f"{g}Slate", frames=1,
           comment="The strip panel (registration at its centre): a slot row per car, t<car><column>, on the drop "
-                  "area, the car's badge before its row, the palette below, the delete effect.")
-    p.w('    <roundrect name="shadow" px="-566" py="-206" w="1140" h="420" radius="42" fill="#000000" fillAlpha="0.15"/>')
-    p.w('    <roundrect name="panel" px="-570" py="-214" w="1140" h="420" radius="42" fill="#FFF3E0" stroke="#F4A261" strokeWidth="8"/>')
+                  "area, the car's badge before its row, the delete effect.")
+    p.w('    <roundrect name="shadow" px="-566" py="-142" w="1140" h="292" radius="42" fill="#000000" fillAlpha="0.15"/>')
+    p.w('    <roundrect name="panel" px="-570" py="-148" w="1140" h="292" radius="42" fill="#FFF3E0" stroke="#F4A261" strokeWidth="8"/>')
     p.w(f'    <clip name="refMainPallete" class="{g}DropArea" x="0" y="0"/>')
     for k, y in enumerate(ROW_Y):
         p.w(f'    <clip name="badge{k}" class="{g}Car{k}" x="-536" y="{y + 4}" scale="0.6" mouseEnabled="false"/>')
         p.w(f'    <repeat name="t{k}{{n}}" count="{COLUMNS}" start="0" x="-450" y="{y}" dx="100">')
         p.w(f'      <clip class="{g}Slot" scale="0.92"/>')
         p.w("    </repeat>")
-    p.w(f'    <clip name="inputPanel" class="{g}InputPanel" x="-20" y="138"/>')
-    p.w('    <clip name="deleteEffect" class="SeqDeleteEffect" x="-78.05" y="223.85" visible="false"/>')
+    p.w('    <clip name="deleteEffect" class="SeqDeleteEffect" x="0" y="0" visible="false"/>')
     p.end()
 
     p.cls(f"{g}TutPictures", frames=5, stops="all",
@@ -162,6 +184,9 @@ def funwith_cars(data_dir):
     victory(p, f"{g}Hero", 2.0)
     header(p, f"{g}Car0", 1.6)
     root(p, pages=2)
+    # The palette on the root, over the board and the strip panel, under the cards.
+    at = next(i for i, ln in enumerate(lines) if ln.strip().startswith(f'<clip name="slate" class="{g}Slate"'))
+    lines.insert(at + 1, f'    <clip name="inputPanel" class="{g}InputPanel" x="1106" y="226" frames="2"/>')
     finish(p, data_dir)
 
 

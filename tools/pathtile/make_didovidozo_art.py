@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes data/GameSwf/DidoviDozo.art: the frog (idle, hop, croak, fall), the
-goal lily pad with its flower and a pond. Needs PathTileTemplate.art."""
+goal lily pad with its flower, a pond, and the path pieces as lily pads on
+water (set A with arrows on the pads). Needs PathTileTemplate.art."""
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pathtile_art import cls, end, keys3, sky, write_game  # noqa: E402
+from pathtile_art import along, chevron, cls, end, keys3, oval, pts, sky, write_game  # noqa: E402
 
 
 def frog(w, indent="      "):
@@ -107,6 +109,29 @@ def goal(w):
     end(w)
 
 
+def piece(w, kit, shape, indent):
+    """A square of pond with three lily pads along the way the frog hops;
+    the pads of set A carry arrows the way it runs."""
+    water, edge = ("#4FC3F7", "#0288D1") if kit == "T" else ("#4DD0E1", "#00838F")
+    w(f'{indent}<roundrect px="-48" py="-48" w="96" h="96" radius="14" fill="{water}" stroke="{edge}" strokeWidth="4"/>')
+    for x, y in ((-30, -34), (28, 32)):
+        w(f'{indent}<line points="{x - 7},{y} {x + 7},{y}" stroke="#E1F5FE" strokeWidth="2" strokeAlpha="0.8"/>')
+    pad, rim = ("#66BB6A", "#2E7D32") if kit == "T" else ("#9CCC65", "#558B2F")
+    # A small pad where the frog lands from the last piece, a big one in the
+    # middle, a small one where it leaves.
+    for t, r in ((0.1, 11), (0.5, 24), (0.9, 11)):
+        x, y, ang = along(shape, t)
+        w(f'{indent}<polygon points="{pts(oval(x, y, r, r * 0.86, ang))}" fill="{pad}" stroke="{rim}" strokeWidth="2.5"/>')
+        # The pad's notch, a wedge from its middle to its rim on the left of the way.
+        nx, ny = x + r * 1.05 * math.sin(ang), y - r * 1.05 * math.cos(ang)
+        sx, sy = r * 0.3 * math.cos(ang), r * 0.3 * math.sin(ang)
+        w(f'{indent}<polygon points="{pts([(x, y), (nx - sx, ny - sy), (nx + sx, ny + sy)])}" fill="{water}"/>')
+        if r > 20:
+            w(f'{indent}<line points="{pts([(x - r * 0.5 * math.cos(ang + 0.6), y - r * 0.5 * math.sin(ang + 0.6)), (x, y)])}" stroke="{rim}" strokeWidth="1.5" strokeAlpha="0.6"/>')
+    if kit == "A":
+        chevron(w, shape, 0.5, "#FFFFFF", 1.3, indent)
+
+
 def backdrop(w):
     sky(w, "#B3E5FC", "#4FC3F7", [(-700, 520, "#81C784"), (0, 600, "#66BB6A"), (720, 500, "#81C784")])
     for k, x in enumerate((-560, -470, 450, 560)):
@@ -116,4 +141,4 @@ def backdrop(w):
 
 
 write_game("DidoviDozo", ground="#29B6F6", tile="#81C784", tile_edge="#388E3C", background=backdrop,
-           draw_goal=goal, draw_char=chars, goal_frames="5-6", char_classes=[], screens=2)
+           draw_goal=goal, draw_char=chars, goal_frames="5-6", char_classes=[], screens=2, piece=piece)

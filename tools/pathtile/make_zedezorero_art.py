@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Writes data/GameSwf/ZedeZorero.art: the slime (idle, moving, eating), the
-food waiting at the goal and a mossy cave floor. Needs PathTileTemplate.art."""
+food waiting at the goal, a mossy cave floor, and the path pieces as a slime
+trail on cave stone (set A with arrows in the slime). Needs
+PathTileTemplate.art."""
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pathtile_art import cls, end, keys3, sky, write_game  # noqa: E402
+from pathtile_art import along, chevron, cls, end, keys3, pts, road, sky, write_game  # noqa: E402
 
 
 def slime(w, indent="      "):
@@ -75,6 +78,30 @@ def goal(w):
     end(w)
 
 
+def piece(w, kit, shape, indent):
+    """A flag of cave stone with pebbles in its corners and a trail of slime
+    with lumpy edges and bubbles; the slime of set A is lighter and carries
+    arrows the way it runs."""
+    stone, edge = ("#8D6E63", "#5D4037") if kit == "T" else ("#A1887F", "#4E342E")
+    w(f'{indent}<roundrect px="-48" py="-48" w="96" h="96" radius="14" fill="{stone}" stroke="{edge}" strokeWidth="4"/>')
+    for x, y, r in ((-37, -36, 5), (36, -37, 4), (-36, 37, 4), (37, 36, 5)):
+        w(f'{indent}<circle px="{x}" py="{y}" r="{r}" fill="#6D4C41"/>')
+    slime, shine = ("#7CB342", "#C5E1A5") if kit == "T" else ("#AED581", "#F1F8E9")
+    w(f'{indent}<polygon points="{pts(road(shape, 15))}" fill="{slime}"/>')
+    # Lumps of slime along the trail, all inside the stone.
+    for t, r in ((0.27, 18), (0.5, 20), (0.73, 18)):
+        x, y, _ = along(shape, t)
+        w(f'{indent}<circle px="{x:.1f}" py="{y:.1f}" r="{r}" fill="{slime}"/>')
+    if kit == "T":
+        for t, side in ((0.25, 8), (0.55, -9), (0.8, 6)):
+            x, y, ang = along(shape, t)
+            bx, by = x + side * math.sin(ang), y - side * math.cos(ang)
+            w(f'{indent}<circle px="{bx:.1f}" py="{by:.1f}" r="4" fill="{shine}" fillAlpha="0.9"/>')
+    else:
+        for t in (0.3, 0.72):
+            chevron(w, shape, t, "#33691E", indent=indent)
+
+
 def backdrop(w):
     sky(w, "#4E342E", "#6D4C41", [(-700, 520, "#5D4037"), (0, 600, "#795548"), (720, 500, "#5D4037")])
     for k, (x, y) in enumerate(((-540, 200), (-420, 250), (430, 230), (560, 190))):
@@ -84,4 +111,4 @@ def backdrop(w):
 
 
 write_game("ZedeZorero", ground="#33691E", tile="#9CCC65", tile_edge="#689F38", background=backdrop,
-           draw_goal=goal, draw_char=chars, goal_frames="5-6", char_classes=[])
+           draw_goal=goal, draw_char=chars, goal_frames="5-6", char_classes=[], piece=piece)

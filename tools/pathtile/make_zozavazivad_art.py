@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Writes data/GameSwf/ZozavAzivad.art: the alien (idle, walking), its saucer
 at the goal with the escape in four directions and the lift-off, and an alien
-planet. Needs PathTileTemplate.art."""
+planet, and the path pieces as glowing alien path tiles on violet rock (set
+A with arrows). Needs PathTileTemplate.art."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pathtile_art import cls, end, keys3, sky, write_game  # noqa: E402
+from pathtile_art import along, chevron, cls, end, keys3, pts, road, sky, write_game  # noqa: E402
 
 # Where the alien comes from, per direction of its last move: it enters the saucer from the other side.
 ENTRY = {"left": (40, 0), "right": (-40, 0), "forward": (0, 40), "back": (0, -40)}
@@ -82,6 +83,25 @@ def goal(w):
     end(w)
 
 
+def piece(w, kit, shape, indent):
+    """A slab of violet rock with craters in its corners and a glowing path
+    of lights; the path of set A is gold and carries arrows the way it runs."""
+    rock, edge = ("#512DA8", "#311B92") if kit == "T" else ("#4527A0", "#FFD54F")
+    w(f'{indent}<roundrect px="-48" py="-48" w="96" h="96" radius="14" fill="{rock}" stroke="{edge}" strokeWidth="4"/>')
+    for x, y, r in ((-36, -36, 6), (37, -35, 4), (-35, 37, 4), (36, 36, 6)):
+        w(f'{indent}<circle px="{x}" py="{y}" r="{r}" fill="#673AB7" stroke="#7E57C2" strokeWidth="1.5"/>')
+    glow, band, light = ("#1DE9B6", "#64FFDA", "#E0F7FA") if kit == "T" else ("#FFD54F", "#FFE082", "#FFF8E1")
+    w(f'{indent}<polygon points="{pts(road(shape, 21))}" fill="{glow}" fillAlpha="0.35"/>')
+    w(f'{indent}<polygon points="{pts(road(shape, 14))}" fill="{band}"/>')
+    if kit == "T":
+        for t in (0.1, 0.3, 0.5, 0.7, 0.9):
+            x, y, _ = along(shape, t)
+            w(f'{indent}<circle px="{x:.1f}" py="{y:.1f}" r="3.5" fill="{light}"/>')
+    else:
+        for t in (0.3, 0.72):
+            chevron(w, shape, t, "#6A1B9A", indent=indent)
+
+
 def backdrop(w):
     sky(w, "#311B92", "#8E24AA", [(-700, 520, "#6A1B9A"), (0, 600, "#7B1FA2"), (720, 500, "#6A1B9A")])
     for k, (x, y, r) in enumerate(((-520, -250, 3), (-300, -300, 2), (380, -270, 3), (560, -200, 2), (-600, -120, 2))):
@@ -91,4 +111,4 @@ def backdrop(w):
 
 
 write_game("ZozavAzivad", ground="#5E35B1", tile="#B39DDB", tile_edge="#7E57C2", background=backdrop,
-           draw_goal=goal, draw_char=chars, goal_frames="5-6", char_classes=[])
+           draw_goal=goal, draw_char=chars, goal_frames="5-6", char_classes=[], piece=piece)

@@ -103,7 +103,6 @@ def centre_line(shape):
 
 def piece_frame(w, kit, shape, indent="      "):
     """One frame of a piece: a tile with its road; set A adds arrows the way it runs."""
-    line = centre_line(shape)
     tile, edge = ("#F4E3C1", "#C9A46A") if kit == "T" else ("#D9ECFF", "#6F9FD8")
     colour = "#8A6D4B" if kit == "T" else "#4A78B5"
     w(f'{indent}<roundrect px="-48" py="-48" w="96" h="96" radius="14" fill="{tile}" stroke="{edge}" strokeWidth="4"/>')
@@ -113,17 +112,54 @@ def piece_frame(w, kit, shape, indent="      "):
     else:
         # Two chevrons along the road, pointing the way it is driven.
         for t in (0.3, 0.72):
-            pos = t * (len(line) - 1)
-            i = min(int(pos), len(line) - 2)
-            (x0, y0), (x1, y1) = line[i], line[i + 1]
-            f = pos - i
-            x, y = x0 + (x1 - x0) * f, y0 + (y1 - y0) * f
-            ang = math.atan2(y1 - y0, x1 - x0)
-            c, s_ = math.cos(ang), math.sin(ang)
-            tip = (x + 9 * c, y + 9 * s_)
-            l = (x - 7 * c - 10 * s_, y - 7 * s_ + 10 * c)
-            r = (x - 7 * c + 10 * s_, y - 7 * s_ - 10 * c)
-            w(f'{indent}<polygon points="{pts([tip, l, r])}" fill="#FFFFFF"/>')
+            chevron(w, shape, t, "#FFFFFF", indent=indent)
+
+
+def along(shape, t):
+    """The point at fraction `t` of a piece's centre line, from where it is
+    entered, and the direction (radians) it runs there."""
+    line = centre_line(shape)
+    pos = t * (len(line) - 1)
+    i = min(int(pos), len(line) - 2)
+    (x0, y0), (x1, y1) = line[i], line[i + 1]
+    f = pos - i
+    return x0 + (x1 - x0) * f, y0 + (y1 - y0) * f, math.atan2(y1 - y0, x1 - x0)
+
+
+def chevron(w, shape, t, colour, size=1.0, indent="      "):
+    """An arrow head on the centre line at fraction `t`, pointing the way the piece runs."""
+    x, y, ang = along(shape, t)
+    c, s_ = math.cos(ang), math.sin(ang)
+    tip = (x + 9 * size * c, y + 9 * size * s_)
+    l = (x - 7 * size * c - 10 * size * s_, y - 7 * size * s_ + 10 * size * c)
+    r = (x - 7 * size * c + 10 * size * s_, y - 7 * size * s_ - 10 * size * c)
+    w(f'{indent}<polygon points="{pts([tip, l, r])}" fill="{colour}"/>')
+
+
+def oval(x, y, rx, ry, ang=0.0, steps=18):
+    """The points of an ellipse centred on (x, y), turned by `ang` radians."""
+    c, s_ = math.cos(ang), math.sin(ang)
+    out = []
+    for k in range(steps):
+        a = 2 * math.pi * k / steps
+        ex, ey = rx * math.cos(a), ry * math.sin(a)
+        out.append((x + ex * c - ey * s_, y + ex * s_ + ey * c))
+    return out
+
+
+def write_pieces(w, name, draw):
+    """A class of the 24 pieces, one labelled frame each (`T_`/`A_` and a
+    shape), every frame drawn by `draw(w, kit, shape, indent)`."""
+    all_labels = labels()
+    cls(w, name, frames=len(all_labels), stops="all")
+    for i, lab in enumerate(all_labels, start=1):
+        w(f'    <label frame="{i}" name="{lab}"/>')
+    for i, lab in enumerate(all_labels, start=1):
+        kit, shape = lab.split("_", 1)
+        w(f'    <shape name="art" frames="{i}">')
+        draw(w, kit, shape, "      ")
+        w("    </shape>")
+    end(w)
 
 
 def cls(w, name, frames=None, stops=None, extends=None):
@@ -152,16 +188,7 @@ def write_template():
     w('  <include href="GameSwf/SequenceTemplate.art"/>')
     w()
     # The 24 pieces, one labelled frame each.
-    all_labels = labels()
-    cls(w, "PtPiece", frames=len(all_labels), stops="all")
-    for i, lab in enumerate(all_labels, start=1):
-        w(f'    <label frame="{i}" name="{lab}"/>')
-    for i, lab in enumerate(all_labels, start=1):
-        kit, shape = lab.split("_", 1)
-        w(f'    <shape name="art" frames="{i}">')
-        piece_frame(w, kit, shape)
-        w("    </shape>")
-    end(w)
+    write_pieces(w, "PtPiece", piece_frame)
     # The mark over a cell: 1 the dashed outline of a blank path cell, 2 the end mark.
     cls(w, "PtMark", frames=2, stops="all")
     dash = []
@@ -236,12 +263,14 @@ def selection_frame(w, screens=1):
 
 
 def write_game(name, ground, tile, tile_edge, background, draw_goal, draw_char, goal_frames, char_classes, screens=1,
-               rows=5, cols=5, goals=None, tray="PtTray", level_parts=None):
+               rows=5, cols=5, goals=None, tray="PtTray", level_parts=None, piece=None):
     """A game's package. `draw_goal(w)` and `draw_char(w)` write the game's own
     classes: `<name>Goal` (the goal cell's `victory`) and `<name>Char`.
     `goals` puts other `victory` classes on the goal frames: [(class, frames)];
     `tray` is the class of `dirHolder`; `level_parts(w)` adds children to the
-    level's frame 2; `rows` x `cols` is the board."""
+    level's frame 2; `rows` x `cols` is the board. `piece(w, kit, shape,
+    indent)` draws the game's own pieces (`<name>Piece`, in the cells and in
+    a tray `<name>Tray` of the template's layout); without it the template's."""
     w = Out()
     w('<?xml version="1.0" encoding="utf-8"?>')
     w(f"<!-- Made by tools/pathtile/make_{name.lower()}_art.py; change the script, not this file. -->")
@@ -250,10 +279,19 @@ def write_game(name, ground, tile, tile_edge, background, draw_goal, draw_char, 
     w()
     draw_goal(w)
     draw_char(w)
+    piece_class = "PtPiece"
+    if piece:
+        piece_class = f"{name}Piece"
+        write_pieces(w, piece_class, piece)
+        if tray == "PtTray":
+            tray = f"{name}Tray"
+            cls(w, tray, frames=1)
+            w(f'    <repeat name="t{{n}}" count="8" x="-420" y="0" dx="120"><clip class="{piece_class}"/></repeat>')
+            end(w)
     # A cell: 1 blank, 2 a piece (with its removal puff), 3 hole, 4 mud, 5 goal, 6 goal reached.
     cls(w, f"{name}Cell", frames=6, stops="all")
     w(f'    <roundrect name="tile" px="-47" py="-47" w="94" h="94" radius="14" fill="{tile}" stroke="{tile_edge}" strokeWidth="3" frames="1"/>')
-    w('    <clip name="inner" class="PtPiece" frames="2"/>')
+    w(f'    <clip name="inner" class="{piece_class}" frames="2"/>')
     w('    <clip name="deleteEffect" class="PtDeleteEffect" visible="false" frames="2"/>')
     w('    <ellipse name="hole" px="-36" py="-26" w="72" h="52" fill="#3E2723" frames="3"/>')
     w('    <ellipse name="mud" px="-40" py="-28" w="80" h="56" fill="#795548" frames="4"/>')
