@@ -225,7 +225,7 @@ int bareWindow() {
 
 // In real time the start takes longer than on the virtual clock of headless
 // runs (files load while the clock runs): a margin for a busy machine.
-const std::string kToTitle = "wait 20000\n";
+const std::string kToTitle = "wait 25000\n";
 const std::string kToCategories = kToTitle + "tap //logo\nwait 1500\n";
 const std::string kToSequences = kToCategories + "tap //cat_BASIC\nwait 1500\ntap //cat_SEQ\nwait 1500\n";
 
@@ -299,7 +299,8 @@ void memory() {
   }
   const double atCategories = statusKb(app.pid(), "VmHWM:") / 1024.0;
   app.send("tap //cat_BASIC\nwait 1500\ntap //cat_SEQ\nwait 1500\n");
-  const std::string cycle = "tap //ZodureRorav_SEQ\nwait 1800\ntap //bt\nwait 1500\n";
+  // Waits with room for a busy machine: a tap on a screen not there yet ends the run.
+  const std::string cycle = "tap //ZodureRorav_SEQ\nwait 3000\ntap //bt\nwait 2500\n";
   double first = 0;
   for (int i = 0; i < 20; ++i) {
     app.send(cycle);
