@@ -99,26 +99,15 @@ void PathTileGame::pathCompleted() {
 void PathTileGame::gameCompleted() {
   m_phase = Phase::Victory;
   if (backBtn) backBtn->setVisible(false);
-  auto* va = mcPart("victoryAnimation");
   playSound(m_tile.victorySound);
-  auto finish = [this] {
+  playVictory([this] {
     isPathComplete = false;
     if (auto* v = mcPart("victoryAnimation")) {
       v->gotoAndStop(1);
       v->setX(-2 * _width);
     }
     unlockAfterWin();
-  };
-  if (!va) {
-    rt::Runtime::get().loop().post(finish, levelToken());
-    return;
-  }
-  va->gotoAndStop(1);
-  scalingheight(va, 1.01);
-  va->setPos(_width / 2, _height / 2);
-  toFront(va);
-  cue(va, va->totalFrames(), finish);
-  va->play();
+  });
 }
 
 void PathTileGame::gameOver() {

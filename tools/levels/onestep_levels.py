@@ -14,15 +14,14 @@ checked once more as a whole.
 
     tools/levels/onestep_levels.py --game DidoviDozo --solver build/pathtile-solver [--check]
 """
-import argparse
 import os
 import random
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pathtile_levels import DIRS, TURNS, on_board, piece, step  # noqa: E402
+from pathtile_levels import (  # noqa: E402
+    TURNS, answer_of, check_levels, game_args, level_file, on_board, step, verdicts_of, write_levels
+)
 
 SHAPES = 12
 GAMES = {
@@ -59,10 +58,6 @@ def draw(rng, n, facing, turns):
     return start, cells[:-1], cells[-1], dirs
 
 
-def answer_of(kit, dirs):
-    return [piece(kit, dirs[k], dirs[k + 1]) for k in range(len(dirs) - 1)]
-
-
 def xml_level(no, start, facing, cells, goal, answer):
     lines = [f'  <levels no="{no}" category="sequencing" row="3" column="4" inputs="4">',
              f"    <startPoint>{start[0]},{start[1]}_{facing}</startPoint>",
@@ -76,20 +71,6 @@ def xml_level(no, start, facing, cells, goal, answer):
 def solver_args(solver, g, minimum, maximum):
     return [solver, "--onestep", g["mode"], "--row", str(g["row"]), "--col", str(g["col"]),
             "--min", str(minimum), "--max", str(maximum)]
-
-
-def solver_verdicts(solver, body, g, n):
-    """Runs the frame's checker over a file of candidate levels; True per level it passes."""
-    with tempfile.NamedTemporaryFile("w", suffix=".xml", delete=False) as f:
-        f.write("<game>\n" + body + "\n</game>\n")
-        path = f.name
-    try:
-        out = subprocess.run(solver_args(solver, g, n, n) + [path], capture_output=True, text=True)
-    finally:
-        os.unlink(path)
-    if out.returncode == 2:
-        sys.exit("pathtile-solver refused its command line: " + out.stderr)
-    return [line.split(": ", 1)[1].startswith("ok") for line in out.stdout.splitlines() if line.startswith("level ")]
 
 
 def design_once(game, solver, seed):
@@ -111,7 +92,7 @@ def design_once(game, solver, seed):
                 if walk and (walk[0], tuple(walk[1])) not in seen:
                     candidates.append(walk)
             body = "\n".join(xml_level(k, s, facing, c, gl, answer_of(kit, d)) for s, c, gl, d in candidates)
-            verdicts = solver_verdicts(solver, body, g, n)
+            verdicts = verdicts_of(solver_args(solver, g, n, n), body)
             # Of the sound candidates, the one with the most turns not yet used.
             sound = [candidates[i] for i, ok in enumerate(verdicts) if ok]
             if not sound:
@@ -125,13 +106,9 @@ def design_once(game, solver, seed):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--game", required=True, choices=sorted(GAMES))
-    ap.add_argument("--solver", required=True, help="the frame's pathtile-solver")
-    ap.add_argument("--check", action="store_true", help="check the shipped file only")
-    args = ap.parse_args()
+    args = game_args(GAMES)
     g = GAMES[args.game]
-    out = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "Xml", g["file"]))
+    out = level_file(g["file"])
     if not args.check:
         levels = None
         for seed in range(g["seed"], g["seed"] + 20):
@@ -140,17 +117,8 @@ def main():
                 break
         if not levels:
             sys.exit(f"{args.game}: no file with all twelve shapes")
-        with open(out, "w", encoding="utf-8") as f:
-            f.write('<?xml version="1.0" encoding="utf-8"?>\n')
-            f.write(f"<!-- Made by tools/levels/onestep_levels.py --game {args.game}; change the script, not this file. -->\n")
-            f.write("<game>\n" + "\n".join(levels) + "\n</game>\n")
-        print("wrote", out)
-    res = subprocess.run(solver_args(args.solver, g, 2, 8) + ["--levels", str(len(g["pieces"])), "--sets", out],
-                         capture_output=True, text=True)
-    sys.stdout.write(res.stdout)
-    if res.returncode != 0:
-        sys.exit(f"{out} fails the frame's checker")
-
+        write_levels(out, f"tools/levels/onestep_levels.py --game {args.game}", levels)
+    check_levels(solver_args(args.solver, g, 2, 8) + ["--levels", str(len(g["pieces"])), "--sets"], out)
 
 if __name__ == "__main__":
     main()

@@ -92,17 +92,58 @@ def xml_level(no, start, facing, cells, goal, dirs, kit):
 
 def solver_verdicts(solver, body, g, minimum):
     """Runs the frame's checker over a file of candidate levels; True per level it passes."""
+    return verdicts_of([solver, "--row", str(g["row"]), "--col", str(g["col"]), "--min", str(minimum), "--max", "8"], body)
+
+
+def answer_of(kit, dirs):
+    """The answer of a walk: one piece a blank cell, from the way into it to the way out."""
+    return [piece(kit, dirs[k], dirs[k + 1]) for k in range(len(dirs) - 1)]
+
+
+def verdicts_of(command, body):
+    """Runs `pathtile-solver` (`command`, without its file) over a file of
+    candidate levels `body`; True per level it passes."""
     with tempfile.NamedTemporaryFile("w", suffix=".xml", delete=False) as f:
         f.write("<game>\n" + body + "\n</game>\n")
         path = f.name
     try:
-        out = subprocess.run([solver, "--row", str(g["row"]), "--col", str(g["col"]), "--min", str(minimum),
-                              "--max", "8", path], capture_output=True, text=True)
+        out = subprocess.run(command + [path], capture_output=True, text=True)
     finally:
         os.unlink(path)
     if out.returncode == 2:
         sys.exit("pathtile-solver refused its command line: " + out.stderr)
     return [line.split(": ", 1)[1].startswith("ok") for line in out.stdout.splitlines() if line.startswith("level ")]
+
+
+def game_args(games):
+    """The command line of a level script: --game (one of `games`), --solver and --check."""
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--game", required=True, choices=sorted(games))
+    ap.add_argument("--solver", required=True, help="the frame's pathtile-solver")
+    ap.add_argument("--check", action="store_true", help="check the shipped file only")
+    return ap.parse_args()
+
+
+def level_file(name):
+    """The packaged level file data/Xml/<name>."""
+    return os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "Xml", name))
+
+
+def write_levels(out, maker, levels):
+    """Writes a level file of `levels` (XML texts), naming the command that made it."""
+    with open(out, "w", encoding="utf-8") as f:
+        f.write('<?xml version="1.0" encoding="utf-8"?>\n')
+        f.write(f"<!-- Made by {maker}; change the script, not this file. -->\n")
+        f.write("<game>\n" + "\n".join(levels) + "\n</game>\n")
+    print("wrote", out)
+
+
+def check_levels(command, out):
+    """The written file checked once more as a whole by `pathtile-solver` (`command`, without its file)."""
+    res = subprocess.run(command + [out], capture_output=True, text=True)
+    sys.stdout.write(res.stdout)
+    if res.returncode != 0:
+        sys.exit(f"{out} fails the frame's checker")
 
 
 def design(game, solver):
@@ -137,26 +178,13 @@ def design(game, solver):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--game", required=True, choices=sorted(GAMES))
-    ap.add_argument("--solver", required=True, help="the frame's pathtile-solver")
-    ap.add_argument("--check", action="store_true", help="check the shipped file only")
-    args = ap.parse_args()
+    args = game_args(GAMES)
     g = GAMES[args.game]
-    out = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "Xml", g["file"]))
+    out = level_file(g["file"])
     if not args.check:
-        levels = design(args.game, args.solver)
-        with open(out, "w", encoding="utf-8") as f:
-            f.write('<?xml version="1.0" encoding="utf-8"?>\n')
-            f.write(f"<!-- Made by tools/levels/pathtile_levels.py --game {args.game}; change the script, not this file. -->\n")
-            f.write("<game>\n" + "\n".join(levels) + "\n</game>\n")
-        print("wrote", out)
-    res = subprocess.run([args.solver, "--row", str(g["row"]), "--col", str(g["col"]), "--min", str(g["min"]),
-                          "--max", "8", "--levels", "15", "--sets", out], capture_output=True, text=True)
-    sys.stdout.write(res.stdout)
-    if res.returncode != 0:
-        sys.exit(f"{out} fails the frame's checker")
-
+        write_levels(out, f"tools/levels/pathtile_levels.py --game {args.game}", design(args.game, args.solver))
+    check_levels([args.solver, "--row", str(g["row"]), "--col", str(g["col"]), "--min", str(g["min"]),
+                  "--max", "8", "--levels", "15", "--sets"], out)
 
 if __name__ == "__main__":
     main()

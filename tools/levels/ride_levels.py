@@ -17,15 +17,14 @@ more as a whole.
 
     tools/levels/ride_levels.py --game RariDorari --solver build/pathtile-solver [--check]
 """
-import argparse
 import os
 import random
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pathtile_levels import TURNS, piece, step  # noqa: E402
+from pathtile_levels import (  # noqa: E402
+    TURNS, answer_of, check_levels, game_args, level_file, step, verdicts_of, write_levels
+)
 
 ROWS, COLS = 4, 6
 
@@ -134,26 +133,9 @@ def walk(rng, n, facing, turns, last=None):
     return start, cells, goal, dirs
 
 
-def answer_of(kit, dirs):
-    return [piece(kit, dirs[k], dirs[k + 1]) for k in range(len(dirs) - 1)]
-
-
 def solver_args(solver, g, minimum, maximum):
     return [solver, *g["flags"], "--rows", str(ROWS), "--cols", str(COLS), "--row", "5", "--col", "6",
             "--min", str(minimum), "--max", str(maximum)]
-
-
-def verdicts(solver, body, g, n):
-    with tempfile.NamedTemporaryFile("w", suffix=".xml", delete=False) as f:
-        f.write("<game>\n" + body + "\n</game>\n")
-        path = f.name
-    try:
-        out = subprocess.run(solver_args(solver, g, n, n) + [path], capture_output=True, text=True)
-    finally:
-        os.unlink(path)
-    if out.returncode == 2:
-        sys.exit("pathtile-solver refused its command line: " + out.stderr)
-    return [line.split(": ", 1)[1].startswith("ok") for line in out.stdout.splitlines() if line.startswith("level ")]
 
 
 def designed(game, g, solver, first_no, kits, facings, last=None, suffix=False):
@@ -172,7 +154,7 @@ def designed(game, g, solver, first_no, kits, facings, last=None, suffix=False):
             if w and (w[0], tuple(w[1])) not in seen:
                 candidates.append(w)
         body = "\n".join(xml_level(no, s, d[0], gl, c, answer_of(kit, d)) for s, c, gl, d in candidates)
-        sound = [candidates[i] for i, ok in enumerate(verdicts(solver, body, g, n)) if ok]
+        sound = [candidates[i] for i, ok in enumerate(verdicts_of(solver_args(solver, g, n, n), body)) if ok]
         if not sound:
             sys.exit(f"{game}: no sound level {no} among the candidates")
         start, cells, goal, dirs = sound[0]
@@ -200,26 +182,12 @@ def levels_of(game, g, solver):
 
 
 def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--game", required=True, choices=sorted(GAMES))
-    ap.add_argument("--solver", required=True, help="the frame's pathtile-solver")
-    ap.add_argument("--check", action="store_true", help="check the shipped file only")
-    args = ap.parse_args()
+    args = game_args(GAMES)
     g = GAMES[args.game]
-    out = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "Xml", g["file"]))
+    out = level_file(g["file"])
     if not args.check:
-        levels = levels_of(args.game, g, args.solver)
-        with open(out, "w", encoding="utf-8") as f:
-            f.write('<?xml version="1.0" encoding="utf-8"?>\n')
-            f.write(f"<!-- Made by tools/levels/ride_levels.py --game {args.game}; change the script, not this file. -->\n")
-            f.write("<game>\n" + "\n".join(levels) + "\n</game>\n")
-        print("wrote", out)
-    res = subprocess.run(solver_args(args.solver, g, 2, 10) + ["--levels", str(g["levels"]), out],
-                         capture_output=True, text=True)
-    sys.stdout.write(res.stdout)
-    if res.returncode != 0:
-        sys.exit(f"{out} fails the frame's checker")
-
+        write_levels(out, f"tools/levels/ride_levels.py --game {args.game}", levels_of(args.game, g, args.solver))
+    check_levels(solver_args(args.solver, g, 2, 10) + ["--levels", str(g["levels"])], out)
 
 if __name__ == "__main__":
     main()

@@ -17,6 +17,7 @@
 #include "platform/Device.h"
 #include "platform/Paths.h"
 #include "platform/Records.h"
+#include "platform/Renderer.h"
 #include "platform/Runtime.h"
 #include "platform/Sound.h"
 #include "shell/Global.h"
@@ -74,7 +75,7 @@ class PathTileHarness : public cgtest::SequenceGameHarness<PathTileGame> {
   }
   // The shown tray clip (t1..) whose piece is `label`, or nullptr.
   rt::MovieClip* trayPiece(const std::string& label) const {
-    for (int i = 1; i <= 8; ++i)
+    for (int i = 1; i <= game->tileValues().trayClips; ++i)
       if (auto* t = game->trayClip(i); t && t->visible() && t->currentLabel() == label) return t;
     return nullptr;
   }
@@ -91,6 +92,45 @@ class PathTileHarness : public cgtest::SequenceGameHarness<PathTileGame> {
   [[nodiscard]] rt::Value stored(const std::string& record, const std::string& key) const {
     return rt::records(record).get(key);
   }
+};
+
+// Pictures of a game to be looked at, one test case a game and language:
+// `Case` names the game (`name`, also its art and record), the language
+// (`lang`) and how to make the game (`make`). Each picture is written to
+// build-dir/shots/<folder>/<name>_<lang>_<what>.png.
+template <class Case>
+class PathTileShotsOf : public PathTileHarness, public ::testing::WithParamInterface<Case> {
+ protected:
+  explicit PathTileShotsOf(std::string folder) : m_folder(std::move(folder)) {}
+
+  // The case's game set home in its language, with `unlocked` as its progress.
+  void startCase(rt::Value::List unlocked) {
+    const Case& c = this->GetParam();
+    renderer = std::make_unique<rt::Renderer>(runtime.stagePtr());
+    texts = cgtest::loadGameTexts(c.lang);
+    rt::Record& r = rt::records(c.name);
+    r.set("unlockedLevels", std::move(unlocked));
+    r.flush();
+    loadArt(c.name);
+    game = c.make(runtime.stage());
+    placeGame(c.name);
+  }
+  void shot(const std::string& what) {
+    const Case& c = this->GetParam();
+    const auto dir = fs::path(CG_TEST_BINARY_DIR) / "shots" / m_folder;
+    fs::create_directories(dir);
+    renderer->draw();
+    EXPECT_TRUE(renderer->savePng((dir / (std::string(c.name) + "_" + c.lang + "_" + what + ".png")).string()));
+  }
+  void TearDown() override {
+    renderer.reset();
+    PathTileHarness::TearDown();
+  }
+
+  std::unique_ptr<rt::Renderer> renderer;
+
+ private:
+  std::string m_folder;
 };
 
 }  // namespace pathtest

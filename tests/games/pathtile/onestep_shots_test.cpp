@@ -9,7 +9,6 @@
 #include "games/pathtile/DidoviDozo.h"
 #include "games/pathtile/ZedeZorero.h"
 #include "games/pathtile/ZozavAzivad.h"
-#include "platform/Renderer.h"
 #include "platform/TextField.h"
 
 namespace pathtest {
@@ -24,16 +23,9 @@ struct ShotCase {
   const char* caption;  // the level caption of level 3
 };
 
-class OneStepShots : public PathTileHarness, public ::testing::WithParamInterface<ShotCase> {
+class OneStepShots : public PathTileShotsOf<ShotCase> {
  protected:
-  void shot(const std::string& what) {
-    const auto dir = fs::path(CG_TEST_BINARY_DIR) / "shots" / "onestep";
-    fs::create_directories(dir);
-    renderer->draw();
-    const std::string file = std::string(GetParam().name) + "_" + GetParam().lang + "_" + what + ".png";
-    EXPECT_TRUE(renderer->savePng((dir / file).string()));
-  }
-  std::unique_ptr<rt::Renderer> renderer;
+  OneStepShots() : PathTileShotsOf("onestep") {}
 };
 
 // The answer with one piece swapped for another entered the same way, so
@@ -53,14 +45,7 @@ std::vector<std::string> astray(std::vector<std::string> answer) {
 
 TEST_P(OneStepShots, SelectionRunFailureGoalAndVictory) {
   const ShotCase& c = GetParam();
-  renderer = std::make_unique<rt::Renderer>(runtime.stagePtr());
-  texts = cgtest::loadGameTexts(c.lang);
-  rt::Record& r = rt::records(c.name);
-  r.set("unlockedLevels", rt::Value::List{4, 0, 0});
-  r.flush();
-  loadArt(c.name);
-  game = c.make(runtime.stage());
-  placeGame(c.name);
+  startCase(rt::Value::List{4, 0, 0});
   shot("selection");
   // A failure on level 4, caught as the character leaves the path.
   openLevel(4);
@@ -83,7 +68,6 @@ TEST_P(OneStepShots, SelectionRunFailureGoalAndVictory) {
   ASSERT_GE(waitUntil([&] { return game->phase() == Phase::Victory; }, 20000), 0);
   runtime.advance(700);
   shot("win");
-  renderer.reset();
 }
 
 std::shared_ptr<PathTileGame> frog(rt::Stage& s) { return std::make_shared<games::DidoviDozo>(s); }

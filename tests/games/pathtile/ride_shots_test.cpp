@@ -7,7 +7,6 @@
 #include "games/pathtile/RariDorari.h"
 #include "games/pathtile/RirezavozOviZare.h"
 #include "games/pathtile/RuvedUvadizeVevedi.h"
-#include "platform/Renderer.h"
 #include "platform/TextField.h"
 
 namespace pathtest {
@@ -23,42 +22,20 @@ struct ShotCase {
   const char* captionPath;
 };
 
-class RideShots : public PathTileHarness, public ::testing::WithParamInterface<ShotCase> {
+class RideShots : public PathTileShotsOf<ShotCase> {
  protected:
-  void shot(const std::string& what) {
-    const auto dir = fs::path(CG_TEST_BINARY_DIR) / "shots" / "ride";
-    fs::create_directories(dir);
-    renderer->draw();
-    const std::string file = std::string(GetParam().name) + "_" + GetParam().lang + "_" + what + ".png";
-    EXPECT_TRUE(renderer->savePng((dir / file).string()));
-  }
-  void put(const std::string& label) {
-    for (int i = 1; i <= game->tileValues().trayClips; ++i)
-      if (auto* t = game->trayClip(i); t && t->visible() && t->currentLabel() == label) {
-        dragTo(t, centre(game->marker()));
-        return;
-      }
-    ADD_FAILURE() << "no " << label << " in the tray";
-  }
-  std::unique_ptr<rt::Renderer> renderer;
+  RideShots() : PathTileShotsOf("ride") {}
 };
 
 TEST_P(RideShots, SelectionRideFailureAndWin) {
   const ShotCase& c = GetParam();
-  renderer = std::make_unique<rt::Renderer>(runtime.stagePtr());
-  texts = cgtest::loadGameTexts(c.lang);
-  rt::Record& r = rt::records(c.name);
-  r.set("unlockedLevels", rt::Value::List{6, 6, 0});
-  r.flush();
-  loadArt(c.name);
-  game = c.make(runtime.stage());
-  placeGame(c.name);
+  startCase(rt::Value::List{6, 6, 0});
   shot("selection");
   // A failure on level 6: the pieces in the reverse order.
   openLevel(6);
   shot("board");
   const auto answer = game->board()->level().answer;
-  for (auto it = answer.rbegin(); it != answer.rend(); ++it) put(*it);
+  for (auto it = answer.rbegin(); it != answer.rend(); ++it) lay(*it);
   ASSERT_GE(waitUntil([&] { return game->phase() == Phase::Failing; }, 20000), 0);
   runtime.advance(300);
   shot("failure");
@@ -67,7 +44,7 @@ TEST_P(RideShots, SelectionRideFailureAndWin) {
   auto* caption = dynamic_cast<rt::TextField*>(game->mainClip()->findPath(c.captionPath));
   ASSERT_TRUE(caption);
   EXPECT_EQ(caption->text(), c.caption);
-  for (const auto& p : game->board()->level().answer) put(p);
+  for (const auto& p : game->board()->level().answer) lay(p);
   ASSERT_EQ(game->phase(), Phase::Running);
   runtime.advance(900);
   shot("ride");
@@ -95,7 +72,6 @@ TEST_P(RideShots, SelectionRideFailureAndWin) {
     runtime.advance(300);
     shot("slots");
   }
-  renderer.reset();
 }
 
 std::shared_ptr<PathTileGame> boat(rt::Stage& s) { return std::make_shared<games::RariDorari>(s); }

@@ -8,7 +8,6 @@
 #include "games/pathtile/RabbitRun.h"
 #include "games/pathtile/RuvodIvuVozir.h"
 #include "games/pathtile/StoneAgeMan.h"
-#include "platform/Renderer.h"
 #include "platform/TextField.h"
 
 namespace pathtest {
@@ -23,28 +22,14 @@ struct ShotCase {
   const char* caption;  // the level caption of level 3
 };
 
-class PathTileShots : public PathTileHarness, public ::testing::WithParamInterface<ShotCase> {
+class PathTileShots : public PathTileShotsOf<ShotCase> {
  protected:
-  void shot(const std::string& what) {
-    const auto dir = fs::path(CG_TEST_BINARY_DIR) / "shots" / "pathtile";
-    fs::create_directories(dir);
-    renderer->draw();
-    const std::string file = std::string(GetParam().name) + "_" + GetParam().lang + "_" + what + ".png";
-    EXPECT_TRUE(renderer->savePng((dir / file).string()));
-  }
-  std::unique_ptr<rt::Renderer> renderer;
+  PathTileShots() : PathTileShotsOf("pathtile") {}
 };
 
 TEST_P(PathTileShots, SelectionRunGoalAndVictory) {
   const ShotCase& c = GetParam();
-  renderer = std::make_unique<rt::Renderer>(runtime.stagePtr());
-  texts = cgtest::loadGameTexts(c.lang);
-  rt::Record& r = rt::records(c.name);
-  r.set("unlockedLevels", rt::Value::List{3, 0, 0});
-  r.flush();
-  loadArt(c.name);
-  game = c.make(runtime.stage());
-  placeGame(c.name);
+  startCase(rt::Value::List{3, 0, 0});
   shot("selection");
   openLevel(3);
   auto* caption = dynamic_cast<rt::TextField*>(game->mainClip()->findPath("bg/leveltxt/txt"));
@@ -60,7 +45,6 @@ TEST_P(PathTileShots, SelectionRunGoalAndVictory) {
   ASSERT_GE(waitUntil([&] { return game->phase() == Phase::Victory; }, 20000), 0);
   runtime.advance(700);
   shot("win");
-  renderer.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(
