@@ -27,26 +27,40 @@ class GridLevel:
         self.answer, self.ip, self.category, self.direction = answer, ip, category, direction
 
 
+def level_lines(no, lv, indent="  "):
+    """The lines of level `no`'s `levels` element, the element itself at `indent`."""
+    doc = Document(declaration=False)
+    inner = indent + "  "
+    attrs = [("no", no), ("category", lv.category), ("row", lv.start[0]), ("column", lv.start[1])]
+    if lv.direction:
+        attrs.append(("direction", lv.direction))
+    doc.open("levels", attrs + [("inputs", "4")], indent)
+    doc.text("inputs", "direction", indent=inner)
+    for r, c, name in lv.placed:
+        doc.text("placed", name, [("row", r), ("column", c)], indent=inner)
+    for r, c, name in lv.toplace:
+        doc.text("toplace", name, [("row", r), ("column", c)], indent=inner)
+    doc.comment('<toplace row="" column="">' + (lv.toplace[0][2] if lv.toplace else "") + "</toplace>", inner)
+    if lv.answer:
+        doc.text("answer", lv.answer, indent=inner)
+    if lv.ip:
+        doc.text("ip", lv.ip, indent=inner)
+    doc.close("levels", indent)
+    return doc.lines
+
+
+def band_level(no, lv):
+    """Level `no` as one entry of a band file (band_file.py), which indents its first line by two blanks."""
+    return "\n".join(level_lines(no, lv))[2:]
+
+
 def write(path, levels, comment):
     doc = Document()
     doc.comment(comment)
     doc.open("game")
     for no, lv in enumerate(levels, 1):
-        attrs = [("no", no), ("category", lv.category), ("row", lv.start[0]), ("column", lv.start[1])]
-        if lv.direction:
-            attrs.append(("direction", lv.direction))
-        doc.open("levels", attrs + [("inputs", "4")], "  ")
-        doc.text("inputs", "direction", indent="    ")
-        for r, c, name in lv.placed:
-            doc.text("placed", name, [("row", r), ("column", c)], indent="    ")
-        for r, c, name in lv.toplace:
-            doc.text("toplace", name, [("row", r), ("column", c)], indent="    ")
-        doc.comment('<toplace row="" column="">' + (lv.toplace[0][2] if lv.toplace else "") + "</toplace>", "    ")
-        if lv.answer:
-            doc.text("answer", lv.answer, indent="    ")
-        if lv.ip:
-            doc.text("ip", lv.ip, indent="    ")
-        doc.close("levels", "  ")
+        for line in level_lines(no, lv):
+            doc.line(line)
     doc.close("game")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     doc.save(path)

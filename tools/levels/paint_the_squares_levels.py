@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes data/Xml/PaintTheSquares.xml: the square-painting game's levels 1
-to 15 (the Sequences band) of the file's 75.
+"""The square-painting game's levels 1 to 15 (the Sequences band) of
+data/Xml/PaintTheSquares.xml, which paint_the_squares_file.py writes.
 
 Each level is a 5 x 5 picture in the five colours, every cell named once:
 `placed` cells are given on both grids, `toplace` cells are the ones the
@@ -8,11 +8,9 @@ child paints. Levels 1 to 3 are as the game has always had them; 4 to 15
 are designed here from picture patterns with more cells to paint as the
 levels go on, and the frame's solver checks that each one is won within the
 program strip (a level it cannot win is designed again with the next try).
-Levels 16 to 75 belong to another game's generator: a file that holds them
-keeps them as they are; a file that does not yet is filled with simple
-pictures of one cell to paint, so the file always holds 75 levels.
+Run alone it prints each level's shortest program.
 
-    tools/levels/paint_the_squares_levels.py [--slots N] [--check] [--out DIR] --solver build-dir/sequence-solver
+    tools/levels/paint_the_squares_levels.py [--slots N] --solver build-dir/sequence-solver
 """
 import os
 import random
@@ -20,14 +18,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-import datadir  # noqa: E402
 import gridaction_file as gf  # noqa: E402
 
 GAME = "PaintTheSquares"
-FILE = "PaintTheSquares.xml"
 OWN = 15     # levels 1-15 are this game's
-TOTAL = 75   # the file's levels
-BANDS = ["sequencing", "functions", "loops", "debugging", "advanced"]
 R, Y, G, B, P = "red", "yellow", "green", "blue", "pink"
 
 
@@ -78,48 +72,36 @@ def designed(index, rng):
     return given(start, picture, paint)
 
 
-def filler(no, rng):
-    """A simple level for a position another game's generator owns."""
-    pattern = PATTERNS[no % len(PATTERNS)]
-    picture = {(r, c): pattern(r, c) for r in range(1, 6) for c in range(1, 6)}
-    start = (rng.randint(1, 5), rng.randint(1, 5))
-    lv = given(start, picture, [start])
-    lv.category = BANDS[(no - 1) // 15]
-    return lv
-
-
-def main():
-    args = gf.parse_args(__doc__)
+def design_levels(solver, slots):
+    """Levels 1 to 15, each won by the frame's solver within the program strip."""
     rng = random.Random(20261227)
     levels = list(FIRST)
     for i in range(OWN - len(FIRST)):
         for _ in range(50):
             lv = designed(i, rng)
-            verdicts, ok, _ = gf.solve(args.solver, GAME, [lv], args.slots)
+            verdicts, ok, _ = gf.solve(solver, GAME, [lv], slots)
             if ok:
                 break
         else:
-            sys.exit(f"level {len(levels) + 1}: no design is won within {args.slots} slots")
+            sys.exit(f"level {len(levels) + 1}: no design is won within {slots} slots")
         levels.append(lv)
-    verdicts, ok, log = gf.solve(args.solver, GAME, levels, args.slots)
+    verdicts, ok, log = gf.solve(solver, GAME, levels, slots)
     for no in sorted(verdicts):
         print(f"{no:2}: {verdicts[no]}")
     if not ok:
         sys.exit(log)
-    # The other positions: as the repository's file has them, else simple fillers.
-    kept = gf.read(os.path.join(datadir.DATA, "Xml", FILE))[OWN:TOTAL]
-    fill = random.Random(75)
-    for no in range(OWN + 1, TOTAL + 1):
-        levels.append(kept[no - OWN - 1] if no - OWN - 1 < len(kept) else filler(no, fill))
-    if args.check:
-        return
-    out = os.path.join(args.out, "Xml", FILE)
-    gf.write(out, levels, "made by tools/levels/paint_the_squares_levels.py; levels 16-75 belong to the "
-                          "program-list painting game")
-    verdicts, ok, log = gf.check(args.solver, GAME, out, args.slots)
-    print("frame solver:", log.strip().splitlines()[-1] if log.strip() else "")
-    if not ok:
-        sys.exit(log)
+    return levels
+
+
+def levels(solver, slots=10):
+    """The `levels` elements of levels 1 to 15 as the shared file holds them (band_file.py)."""
+    path = getattr(solver, "path", solver)
+    return [gf.band_level(no, lv) for no, lv in enumerate(design_levels(path, slots), 1)]
+
+
+def main():
+    args = gf.parse_args(__doc__)
+    design_levels(args.solver, args.slots)
 
 
 if __name__ == "__main__":

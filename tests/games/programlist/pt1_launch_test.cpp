@@ -1,0 +1,119 @@
+// The program-list painting game inside the app: each of its four tiles
+// launches it on its band's selection screen and the home button brings the
+// child back to the tiles; a debugging level's given program runs and
+// fails; on FNC level 1 the child drags the function's blocks into the
+// function strip, taps the calls and wins, in English and in Spanish. The
+// app binary runs headless with a script for its driver; the pictures it
+// takes are kept under shots/games.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "frames/programlist/ProgramSolver.h"
+#include "games/programlist/PaintTheSquares1Rules.h"
+#include "pl_app.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(PaintTheSquares1InTheApp, EachTileLaunchesItsBandAndHomeReturns) {
+  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / ("paint1-launch-" + std::to_string(::getpid()));
+  const fs::path shots = fs::path(CG_TEST_BINARY_DIR) / "shots" / "games";
+  fs::create_directories(shots);
+  for (const std::string code : {"FNC", "LOOP", "DEB", "ADV"}) {
+    SCOPED_TRACE(code);
+    const std::string shot = (shots / ("app_paint1_" + code)).string();
+    std::string played = "shot " + shot + "_selection.png\n";
+    if (code == "DEB")  // the given program runs as it is, and fails
+      played += "tap //lvl1\n"
+                "wait 800\n"
+                "tap //btnStart\n"
+                "wait 1300\n"
+                "shot " + shot + "_run.png\n"
+                "wait 20000\n"
+                "events\n"
+                "tap //godialog/btnnxt\n"  // Play Again, then Back
+                "wait 800\n"
+                "tap //backBtn\n"
+                "wait 2000\n";
+    const cgtest::AppRun r = pltest::launchPlayAndGoHome("PaintTheSquares1_" + code, code, played, dir);
+    EXPECT_TRUE(fs::exists(shot + "_selection.png"));
+    if (code == "DEB") {
+      EXPECT_NE(r.out.find(R"("event":"PaintTheSquares1 DEB","params":{"Action":"Level Failed  1"})"), std::string::npos)
+          << r.out;
+      EXPECT_TRUE(fs::exists(shot + "_run.png"));
+    }
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+// FNC level 1's program as the child builds it: each function block dragged
+// to the bottom of the function strip, then the program's blocks tapped.
+std::pair<std::string, int> stepsForLevelOne() {
+  pugi::xml_document doc;
+  EXPECT_TRUE(doc.load_file((std::string(CG_TEST_SOURCE_DIR) + "/data/Xml/PaintTheSquares.xml").c_str()));
+  const auto levels = games::PaintTheSquares1Rules::readLevels(doc, "PaintTheSquares.xml");
+  EXPECT_GE(levels.size(), 16u);
+  if (levels.size() < 16) return {};
+  std::string answer;
+  for (const auto& [name, text] : levels[15].elements)
+    if (name == "answer") answer = text;
+  const auto s = frames::ProgramSolution::parse(answer);
+  EXPECT_TRUE(s) << answer;
+  if (!s) return {};
+  auto key = [](int code) {
+    const std::string label = frames::blockLabel(code);
+    if (games::PaintTheSquares1Rules::colourOf(code)) return label;
+    return label == "fn" ? std::string("btnFn") : label + "1";
+  };
+  std::string steps;
+  for (int code : s->function) steps += "drag //" + key(code) + " 1120 690\nwait 300\n";
+  for (const frames::Block& b : s->program) steps += "tap //" + key(b.code) + "\nwait 300\n";
+  // Each stroke takes a second, each move half of one.
+  int ms = 0;
+  auto cost = [&](int code) { ms += games::PaintTheSquares1Rules::colourOf(code) ? 1000 : 500; };
+  for (const frames::Block& b : s->program)
+    if (b.code == frames::kCall)
+      for (int code : s->function) cost(code);
+  return {steps, ms + 200 * static_cast<int>(s->program.size())};
+}
+
+TEST(PaintTheSquares1InTheApp, ARunAndAWinInEnglishAndSpanish) {
+  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / ("paint1-win-" + std::to_string(::getpid()));
+  const fs::path shots = fs::path(CG_TEST_BINARY_DIR) / "shots" / "games";
+  fs::create_directories(shots);
+  const auto [steps, runMs] = stepsForLevelOne();
+  ASSERT_FALSE(steps.empty());
+  for (const std::string lang : {"en", "es"}) {
+    SCOPED_TRACE(lang);
+    const std::string shot = (shots / ("app_paint1_" + lang)).string();
+    const std::string script = pltest::toTiles("FNC") + "tap //PaintTheSquares1_FNC\nwait 2500\n"
+                               "shot " + shot + "_selection.png\n"
+                               "tap //lvl1\nwait 800\n" + steps +
+                               "tap //btnStart\nwait 1700\n"
+                               "shot " + shot + "_run.png\n"
+                               "wait " + std::to_string(runMs + 2500) + "\n"
+                               "shot " + shot + "_victory.png\n"
+                               "wait 6000\n"
+                               "shot " + shot + "_win.png\n"
+                               "tree //godialog/txt\n"
+                               "events\n";
+    fs::remove_all(dir);
+    const cgtest::AppRun r = cgtest::runApp(script, "--size 1280x720 --seed 3 --lang " + lang, dir);
+    EXPECT_EQ(r.status, 0) << r.err << r.out;
+    EXPECT_NE(r.out.find(R"("Action":"Level Completed  1")"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(lang == "en" ? "Level Cleared" : "Nivel superado"), std::string::npos) << r.out;
+    EXPECT_TRUE(fs::exists(shot + "_run.png"));
+    EXPECT_TRUE(fs::exists(shot + "_win.png"));
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+}
+
+}  // namespace
