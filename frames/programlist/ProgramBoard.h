@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -79,6 +80,16 @@ class ProgramRules {
   // What block `code` does (moves 2-5, the action 8, a game's codes from 10).
   [[nodiscard]] virtual BlockOutcome step(ProgramState& state, const ProgramLevel& level, int code) const;
   [[nodiscard]] virtual bool won(const ProgramState& state, const ProgramLevel& level) const;
+  // What happens at the start of every step, before the next block (and
+  // before the end-of-program test), e.g. eating the item the character has
+  // arrived on. Nothing by default. `Took`: the run shows it and the step
+  // starts again (so this is asked again, and must come to nothing in the
+  // end); `Lost`: the run ends there as lost.
+  [[nodiscard]] virtual std::optional<BlockOutcome> beforeStep(ProgramState& state, const ProgramLevel& level) const {
+    (void)state;
+    (void)level;
+    return std::nullopt;
+  }
 
  protected:
   [[nodiscard]] virtual BlockOutcome move(ProgramState& state, int dRow, int dCol) const;

@@ -169,6 +169,10 @@ class ProgramListGame : public shell::MiniGame {
   // animates their outcome; it must end in exactly one nextStep (or a judgement).
   virtual void runBlock(const RunStep& step);
   virtual void animateOutcome(const BlockOutcome& outcome, const RunStep& step);
+  // Shows what the rules' `beforeStep` did (a `Took`); it must end in exactly
+  // one nextStep, which starts the step again. By default the changed cells
+  // show their frames and the step starts again at once.
+  virtual void animateBeforeStep(const BlockOutcome& outcome);
   // The one continuation of the running step, `ms` later (at once for 0).
   void nextStep(double ms);
   virtual void endOfRun();

@@ -88,6 +88,12 @@ void ProgramListGame::fn_move() {
   for (rt::MovieClip* slot : dispArr) slot->setScale(1);
   for (rt::MovieClip* slot : displayArr) slot->setScale(1);
   if (auto* p = player()) p->gotoAndStop(m_values.idleFrame);
+  if (const ProgramLevel* lv = currentLevel())
+    if (auto before = m_rules->beforeStep(m_board, *lv)) {
+      if (before->kind == BlockOutcome::Kind::Lost) judge(true);
+      else animateBeforeStep(*before);
+      return;
+    }
   const RunStep step = m_interpreter->next();
   auto* ind = slatePart("indicator");
   auto markAt = [&](int slot, bool function) {
@@ -171,6 +177,12 @@ void ProgramListGame::animateOutcome(const BlockOutcome& o, const RunStep& step)
     case BlockOutcome::Kind::Nothing: nextStep(t.afterActionMs); return;
     case BlockOutcome::Kind::Lost: judge(true); return;
   }
+}
+
+void ProgramListGame::animateBeforeStep(const BlockOutcome& o) {
+  for (const auto& [cell, frame] : o.changed)
+    if (auto* c = cellAt(cell)) c->gotoAndStop(frame);
+  nextStep(0);
 }
 
 void ProgramListGame::endOfRun() { judge(false); }

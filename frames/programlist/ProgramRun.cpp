@@ -65,6 +65,16 @@ ModelRun runFrom(const ProgramRules& rules, const ProgramLevel& level, ProgramSt
       run.cut = true;
       break;
     }
+    // What the start of the step does comes first (the end of the program too).
+    if (auto before = rules.beforeStep(run.end, level)) {
+      if (before->kind == BlockOutcome::Kind::Lost) {
+        run.lost = true;
+        run.endAt = t;
+        return run;
+      }
+      t += actionAnimMs;
+      continue;
+    }
     const RunStep s = in.next();
     if (s.kind == RunStep::Kind::End) break;
     ModelRun::Entry e{s, t, std::nullopt};

@@ -102,6 +102,34 @@ def player(p):
     p.end()
 
 
+def collect_sign(p, ind, s):
+    """The collecting sign, white on the action block: a trash can lifted
+    by the bucket (an arrow up beside it)."""
+    p.w(f'{ind}<group name="collectSign" scale="{s}">')
+    p.w(f'{ind}  <polygon points="-15,-6 7,-6 4,20 -12,20" fill="#FFFFFF"/>')
+    p.w(f'{ind}  <roundrect px="-18" py="-13" w="28" h="6" radius="3" fill="#FFFFFF"/>')
+    p.w(f'{ind}  <line points="-7,-2 -7,16" stroke="#EF476F" strokeWidth="2"/>')
+    p.w(f'{ind}  <line points="0,-2 -1,16" stroke="#EF476F" strokeWidth="2"/>')
+    p.w(f'{ind}  <polygon points="10,-6 17,-18 24,-6 19,-6 19,10 15,10 15,-6" fill="#FFFFFF"/>')
+    p.w(f"{ind}</group>")
+
+
+def collect_key(p):
+    """The action key and the action block's face show the collecting, not the template's star."""
+    p.w("  <!-- The action key (`waterBtn`): collecting the garbage. -->")
+    p.w('  <class name="PlKey_waterBtn" extends="PlKey_waterBtn">')
+    p.w('    <group name="sign" scale="1.7">')
+    collect_sign(p, "      ", 0.95)
+    p.w("    </group>")
+    p.end()
+    p.w("  <!-- The action block's face: collecting the garbage. -->")
+    p.w('  <class name="PlFace" extends="PlFace">')
+    p.w('    <group name="iw" frames="8">')
+    collect_sign(p, "      ", 0.95)
+    p.w("    </group>")
+    p.end()
+
+
 def main(data_dir):
     p = Writer()
     p.w('<?xml version="1.0" encoding="utf-8"?>')
@@ -115,6 +143,7 @@ def main(data_dir):
     cell(p)
     bucket(p, "PlFillBucket")
     player(p)
+    collect_key(p)
     p.w('  <class name="GarbageTruck1" extends="ProgramListTemplate"/>')
     p.w()
     p.w("</package>")

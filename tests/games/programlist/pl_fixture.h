@@ -4,6 +4,7 @@
 // to put a program into both strips.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -146,7 +147,7 @@ class ProgramListTest : public cgtest::SequenceGameHarness<Exposed<Game>> {
     ASSERT_TRUE(game->inLevel()) << "level " << n << " did not start";
   }
   void openAll(const std::string& code, int n = 15) {
-    rt::Record& r = rt::records("GarbageTruck1" + code);
+    rt::Record& r = rt::records(progressRecord + code);
     r.set("unlockedLevels", n);
     r.set("currentselLevel", 1);
     r.flush();
@@ -187,6 +188,63 @@ class ProgramListTest : public cgtest::SequenceGameHarness<Exposed<Game>> {
       if (n < 15) tap(game->screenPart("godialog")->getChildByName("btnnxt"));
     }
   }
+  // Plays the band's `count` debugging levels in turn through the game: each
+  // given program loses as given (at "Play Again", or, where
+  // `silentLoss`, back at the board without a dialog) and keeps the program;
+  // moving and deleting its blocks makes it win, by a fix that is neither
+  // the program unchanged nor an empty one and uses only the given blocks.
+  // Returns the most edits a level needed.
+  int fixEveryDebuggingLevel(int count, bool silentLoss = false) {
+    openAll("DEB", count);
+    launch("DEB");
+    open(1);
+    int mostEdits = 0;
+    for (int n = 1; n <= count; ++n) {
+      SCOPED_TRACE("DEB level " + std::to_string(n));
+      EXPECT_EQ(game->level(), n);
+      const frames::ProgramLevel* lv = game->playing();
+      if (!lv || !lv->valid || lv->ip.empty()) {
+        ADD_FAILURE() << "no given program";
+        return mostEdits;
+      }
+      EXPECT_FALSE(game->screenPart("inputPanel")->visible()) << "a debugging level offers no keys";
+      const std::vector<frames::Block> given = game->programStrip().blocks();
+      EXPECT_FALSE(given.empty());
+      EXPECT_LE(static_cast<int>(given.size()), bandLimits("DEB").programSlots);
+
+      tap(game->screenPart("btnStart"));
+      EXPECT_GE(waitUntil([&] { return game->state() != State::Running; }, 120000), 0);
+      if (game->state() == State::Dialog) {
+        EXPECT_EQ(dialogText(), "Play Again");
+        tap(game->screenPart("godialog")->getChildByName("btnnxt"));
+      } else {
+        EXPECT_TRUE(silentLoss) << "the run ended without a dialog";
+      }
+      EXPECT_EQ(game->state(), State::Editing);
+      EXPECT_EQ(game->programStrip().blocks(), given) << "the program is kept";
+
+      const auto fix = frames::fixGivenProgram(game->rules(), *lv, bandLimits("DEB").programSlots);
+      if (!fix || fix->program.empty()) {
+        ADD_FAILURE() << lv->ip << " cannot be fixed";
+        return mostEdits;
+      }
+      EXPECT_GE(fix->edits, 1);
+      const std::vector<int> kept = sortedBlockCodes(fix->program), all = sortedBlockCodes(given);
+      EXPECT_TRUE(std::includes(all.begin(), all.end(), kept.begin(), kept.end()));
+      mostEdits = std::max(mostEdits, fix->edits);
+      EXPECT_TRUE(run({fix->program, {}}));
+      EXPECT_EQ(dialogText(), "Level Cleared") << lv->ip;
+      if (n < count) tap(game->screenPart("godialog")->getChildByName("btnnxt"));
+    }
+    return mostEdits;
+  }
+  // A multiset of block codes.
+  static std::vector<int> sortedBlockCodes(const std::vector<frames::Block>& blocks) {
+    std::vector<int> c;
+    for (const frames::Block& b : blocks) c.push_back(b.code);
+    std::sort(c.begin(), c.end());
+    return c;
+  }
   static frames::ProgramSolution program(const std::string& main, const std::string& fn = "") {
     frames::BlockStrip p(frames::BlockStrip::Kind::Program, 20), f(frames::BlockStrip::Kind::Function, 20);
     EXPECT_TRUE(p.setGiven(main));
@@ -207,6 +265,9 @@ class ProgramListTest : public cgtest::SequenceGameHarness<Exposed<Game>> {
     auto* t = d ? dynamic_cast<rt::TextField*>(d->getChildByName("txt")) : nullptr;
     return t ? t->text() : "";
   }
+  // The progress record's name before the category code (the game's `recordName`).
+  std::string progressRecord = "GarbageTruck1";
+
  private:
   std::string m_name;
 };
