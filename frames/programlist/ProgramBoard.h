@@ -76,6 +76,13 @@ class ProgramRules {
   // What block `code` does (moves 2-5, the action 8, a game's codes from 10).
   [[nodiscard]] virtual BlockOutcome step(ProgramState& state, const ProgramLevel& level, int code) const;
   [[nodiscard]] virtual bool won(const ProgramState& state, const ProgramLevel& level) const;
+  // No program that goes on from `state` can win any more (the solver stops
+  // searching there); the frame's rules never give up.
+  [[nodiscard]] virtual bool hopeless(const ProgramState& state, const ProgramLevel& level) const {
+    (void)state;
+    (void)level;
+    return false;
+  }
 
  protected:
   [[nodiscard]] virtual BlockOutcome move(ProgramState& state, int dRow, int dCol) const;

@@ -97,6 +97,7 @@ struct ProgramListValues {
   bool functionMoveNeedsTravel = true;  // a function block moves only after more than a slot's height
   bool releaseMustOverlapSlate = false; // a block released off the slate does not move
   bool functionKeyGuard = false;        // the function strip takes drops only while `btnFn` shows
+  bool editsDuringVictory = true;       // the strips take edits from a win until the dialog shows
 
   // The run.
   RunTimings timings;

@@ -86,6 +86,7 @@ class ProgramSearch {
       ModelRun r = runFrom(m_rules, m_level, m_closedState.back(), part, m_function, {}, 0, 20000);
       if (r.lost || r.cut) return false;
       if (m_rules.won(r.end, m_level) && (m_function.empty() || usesCall())) return true;
+      if (m_rules.hopeless(r.end, m_level)) return false;
       const std::string key = r.end.key() + (usesCall() ? "+" : "-");
       auto it = m_seen.find(key);
       if (it != m_seen.end() && it->second >= left) return false;

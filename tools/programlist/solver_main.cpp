@@ -125,6 +125,9 @@ int main(int argc, char** argv) {
       file = a;
     }
   }
+  // A game's rules name its own blocks when they are made: before --keys is read.
+  if (!game.empty())
+    if (const frames::ProgramGameModel* model = frames::ProgramModelRegistrar::find(game)) (void)model->rules();
   if (!keyList.empty()) {
     limits.keys.clear();
     for (const auto& k : split(keyList, ',')) {
