@@ -114,6 +114,10 @@ void LineDrawingGame::setQues() {
 
 void LineDrawingGame::onLevelStarted() {
   const int g = globalLevel();
+  // The caption is small on this board, above its frame.
+  if (auto* board = grid())
+    setText(board->getChildByName("levelTxt"), gameText("Level") + " " + std::to_string(currentselLevel), 20,
+            m_values.captionColour);
   if (auto* reset = playPart("btnReset")) reset->setVisible(inRanges(m_lineValues.resetLevels, g));
   if (auto* panel = playPart("inputPanel"))
     if (auto* water = panel->getChildByName("waterBtn")) water->setVisible(false);

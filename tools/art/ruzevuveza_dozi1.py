@@ -83,8 +83,8 @@ def grid(p):
     p.w(f'    <repeat name="i_{{row}}_{{col}}" rows="{ROWS}" cols="{COLS}" x="{X0}" y="{Y0}" dx="{STEP}" dy="{STEP}">'
         '<clip class="DotsDot"/></repeat>')
     p.w(f'    <clip name="player" class="PlPlayer" x="{X0}" y="{Y0}"/>')
-    p.w('    <roundrect name="label" px="-110" py="-4" w="220" h="44" radius="22" fill="#264653"/>')
-    p.w('    <text name="levelTxt" x="-110" y="0" w="220" h="38" size="20" color="#FFFFFF" align="center">Level 1</text>')
+    p.w('    <roundrect name="label" px="-90" py="6" w="180" h="34" radius="17" fill="#264653"/>')
+    p.w('    <text name="levelTxt" x="-90" y="8" w="180" h="30" size="20" color="#FFFFFF" align="center">Level 1</text>')
     p.w("  </class>")
     p.w()
 
