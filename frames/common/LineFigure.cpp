@@ -28,7 +28,7 @@ std::string segmentKey(Cell a, Cell b) {
          std::to_string(b.col);
 }
 
-std::optional<Segment> parseSegmentKey(const std::string& key) {
+std::optional<Segment> parseSegmentKey(const std::string& key, bool diagonals) {
   int n[4];
   size_t pos = 0;
   for (int i = 0; i < 4; ++i) {
@@ -40,7 +40,8 @@ std::optional<Segment> parseSegmentKey(const std::string& key) {
   }
   if (pos != key.size()) return std::nullopt;
   const Segment s{{n[0], n[1]}, {n[2], n[3]}};
-  const bool neighbours = std::abs(s.a.row - s.b.row) + std::abs(s.a.col - s.b.col) == 1;
+  const int dRow = std::abs(s.a.row - s.b.row), dCol = std::abs(s.a.col - s.b.col);
+  const bool neighbours = dRow + dCol == 1 || (diagonals && dRow == 1 && dCol == 1);
   if (!neighbours || !before(s.a, s.b)) return std::nullopt;
   return s;
 }

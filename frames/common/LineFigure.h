@@ -22,9 +22,9 @@ struct Segment {
 // The key of the segment between two dots (either order).
 [[nodiscard]] std::string segmentKey(Cell a, Cell b);
 // A key as a level file writes it: two neighbouring dots, smaller end first,
-// no blanks. Anything else (swapped ends, dots apart, a diagonal) is none:
-// a figure holding it could never be matched.
-[[nodiscard]] std::optional<Segment> parseSegmentKey(const std::string& key);
+// no blanks. Anything else (swapped ends, dots apart, a diagonal unless
+// `diagonals`) is none: a figure holding it could never be matched.
+[[nodiscard]] std::optional<Segment> parseSegmentKey(const std::string& key, bool diagonals = false);
 
 // Keeps the first of equal keys, in their order.
 void removeDuplicate(std::vector<std::string>& keys);

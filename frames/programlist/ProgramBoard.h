@@ -90,6 +90,13 @@ class ProgramRules {
     (void)level;
     return std::nullopt;
   }
+  // No program that goes on from `state` can win any more (the solver stops
+  // searching there); the frame's rules never give up.
+  [[nodiscard]] virtual bool hopeless(const ProgramState& state, const ProgramLevel& level) const {
+    (void)state;
+    (void)level;
+    return false;
+  }
 
  protected:
   [[nodiscard]] virtual BlockOutcome move(ProgramState& state, int dRow, int dCol) const;

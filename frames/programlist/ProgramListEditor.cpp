@@ -50,7 +50,8 @@ bool ProgramListGame::editorOpen() const {
   // The editor is live while editing and, once a run has been judged a win,
   // until the dialog shows; never during a run, a dialog or after Back.
   return !m_leaving && m_inLevel &&
-         (m_state == LevelState::Editing || m_state == LevelState::WinWait || m_state == LevelState::Victory);
+         (m_state == LevelState::Editing ||
+          (m_values.editsDuringVictory && (m_state == LevelState::WinWait || m_state == LevelState::Victory)));
 }
 
 // ---- The model shown in the slots ------------------------------------------------

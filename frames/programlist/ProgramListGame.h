@@ -187,6 +187,9 @@ class ProgramListGame : public shell::MiniGame {
   void goDialogueAhead();
   void goDialogueRepeat();
   void fn_victory();
+  // "Play Again" after a lost run: by default the board goes back and the
+  // strips keep their blocks (fn_victory).
+  virtual void playAgain() { fn_victory(); }
   void fn_reset();
   void stopRun();
   // A game's own part of Play (before the first step), of Reset (once the

@@ -252,7 +252,7 @@ void ProgramListGame::loss() {
     next->setAlpha(1);
     next->addEventListener(rt::ev::CLICK, [this](rt::Event&) {
       closeDialog();
-      fn_victory();
+      playAgain();
     }, {"tryAgain", false, m_dialogScope->token()});
   }
 }

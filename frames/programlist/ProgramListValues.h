@@ -103,6 +103,7 @@ struct ProgramListValues {
   bool functionKeyGuard = false;        // the function strip takes drops only while `btnFn` shows
   bool binShown = true;                 // the bin shows while a placed block is held
   bool functionDeleteOffStrips = false; // a function block on the bin is deleted only off both strip areas
+  bool editsDuringVictory = true;       // the strips take edits from a win until the dialog shows
 
   // The run.
   RunTimings timings;

@@ -88,6 +88,7 @@ class ProgramSearch {
       if (m_rules.won(r.end, m_level) && (m_function.empty() || usesCall())) return true;
       // A run that stopped at a block goes no further, whatever follows.
       if (r.stopped) return false;
+      if (m_rules.hopeless(r.end, m_level)) return false;
       const std::string key = r.end.key() + (usesCall() ? "+" : "-");
       auto it = m_seen.find(key);
       if (it != m_seen.end() && it->second >= left) return false;

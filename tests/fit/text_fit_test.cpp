@@ -509,7 +509,8 @@ void walkProgramListGame(Walk& w, const char* tile) {
 
 const char* const kProgramListGames[] = {"GarbageTruck1_DEB", "PopTheBalloons1_LOOP", "LittleFireTruck_DEB",
                                          "VeraruzUderozu_DEB", "TrackBuilder_SEQ",
-                                         "PaintTheSquares1_DEB", "ChompTheFruits1_DEB"};
+                                         "PaintTheSquares1_DEB", "ChompTheFruits1_DEB",
+                                         "RuzevuvezaDozi1_DEB", "RizidudAzoduderez_SEQ"};
 // (Snooker is a plain game with tutorial cards too: the same walk fits it.)
 const char* const kArrowGames[] = {"HelicopterLanding_SIMPLE", "ReachTheLocation_SIMPLE",
                                    "Goal_SIMPLE", "Snooker_CRD"};
