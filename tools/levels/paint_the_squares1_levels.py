@@ -35,7 +35,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "programlist"))
 import gridaction_file as gf  # noqa: E402
 from paint_the_squares_levels import B, G, P, PATTERNS, R, Y  # noqa: E402
-from plsolver import solve  # noqa: E402
+from plsolver import programlist_solver, solve  # noqa: E402
 
 GAME = "PaintTheSquares1"
 SLOTS, FN_SLOTS, COUNTER_FRAMES = 8, 4, 5
@@ -43,16 +43,6 @@ MOVES = "up,right,down,left"
 # The colours the pictures use: the sequence game's five (its art draws no black).
 COLOURS = [R, G, Y, B, P]
 BANDS = [("functions", 16), ("loops", 31), ("debugging", 46), ("advanced", 61)]
-
-
-def programlist_solver(solver):
-    """The programlist-solver beside the sequence-solver that band_file.py passes."""
-    if solver and os.path.basename(solver) == "programlist-solver":
-        return solver
-    beside = os.path.join(os.path.dirname(solver or ""), "programlist-solver")
-    if not os.access(beside, os.X_OK):
-        raise SystemExit(f"no programlist-solver beside {solver}: build it first")
-    return beside
 
 
 DIRS = {"up": (-1, 0), "down": (1, 0), "left": (0, -1), "right": (0, 1)}

@@ -8,6 +8,7 @@ returns one result per level, so no rule of the frame is written twice.
         assert r["ok"], r
 """
 import json
+import os
 import subprocess
 
 
@@ -34,3 +35,14 @@ def solve(solver, level_file, first=None, last=None, debug=False, **options):
     if done.returncode not in (0, 1):
         raise RuntimeError(f"{' '.join(cmd)} failed: {done.stderr.strip()}")
     return [json.loads(line) for line in done.stdout.splitlines() if line.strip()]
+
+
+def programlist_solver(solver):
+    """The programlist-solver itself, or the one beside the sequence-solver
+    that a shared level file's writer (band_file.py) passes on."""
+    if solver and os.path.basename(solver) == "programlist-solver":
+        return solver
+    beside = os.path.join(os.path.dirname(solver or ""), "programlist-solver")
+    if not os.access(beside, os.X_OK):
+        raise SystemExit(f"no programlist-solver beside {solver}: build it first")
+    return beside
