@@ -27,6 +27,10 @@ frames::ProgramListValues LineDrawingGame::lineFrameValues() {
   v.captionColour = "0xFFFFFF";
   v.functionKeyGuard = true;
   v.editsDuringVictory = false;
+  // "Level Started" at every build of the board (a level start, Reset, Play
+  // Again), and the result reports' level number after a blank (" 3").
+  v.levelStartedAtSetUp = true;
+  v.spacedReports = {"Level Completed", "Level Failed"};
   v.cleanUpAfterVictory = false;
   v.sounds.music = kMusic;
   v.sounds.levelStart.clear();
@@ -183,7 +187,6 @@ void LineDrawingGame::victoryEnded() {
 }
 
 void LineDrawingGame::playAgain() {
-  report("Level Started");
   fn_victory();
   layGivenOverStrip();
 }

@@ -58,7 +58,7 @@ TEST_F(ConnectTheDotsTest, EachStepDrawsItsSegmentAtOnceAndAStepOffTheBoardWaits
   EXPECT_EQ(game->walkedLines().size(), 2U);
   ASSERT_GE(waitUntil([&] { return game->state() == State::Dialog; }, 3000), 0);
   EXPECT_EQ(dialogText(), "Level Cleared");
-  EXPECT_EQ(count("Level Completed1"), 1);
+  EXPECT_EQ(count("Level Completed 1"), 1);
 }
 
 TEST_F(ConnectTheDotsTest, BackMidRunLeavesNothingRunningAndNoLineBehind) {
@@ -72,7 +72,7 @@ TEST_F(ConnectTheDotsTest, BackMidRunLeavesNothingRunningAndNoLineBehind) {
   EXPECT_TRUE(onSelection());
   settle(5000);
   EXPECT_FALSE(game->stepPending());
-  EXPECT_EQ(count("Level Completed1") + count("Level Failed1"), 0);
+  EXPECT_EQ(count("Level Completed 1") + count("Level Failed 1"), 0);
   EXPECT_EQ(this->reports.size(), before + 1) << "only Back Button Pressed";
   EXPECT_EQ(game->walkedLines().size(), 0U);
   EXPECT_EQ(game->figureLines().size(), 0U);
@@ -97,10 +97,21 @@ TEST_F(ConnectTheDotsTest, PlayAgainKeepsTheBlocksAndLaysTheGivenProgramOverTheF
   const int started = count("Level Started1");
   tap(game->screenPart("godialog")->getChildByName("btnnxt"));
   EXPECT_EQ(count("Level Started1"), started + 1);
+  EXPECT_EQ(count("Level Failed 1"), 1);
   EXPECT_EQ(game->state(), State::Editing);
   EXPECT_EQ(game->programStrip().codes(),
             (std::vector<int>{frames::kDown, frames::kRight, frames::kDown, frames::kUp, frames::kRight}));
   EXPECT_EQ(game->walkedLines().size(), 0U);
+}
+
+TEST_F(ConnectTheDotsTest, ResetReportsItselfAndANewLevelStartAndLaysTheGivenProgramAgain) {
+  openWith("DEB", 2, dotLevel({0, 0}, {"0,0,0,1", "0,1,1,1"}, "down_right_down"));
+  EXPECT_EQ(count("Level Started2"), 1);
+  game->place(program("up"));
+  tap(game->screenPart("btnReset"));
+  EXPECT_EQ(count("Code Resetted2"), 1);
+  EXPECT_EQ(count("Level Started2"), 2);
+  EXPECT_EQ(game->programStrip().codes(), (std::vector<int>{frames::kDown, frames::kRight, frames::kDown}));
 }
 
 TEST_F(ConnectTheDotsTest, AWinTakesNoMoreEditsAndTheBandsLastLevelLeadsBackToTheSelection) {
@@ -113,7 +124,7 @@ TEST_F(ConnectTheDotsTest, AWinTakesNoMoreEditsAndTheBandsLastLevelLeadsBackToTh
   EXPECT_EQ(game->programStrip().codes(), std::vector<int>{frames::kRight}) << "no edit during the win";
   ASSERT_GE(waitUntil([&] { return onSelection(); }, 10000), 0);
   EXPECT_FALSE(game->screenPart("godialog") && game->screenPart("godialog")->visible());
-  EXPECT_EQ(count("Level Completed15"), 1);
+  EXPECT_EQ(count("Level Completed 15"), 1);
 }
 
 
@@ -176,7 +187,7 @@ TEST_F(DiagonalDotsTest, BackDuringADiagonalGlideRunsNoFurtherBlock) {
   settle(3000);
   EXPECT_FALSE(game->inLevel());
   EXPECT_FALSE(game->stepPending());
-  EXPECT_EQ(count("Level Completed3") + count("Level Failed3"), 0);
+  EXPECT_EQ(count("Level Completed 3") + count("Level Failed 3"), 0);
   EXPECT_EQ(game->walkedKeys().size(), 0U);
 }
 

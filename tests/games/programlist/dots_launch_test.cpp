@@ -47,7 +47,7 @@ void playAndWin(const std::string& game, const std::string& code, const std::str
                                "tree //godialog/txt\nevents\n";
     const cgtest::AppRun r = cgtest::runApp(script, "--size 1280x720 --seed 3 --lang " + lang, dir);
     EXPECT_EQ(r.status, 0) << r.err << r.out;
-    EXPECT_NE(r.out.find("\"event\":\"" + game + " " + code + "\",\"params\":{\"Action\":\"Level Completed 1\"}"),
+    EXPECT_NE(r.out.find("\"event\":\"" + game + " " + code + "\",\"params\":{\"Action\":\"Level Completed  1\"}"),
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find(lang == "en" ? "text=\"Level Cleared\"" : "text=\"¡Nivel superado!\""), std::string::npos)

@@ -53,10 +53,10 @@ class DotLevelsTest : public ProgramListTest<Game> {
   // Runs what the strips hold: true when level n was won, with the "Level
   // Cleared" dialog or, after the band's last level, the selection screen.
   bool wins(int n) {
-    const int failed = count("Level Failed" + std::to_string(n));
+    const int failed = count("Level Failed " + std::to_string(n));
     tap(game->screenPart("btnStart"));
     if (waitUntil([&] { return game->state() == State::Dialog || onSelection(); }, 200000) < 0) return false;
-    return count("Level Failed" + std::to_string(n)) == failed && count("Level Completed" + std::to_string(n)) == 1;
+    return count("Level Failed " + std::to_string(n)) == failed && count("Level Completed " + std::to_string(n)) == 1;
   }
 
   void winBand(const std::string& code, int levels) {
@@ -140,7 +140,7 @@ class DotLevelsTest : public ProgramListTest<Game> {
       ASSERT_FALSE(given.empty());
       // As given, the program loses; "Play Again" keeps it in the strip.
       EXPECT_FALSE(wins(n));
-      ASSERT_EQ(count("Level Failed" + std::to_string(n)), 1);
+      ASSERT_EQ(count("Level Failed " + std::to_string(n)), 1);
       tap(game->screenPart("godialog")->getChildByName("btnnxt"));
       ASSERT_EQ(game->state(), State::Editing);
       EXPECT_EQ(game->programStrip().blocks(), given);
