@@ -47,6 +47,7 @@ GAME = "ChompTheFruits1"
 ROWS, COLS = 4, 7
 BANDS = [("FNC", "functions", PLAIN + ",fn", 46), ("LOOP", "loops", PLAIN + ",loop", 61), ("DEB", "debugging", "", 76)]
 DEB_LEVELS = 45
+AHEAD = 4  # rounds of candidates asked in one run of the solver
 FLOOR, LADDER, SPIKE = "floor", "ladder", "spike"
 # How often each word comes into a drawn program: mostly walks, then climbs and jumps.
 WORDS = ["right"] * 4 + ["left"] * 2 + ["up"] * 2 + ["down"] * 2 + ["w"] * 2
@@ -189,29 +190,41 @@ def ask(solver, boards, keys, fn_slots):
                      counter_frames=COUNTER_FRAMES, max_nodes=400000)
 
 
+def rounds_ahead(draw_one, per_round, first_seed, fresh):
+    """The next AHEAD rounds' candidates for the same level, drawn as the
+    rounds one by one would draw them: (the seed after the round, its
+    candidates). They are asked in one run of the solver; a round after a
+    level is found is dropped and drawn again for the next level."""
+    out, seed = [], first_seed
+    for _ in range(AHEAD):
+        candidates = []
+        for _ in range(per_round):
+            seed += 1
+            d = draw_one(seed)
+            if d and fresh(d):
+                candidates.append(d)
+        out.append((seed, candidates))
+    return out
+
+
 def design_band(solver, code, keys, first_seed):
     """Fifteen levels of a band, easiest first: (Level, winning program)."""
     found, seed, n, rounds = [], first_seed, 1, 0
     fn_slots = FN_SLOTS if code == "FNC" else 0
     while len(found) < 15:
-        rounds += 1
-        if rounds > 60 * 15:
-            raise SystemExit(f"{GAME} {code} level {n}: no design found")
-        candidates = []
-        for _ in range(3):
-            seed += 1
-            lv = draw(code, n, seed)
-            if lv and all(lv.start != o.start or lv.stars != o.stars for o, _ in found):
-                candidates.append(lv)
-        if not candidates:
-            continue
+        batch = rounds_ahead(lambda k: draw(code, n, k), 3, seed,
+                             lambda lv: all(lv.start != o.start or lv.stars != o.stars for o, _ in found))
         # What the band teaches must be needed: the level is lost with the
         # arrows and the jump alone; then the first such board the band's keys win.
-        plain = ask(solver, candidates, PLAIN, 0)
-        for lv in [lv for lv, p in zip(candidates, plain) if proved_lost(p)]:
-            win = ask(solver, [lv], keys, fn_slots)[0]
-            if win.get("ok"):
-                found.append((lv, win["program"]))
+        plain = iter(ask(solver, [lv for _, c in batch for lv in c], PLAIN, 0))
+        for seed, candidates in batch:
+            rounds += 1
+            if rounds > 60 * 15:
+                raise SystemExit(f"{GAME} {code} level {n}: no design found")
+            lost = [lv for lv in candidates if proved_lost(next(plain))]
+            wins = [(lv, w) for lv, w in zip(lost, ask(solver, lost, keys, fn_slots) if lost else []) if w.get("ok")]
+            if wins:
+                found.append((wins[0][0], wins[0][1]["program"]))
                 n += 1
                 break
     return found
@@ -256,27 +269,24 @@ def design_deb(solver):
     """The 45 debugging levels, fewer edits first: (Level, given, fixed program)."""
     found, seed, n, rounds = [], 0, 1, 0
     while len(found) < DEB_LEVELS:
-        rounds += 1
-        if rounds > 60 * DEB_LEVELS:
-            raise SystemExit(f"{GAME} DEB level {n}: no design found")
-        candidates = []
-        for _ in range(4):
-            seed += 1
-            d = draw_deb(n, 5300 + seed)
-            if d and all(d[1] != g or d[0].start != o.start for o, g, _ in found):
-                candidates.append(d)
-        if not candidates:
-            continue
+        batch = rounds_ahead(lambda k: draw_deb(n, 5300 + k), 4, seed,
+                             lambda d: all(d[1] != g or d[0].start != o.start for o, g, _ in found))
         _, _, _, extra, swaps = deb_plan(n)
         least = max(1, extra + swaps - 1)
-        tmp, path = level_file(candidates)
+        tmp, path = level_file([d for _, c in batch for d in c])
         with tmp:
-            fixes = solve(solver, path, debug=True, game=GAME, slots=SLOTS, max_nodes=400000)
-        for (lv, given), fix in zip(candidates, fixes):
+            fixes = iter(solve(solver, path, debug=True, game=GAME, slots=SLOTS, max_nodes=400000))
+        for seed, candidates in batch:
+            rounds += 1
+            if rounds > 60 * DEB_LEVELS:
+                raise SystemExit(f"{GAME} DEB level {n}: no design found")
             # The given program loses (a fix needs edits), and moves and
             # deletes make it win.
-            if fix.get("ok") and fix["edits"] >= least and fix["program"]:
-                found.append((lv, given, fix["program"]))
+            asked = zip(candidates, [next(fixes) for _ in candidates])
+            good = [(lv, given, fix["program"]) for (lv, given), fix in asked
+                    if fix.get("ok") and fix["edits"] >= least and fix["program"]]
+            if good:
+                found.append(good[0])
                 n += 1
                 break
     return found
