@@ -39,6 +39,7 @@ class DotLevelsTest : public ProgramListTest<Game> {
  protected:
   using Base = ProgramListTest<Game>;
   using Base::count;
+  using Base::fixByMovesAndDeletes;
   using Base::game;
   using Base::launch;
   using Base::open;
@@ -116,13 +117,6 @@ class DotLevelsTest : public ProgramListTest<Game> {
     return l;
   }
 
-  static std::vector<int> sortedCodes(const std::vector<frames::Block>& blocks) {
-    std::vector<int> c;
-    for (const frames::Block& b : blocks) c.push_back(b.code);
-    std::sort(c.begin(), c.end());
-    return c;
-  }
-
   void fixEveryDebuggingLevel() {
     rt::Record& r = rt::records(m_record + "DEB");
     r.set("unlockedLevels", 15);
@@ -144,11 +138,8 @@ class DotLevelsTest : public ProgramListTest<Game> {
       tap(game->screenPart("godialog")->getChildByName("btnnxt"));
       ASSERT_EQ(game->state(), State::Editing);
       EXPECT_EQ(game->programStrip().blocks(), given);
-      const auto fix = frames::fixGivenProgram(game->rules(), *lv, 8);
-      ASSERT_TRUE(fix) << lv->ip << " cannot be fixed";
-      EXPECT_GE(fix->edits, 1);
-      const std::vector<int> kept = sortedCodes(fix->program), all = sortedCodes(given);
-      EXPECT_TRUE(std::includes(all.begin(), all.end(), kept.begin(), kept.end()));
+      const auto fix = fixByMovesAndDeletes(*lv, given, 8);
+      ASSERT_TRUE(fix);
       game->place({fix->program, {}});
       ASSERT_TRUE(wins(n)) << lv->ip;
       game->backBtnPress(false);

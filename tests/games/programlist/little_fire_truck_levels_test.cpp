@@ -84,13 +84,6 @@ TEST_F(FireTruckLevelsTest, TheFirstTwentyLevelsHoldOneToSixFiresAndAtMostFiveBo
   }
 }
 
-std::vector<int> sortedCodes(const std::vector<frames::Block>& blocks) {
-  std::vector<int> c;
-  for (const frames::Block& b : blocks) c.push_back(b.code);
-  std::sort(c.begin(), c.end());
-  return c;
-}
-
 TEST_F(FireTruckLevelsTest, EveryDebuggingLevelsGivenProgramLosesAndAFixOfItWins) {
   openBand("DEB");
   for (int n = 1; n <= 15; ++n) {
@@ -107,11 +100,8 @@ TEST_F(FireTruckLevelsTest, EveryDebuggingLevelsGivenProgramLosesAndAFixOfItWins
     ASSERT_EQ(game->state(), State::Editing);
     EXPECT_EQ(game->programStrip().blocks(), given);
     // Moving and deleting its blocks makes it win.
-    const auto fix = frames::fixGivenProgram(game->rules(), *lv, 8);
-    ASSERT_TRUE(fix) << lv->ip << " cannot be fixed";
-    EXPECT_GE(fix->edits, 1);
-    const std::vector<int> kept = sortedCodes(fix->program), all = sortedCodes(given);
-    EXPECT_TRUE(std::includes(all.begin(), all.end(), kept.begin(), kept.end()));
+    const auto fix = fixByMovesAndDeletes(*lv, given, 8);
+    ASSERT_TRUE(fix);
     game->place({fix->program, {}});
     ASSERT_TRUE(wins(n)) << lv->ip;
   }

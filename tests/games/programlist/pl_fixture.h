@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -223,20 +224,30 @@ class ProgramListTest : public cgtest::SequenceGameHarness<Exposed<Game>> {
       EXPECT_EQ(game->state(), State::Editing);
       EXPECT_EQ(game->programStrip().blocks(), given) << "the program is kept";
 
-      const auto fix = frames::fixGivenProgram(game->rules(), *lv, bandLimits("DEB").programSlots);
-      if (!fix || fix->program.empty()) {
-        ADD_FAILURE() << lv->ip << " cannot be fixed";
-        return mostEdits;
-      }
-      EXPECT_GE(fix->edits, 1);
-      const std::vector<int> kept = sortedBlockCodes(fix->program), all = sortedBlockCodes(given);
-      EXPECT_TRUE(std::includes(all.begin(), all.end(), kept.begin(), kept.end()));
+      const auto fix = fixByMovesAndDeletes(*lv, given, bandLimits("DEB").programSlots);
+      if (!fix) return mostEdits;
       mostEdits = std::max(mostEdits, fix->edits);
       EXPECT_TRUE(run({fix->program, {}}));
       EXPECT_EQ(dialogText(), "Level Cleared") << lv->ip;
       if (n < count) tap(game->screenPart("godialog")->getChildByName("btnnxt"));
     }
     return mostEdits;
+  }
+  // The fewest moves and deletes of the given program `given` of level `lv`
+  // that win within `slots`: a failure is recorded where there is none, where
+  // it is the program unchanged or an empty one, or where it uses a block
+  // the given program has not.
+  std::optional<frames::GivenFix> fixByMovesAndDeletes(const frames::ProgramLevel& lv,
+                                                       const std::vector<frames::Block>& given, int slots) {
+    auto fix = frames::fixGivenProgram(game->rules(), lv, slots);
+    if (!fix || fix->program.empty()) {
+      ADD_FAILURE() << lv.ip << " cannot be fixed";
+      return std::nullopt;
+    }
+    EXPECT_GE(fix->edits, 1);
+    const std::vector<int> kept = sortedBlockCodes(fix->program), all = sortedBlockCodes(given);
+    EXPECT_TRUE(std::includes(all.begin(), all.end(), kept.begin(), kept.end()));
+    return fix;
   }
   // A multiset of block codes.
   static std::vector<int> sortedBlockCodes(const std::vector<frames::Block>& blocks) {

@@ -93,13 +93,6 @@ TEST_F(TrackBuilderLevelsTest, TheFileHoldsSeventyFiveLevelsWithLevel14AsGiven) 
   for (size_t g = 0; g < 60; ++g) EXPECT_TRUE(game->levels()[g].ip.empty()) << g + 1;
 }
 
-std::vector<int> sortedCodes(const std::vector<frames::Block>& blocks) {
-  std::vector<int> c;
-  for (const frames::Block& b : blocks) c.push_back(b.code);
-  std::sort(c.begin(), c.end());
-  return c;
-}
-
 TEST_F(TrackBuilderLevelsTest, EveryDebuggingLevelsGivenProgramLosesAndAFixOfItWins) {
   openBand("DEB", 15);
   open(1);
@@ -120,11 +113,8 @@ TEST_F(TrackBuilderLevelsTest, EveryDebuggingLevelsGivenProgramLosesAndAFixOfItW
     ASSERT_EQ(game->state(), State::Editing);
     EXPECT_EQ(game->programStrip().blocks(), given);
     // Moving and deleting its blocks makes it win.
-    const auto fix = frames::fixGivenProgram(game->rules(), *lv, 8);
-    ASSERT_TRUE(fix) << lv->ip << " cannot be fixed";
-    EXPECT_GE(fix->edits, 1);
-    const std::vector<int> kept = sortedCodes(fix->program), all = sortedCodes(given);
-    EXPECT_TRUE(std::includes(all.begin(), all.end(), kept.begin(), kept.end()));
+    const auto fix = fixByMovesAndDeletes(*lv, given, 8);
+    ASSERT_TRUE(fix);
     game->place({fix->program, {}});
     ASSERT_TRUE(wins(n, 15)) << lv->ip;
     if (n < 15) tap(game->screenPart("godialog")->getChildByName("btnnxt"));
