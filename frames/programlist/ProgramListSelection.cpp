@@ -178,8 +178,11 @@ void ProgramListGame::callOneSelectionScreen() {
                                   childClip(part(screen, "gmeHeader"), "GameIcon"), childClip(screen, "bg")})
     if (labelled && labelled->frameOfLabel(gametyp) > 0) labelled->gotoAndStop(gametyp);
   if (auto* title = part(screen, "GameTitle")) {
-    if (auto* badge = part(title, "GameType"))
-      setText(badge->getChildByName("txt"), gtype.empty() ? std::string() : gameText(gtype), 30);
+    if (auto* badge = part(title, "GameType")) {
+      std::optional<std::string> colour;
+      if (!color.empty()) colour = color;
+      setText(badge->getChildByName("txt"), gtype.empty() ? std::string() : gameText(gtype), 30, colour);
+    }
     setText(title->getChildByName("Nametxt"), gameText(m_values.gameName), 45, "0x545454");
     // The title starts at button 1's left edge, or 10 of the screen's units
     // right of the home button where that reaches further.

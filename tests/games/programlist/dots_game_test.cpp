@@ -6,6 +6,7 @@
 #include "games/programlist/RizidudAzoduderez.h"
 #include "games/programlist/RuzevuvezaDozi1.h"
 #include "pl_fixture.h"
+#include "platform/TextField.h"
 
 namespace pltest {
 namespace {
@@ -38,6 +39,15 @@ class ConnectTheDotsTest : public ProgramListTest<games::RuzevuvezaDozi1> {
   }
   [[nodiscard]] bool onSelection() const { return !game->inLevel() && game->mainClip()->currentFrame() == 2; }
 };
+
+TEST_F(ConnectTheDotsTest, TheSelectionScreenShowsTheBandsTitleInItsColour) {
+  openBand("FNC");
+  ASSERT_TRUE(onSelection());
+  auto* badge = dynamic_cast<rt::TextField*>(game->mainClip()->findPath("selectionScreen/GameTitle/GameType/txt"));
+  ASSERT_TRUE(badge);
+  EXPECT_EQ(badge->text(), "Functions");
+  EXPECT_EQ(badge->format().color, 0xFF465Au);
+}
 
 TEST_F(ConnectTheDotsTest, EachStepDrawsItsSegmentAtOnceAndAStepOffTheBoardWaits) {
   // From the top-left dot: up leaves the board, then right and down draw.
