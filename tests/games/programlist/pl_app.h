@@ -160,4 +160,17 @@ inline void expectLevelWon(const cgtest::AppRun& r, const std::string& action, c
   for (const std::string& part : parts) EXPECT_TRUE(std::filesystem::exists(shot + part)) << part;
 }
 
+// A built program started and won: pictured `runShotMs` after the start
+// (_run.png), at the victory `victoryMs` later (_victory.png) and on the
+// result dialog `dialogMs` after that (_win.png), whose text and the events
+// are listed.
+inline std::string winPictured(const std::string& shot, int runShotMs, int victoryMs, int dialogMs) {
+  return "tap //btnStart\nwait " + std::to_string(runShotMs) + "\nshot " + shot + "_run.png\nwait " +
+         std::to_string(victoryMs) + "\nshot " + shot + "_victory.png\nwait " + std::to_string(dialogMs) +
+         "\nshot " + shot + "_win.png\ntree //godialog/txt\nevents\n";
+}
+
+// The result dialog's title of a won level in `lang`.
+inline std::string levelCleared(const std::string& lang) { return lang == "en" ? "Level Cleared" : "Nivel superado"; }
+
 }  // namespace pltest

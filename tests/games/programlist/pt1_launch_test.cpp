@@ -73,17 +73,10 @@ TEST(PaintTheSquares1InTheApp, ARunAndAWinInEnglishAndSpanish) {
     SCOPED_TRACE(lang);
     const std::string shot = pltest::shotPrefix("paint1_" + lang);
     const std::string script = pltest::toLevelOne("PaintTheSquares1_FNC", "FNC", shot) + steps +
-                               "tap //btnStart\nwait 1700\n"
-                               "shot " + shot + "_run.png\n"
-                               "wait " + std::to_string(runMs + 2500) + "\n"
-                               "shot " + shot + "_victory.png\n"
-                               "wait 6000\n"
-                               "shot " + shot + "_win.png\n"
-                               "tree //godialog/txt\n"
-                               "events\n";
+                               pltest::winPictured(shot, 1700, runMs + 2500, 6000);
     const cgtest::AppRun r = pltest::runInLanguage(script, lang, dir);
     pltest::expectLevelWon(r, "Level Completed  1", shot, {"_run.png", "_win.png"});
-    EXPECT_NE(r.out.find(lang == "en" ? "Level Cleared" : "Nivel superado"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(pltest::levelCleared(lang)), std::string::npos) << r.out;
   }
   std::error_code ec;
   fs::remove_all(dir, ec);

@@ -50,22 +50,15 @@ TEST(TrackBuilderInTheApp, ARunAndAWinInEnglishAndSpanish) {
   ASSERT_FALSE(taps.empty());
   // Each piece takes 0.9 s; the shrink half a second, then a second's wait
   // and the victory animation of a second and a half.
-  const std::string toVictory = std::to_string(blocks * 900 + 1400);
+  const int toVictory = blocks * 900 + 1400;
   for (const std::string lang : {"en", "es"}) {
     SCOPED_TRACE(lang);
     const std::string shot = pltest::shotPrefix("trackbuilder_" + lang);
     const std::string script = pltest::toLevelOne("TrackBuilder_SEQ", "SEQ", shot) + taps +
-                               "tap //btnStart\nwait 300\n"
-                               "shot " + shot + "_run.png\n"
-                               "wait " + toVictory + "\n"
-                               "shot " + shot + "_victory.png\n"
-                               "wait 3000\n"
-                               "shot " + shot + "_win.png\n"
-                               "tree //godialog/txt\n"
-                               "events\n";
+                               pltest::winPictured(shot, 300, toVictory, 3000);
     const cgtest::AppRun r = pltest::runInLanguage(script, lang, dir);
     pltest::expectLevelWon(r, "Level Completed  1", shot, {"_run.png", "_win.png"});
-    EXPECT_NE(r.out.find(lang == "en" ? "Level Cleared" : "Nivel superado"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(pltest::levelCleared(lang)), std::string::npos) << r.out;
   }
   std::error_code ec;
   fs::remove_all(dir, ec);
