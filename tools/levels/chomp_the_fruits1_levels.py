@@ -28,7 +28,6 @@ alone to see the designs:
     tools/levels/chomp_the_fruits1_levels.py --solver build-dir/programlist-solver
 """
 import argparse
-import concurrent.futures
 import os
 import random
 import sys
@@ -40,6 +39,7 @@ sys.path.insert(0, os.path.join(HERE, ".."))
 sys.path.insert(0, os.path.join(HERE, "..", "programlist"))
 from garbage_truck1_levels import corrupt, deb_plan, level_element, programlist_solver  # noqa: E402
 from levelfile import Level, cell_text  # noqa: E402
+from plbands import design_bands  # noqa: E402
 from plsolver import solve  # noqa: E402
 from pop_the_balloons1_levels import COUNTER_FRAMES, FN_SLOTS, LOOPS, PLAIN, SLOTS, proved_lost  # noqa: E402
 
@@ -300,14 +300,7 @@ def design(solver):
             return design_deb(solver)
         return [(lv, "", program) for lv, program in design_band(solver, code, keys, 4100 * (index + 1))]
 
-    # The bands do not depend on each other: they are designed side by side.
-    with concurrent.futures.ThreadPoolExecutor(max_workers=len(BANDS)) as pool:
-        bands = list(pool.map(one, range(len(BANDS))))
-    out = []
-    for (_, category, _, first), band in zip(BANDS, bands):
-        for k, (lv, given, program) in enumerate(band):
-            out.append((first + k, category, lv, given, program))
-    return out
+    return design_bands(BANDS, one)
 
 
 def levels(solver):

@@ -28,7 +28,6 @@ to see the designs:
     tools/levels/garbage_truck1_levels.py --solver build-dir/programlist-solver
 """
 import argparse
-import concurrent.futures
 import os
 import random
 import sys
@@ -39,7 +38,8 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, ".."))
 sys.path.insert(0, os.path.join(HERE, "..", "programlist"))
 from levelfile import KINDS, Level, cell_text  # noqa: E402
-from plsolver import solve  # noqa: E402
+import plbands  # noqa: E402
+from plsolver import programlist_solver, solve  # noqa: E402
 from pop_the_balloons1_levels import (  # noqa: E402
     COLS, MOVES, PLAIN, ROWS, SLOTS, design_band, moves, sketch, walk
 )
@@ -153,17 +153,7 @@ def corrupt(rng, blocks, n):
     """The given program: the winning one with blocks put in and some swapped
     (loop blocks stay where they are)."""
     _, _, _, extra, swaps = deb_plan(n)
-    given = list(blocks)
-    for _ in range(extra):
-        given.insert(rng.randint(0, len(given)), rng.choice(MOVES))
-    for _ in range(swaps):
-        free = [i for i in range(len(given) - 1) if given[i] not in ("lpStart", "lpEnd")
-                and given[i + 1] not in ("lpStart", "lpEnd") and given[i] != given[i + 1]]
-        if not free:
-            return None
-        i = rng.choice(free)
-        given[i], given[i + 1] = given[i + 1], given[i]
-    return given if len(given) <= SLOTS and given != blocks else None
+    return plbands.corrupt(rng, blocks, MOVES, extra, swaps, SLOTS)
 
 
 def draw_deb(n, seed):
@@ -227,24 +217,7 @@ def design(solver):
         band = design_band(solver, code, keys, lambda n, k: draw(code, n, 7000 * (index + 1) + k), "GarbageTruck1")
         return [(lv, "", win["program"]) for lv, win in band]
 
-    # The bands do not depend on each other: they are designed side by side.
-    with concurrent.futures.ThreadPoolExecutor(max_workers=len(BANDS)) as pool:
-        bands = list(pool.map(one, range(len(BANDS))))
-    out = []
-    for (_, category, _, first), band in zip(BANDS, bands):
-        for k, (lv, given, program) in enumerate(band):
-            out.append((first + k, category, lv, given, program))
-    return out
-
-
-def programlist_solver(solver):
-    """The program-list solver: `solver` itself, or the one beside the sequence solver."""
-    if solver and os.path.basename(solver) == "programlist-solver":
-        return solver
-    beside = os.path.join(os.path.dirname(solver or ""), "programlist-solver")
-    if not os.access(beside, os.X_OK):
-        raise SystemExit(f"no programlist-solver beside {solver}: build it first")
-    return beside
+    return plbands.design_bands(BANDS, one)
 
 
 def levels(solver):

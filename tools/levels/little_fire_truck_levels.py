@@ -32,9 +32,9 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
 sys.path.insert(0, os.path.join(HERE, "..", "programlist"))
-import datadir  # noqa: E402
+from plbands import write_level_file  # noqa: E402
 from plsolver import solve  # noqa: E402
-from xmlwriter import Document, element  # noqa: E402
+from xmlwriter import element  # noqa: E402
 
 ROWS, COLS = 4, 7
 SLOTS, FN_SLOTS = 8, 4
@@ -213,18 +213,7 @@ def design(solver):
 
 
 def main():
-    args = datadir.parse(__doc__, lambda ap: ap.add_argument("--solver", required=True,
-                                                             help="the frame's programlist-solver"))
-    solver = args.solver
-    if os.path.basename(solver) != "programlist-solver":
-        solver = os.path.join(os.path.dirname(solver), "programlist-solver")
-    doc = Document()
-    doc.line("<!-- Made by tools/levels/little_fire_truck_levels.py; change the script, not this file. -->")
-    doc.line("<game>")
-    for g, category, lv, answer in design(solver):
-        doc.line("  " + level_element(g, category, lv, answer))
-    doc.line("</game>")
-    doc.save(os.path.join(args.out, "Xml", "FireTruck.xml"))
+    write_level_file(__doc__, "little_fire_truck_levels.py", "FireTruck.xml", design, level_element)
 
 
 if __name__ == "__main__":

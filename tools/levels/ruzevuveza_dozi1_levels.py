@@ -33,6 +33,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, ".."))
 sys.path.insert(0, os.path.join(HERE, "..", "programlist"))
+import plbands  # noqa: E402
 from plsolver import solve  # noqa: E402
 from xmlwriter import element  # noqa: E402
 
@@ -173,17 +174,7 @@ def draw_design(rng, shape, moves, diagonal_needed, fn_slots=FN_SLOTS):
 
 def corrupt(rng, program, moves, extra, swaps):
     """A given program from a winning one: `extra` blocks put in, `swaps` neighbours exchanged."""
-    given = list(program)
-    for _ in range(extra):
-        given.insert(rng.randint(0, len(given)), rng.choice(list(moves)))
-    for _ in range(swaps):
-        free = [i for i in range(len(given) - 1) if given[i] not in ("lpStart", "lpEnd")
-                and given[i + 1] not in ("lpStart", "lpEnd") and given[i] != given[i + 1]]
-        if not free:
-            return None
-        i = rng.choice(free)
-        given[i], given[i + 1] = given[i + 1], given[i]
-    return given if len(given) <= SLOTS and given != program else None
+    return plbands.corrupt(rng, program, moves, extra, swaps, SLOTS)
 
 
 def figure_moves(figure):

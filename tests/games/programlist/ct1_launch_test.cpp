@@ -16,54 +16,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kShots = fs::path(CG_TEST_BINARY_DIR) / "shots" / "games";
-
 // Level 1 opened, its given program run, pictures of the run and the result.
-std::string runLevelOne(const std::string& shot) {
-  return "tap //lvl1\n"
-         "wait 800\n"
-         "tap //btnStart\n"
-         "wait 1000\n"
-         "shot " + shot + "_run.png\n"
-         "wait 14000\n"
-         "shot " + shot + "_result.png\n"
-         "tree //godialog/txt\n"
-         "events\n"
-         "tap //godialog/btnnxt\n"
-         "wait 300\n"
-         "tap //backBtn\n"
-         "wait 2000\n";
-}
+const pltest::LevelRun kGiven{.taps = "", .runShotMs = 1000, .resultMs = 14000, .resultShown = true, .playAgainMs = 300};
 
 TEST(ChompTheFruits1InTheApp, EachTileLaunchesItsBandAndHomeReturns) {
-  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / ("ct1-launch-" + std::to_string(::getpid()));
-  fs::create_directories(kShots);
-  for (const std::string code : {"FNC", "LOOP", "DEB"}) {
-    SCOPED_TRACE(code);
-    const std::string shot = (kShots / ("app_ct1_" + code + "_en")).string();
-    std::string played = "shot " + shot + "_selection.png\n";
-    if (code == "DEB") played += runLevelOne(shot);
-    const cgtest::AppRun r = pltest::launchPlayAndGoHome("ChompTheFruits1_" + code, code, played, dir);
-    EXPECT_TRUE(fs::exists(shot + "_selection.png"));
-    if (code == "DEB") {
-      EXPECT_NE(r.out.find("text=\"Play Again\""), std::string::npos) << r.out;
-      EXPECT_NE(r.out.find(R"("event":"ChompTheFruits1 DEB","params":{"Action":"Level Failed 1"})"),
-                std::string::npos)
-          << r.out;
-      EXPECT_TRUE(fs::exists(shot + "_result.png"));
-    }
-  }
-  std::error_code ec;
-  fs::remove_all(dir, ec);
+  pltest::launchEachTile(
+      "ChompTheFruits1", {"FNC", "LOOP", "DEB"}, "ct1",
+      [](const std::string& code, const std::string& shot) {
+        return code == "DEB" ? pltest::runLevelOne(shot, kGiven) : "";
+      },
+      [](const std::string& code, const std::string& shot, const cgtest::AppRun& r) {
+        if (code == "DEB") pltest::expectLevelFailed(r, "ChompTheFruits1 DEB", "Level Failed 1", shot, kGiven);
+      });
 }
 
 TEST(ChompTheFruits1InTheApp, TheDebuggingBandPlaysInSpanish) {
-  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / ("ct1-es-" + std::to_string(::getpid()));
-  fs::create_directories(kShots);
+  const fs::path dir = pltest::tmpDir("ct1-es");
   fs::remove_all(dir);
-  const std::string shot = (kShots / "app_ct1_DEB_es").string();
+  const std::string shot = pltest::shotPrefix("ct1_DEB_es");
   const std::string script = pltest::toTiles("DEB") + "tap //ChompTheFruits1_DEB\nwait 2500\n" +
-                             "shot " + shot + "_selection.png\ntree //GameTitle\n" + runLevelOne(shot) +
+                             "shot " + shot + "_selection.png\ntree //GameTitle\n" + pltest::runLevelOne(shot, kGiven) +
                              "tap //bt\nwait 1500\ntree //ChompTheFruits1_DEB\n";
   const cgtest::AppRun r = cgtest::runApp(script, "--size 1280x720 --seed 3 --lang es", dir);
   ASSERT_EQ(r.status, 0) << r.err << r.out;

@@ -21,33 +21,16 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(LittleFireTruckInTheApp, EachTileLaunchesItsBandAndHomeReturns) {
-  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / ("firetruck-launch-" + std::to_string(::getpid()));
-  const fs::path shots = fs::path(CG_TEST_BINARY_DIR) / "shots" / "games";
-  fs::create_directories(shots);
-  for (const std::string code : {"SEQ", "FNC", "LOOP", "DEB", "ADV"}) {
-    SCOPED_TRACE(code);
-    const std::string shot = (shots / ("app_firetruck_" + code)).string();
-    std::string played = "shot " + shot + "_selection.png\n";
-    if (code == "DEB")  // the given program runs as it is, and fails
-      played += "tap //lvl1\n"
-                "wait 800\n"
-                "tap //btnStart\n"
-                "wait 1300\n"
-                "shot " + shot + "_run.png\n"
-                "wait 15000\n"
-                "events\n"
-                "tap //backBtn\n"
-                "wait 2000\n";
-    const cgtest::AppRun r = pltest::launchPlayAndGoHome("LittleFireTruck_" + code, code, played, dir);
-    EXPECT_TRUE(fs::exists(shot + "_selection.png"));
-    if (code == "DEB") {
-      EXPECT_NE(r.out.find(R"("event":"LittleFireTruck DEB","params":{"Action":"Level Failed 1"})"), std::string::npos)
-          << r.out;
-      EXPECT_TRUE(fs::exists(shot + "_run.png"));
-    }
-  }
-  std::error_code ec;
-  fs::remove_all(dir, ec);
+  // The given program runs as it is and fails; Back leaves the level.
+  const pltest::LevelRun given{.taps = "", .runShotMs = 1300, .resultMs = 15000, .resultShown = false, .playAgainMs = 0};
+  pltest::launchEachTile(
+      "LittleFireTruck", {"SEQ", "FNC", "LOOP", "DEB", "ADV"}, "firetruck",
+      [&](const std::string& code, const std::string& shot) {
+        return code == "DEB" ? pltest::runLevelOne(shot, given) : "";
+      },
+      [&](const std::string& code, const std::string& shot, const cgtest::AppRun& r) {
+        if (code == "DEB") pltest::expectLevelFailed(r, "LittleFireTruck DEB", "Level Failed 1", shot, given);
+      });
 }
 
 // The keys to tap for a shortest winning program of the file's level 1,
@@ -75,9 +58,7 @@ std::pair<std::string, int> tapsForLevelOne() {
 }
 
 TEST(LittleFireTruckInTheApp, ARunAndAWinInEnglishAndSpanish) {
-  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / ("firetruck-win-" + std::to_string(::getpid()));
-  const fs::path shots = fs::path(CG_TEST_BINARY_DIR) / "shots" / "games";
-  fs::create_directories(shots);
+  const fs::path dir = pltest::tmpDir("firetruck-win");
   const auto [taps, blocks] = tapsForLevelOne();
   ASSERT_FALSE(taps.empty());
   // Every block takes about a second; the victory starts a second after the
@@ -85,10 +66,8 @@ TEST(LittleFireTruckInTheApp, ARunAndAWinInEnglishAndSpanish) {
   const std::string toVictory = std::to_string(blocks * 1000 + 2300);
   for (const std::string lang : {"en", "es"}) {
     SCOPED_TRACE(lang);
-    const std::string shot = (shots / ("app_firetruck_" + lang)).string();
-    const std::string script = pltest::toTiles("SEQ") + "tap //LittleFireTruck_SEQ\nwait 2500\n"
-                               "shot " + shot + "_selection.png\n"
-                               "tap //lvl1\nwait 800\n" + taps +
+    const std::string shot = pltest::shotPrefix("firetruck_" + lang);
+    const std::string script = pltest::toLevelOne("LittleFireTruck_SEQ", "SEQ", shot) + taps +
                                "tap //btnStart\nwait 700\n"
                                "shot " + shot + "_run.png\n"
                                "wait " + toVictory + "\n"
@@ -96,13 +75,9 @@ TEST(LittleFireTruckInTheApp, ARunAndAWinInEnglishAndSpanish) {
                                "wait 8000\n"
                                "tree //lvl2\n"
                                "events\n";
-    fs::remove_all(dir);
-    const cgtest::AppRun r = cgtest::runApp(script, "--size 1280x720 --seed 3 --lang " + lang, dir);
-    EXPECT_EQ(r.status, 0) << r.err << r.out;
-    EXPECT_NE(r.out.find(R"("Action":"Level Completed 1")"), std::string::npos) << r.out;
+    const cgtest::AppRun r = pltest::runInLanguage(script, lang, dir);
+    pltest::expectLevelWon(r, "Level Completed 1", shot, {"_run.png", "_win.png"});
     EXPECT_NE(r.out.find("lvl2 class=PlLevelButton frame=1/2"), std::string::npos) << "level 2 opened\n" << r.out;
-    EXPECT_TRUE(fs::exists(shot + "_run.png"));
-    EXPECT_TRUE(fs::exists(shot + "_win.png"));
   }
   std::error_code ec;
   fs::remove_all(dir, ec);

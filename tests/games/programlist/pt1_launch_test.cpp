@@ -22,35 +22,16 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(PaintTheSquares1InTheApp, EachTileLaunchesItsBandAndHomeReturns) {
-  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / ("paint1-launch-" + std::to_string(::getpid()));
-  const fs::path shots = fs::path(CG_TEST_BINARY_DIR) / "shots" / "games";
-  fs::create_directories(shots);
-  for (const std::string code : {"FNC", "LOOP", "DEB", "ADV"}) {
-    SCOPED_TRACE(code);
-    const std::string shot = (shots / ("app_paint1_" + code)).string();
-    std::string played = "shot " + shot + "_selection.png\n";
-    if (code == "DEB")  // the given program runs as it is, and fails
-      played += "tap //lvl1\n"
-                "wait 800\n"
-                "tap //btnStart\n"
-                "wait 1300\n"
-                "shot " + shot + "_run.png\n"
-                "wait 20000\n"
-                "events\n"
-                "tap //godialog/btnnxt\n"  // Play Again, then Back
-                "wait 800\n"
-                "tap //backBtn\n"
-                "wait 2000\n";
-    const cgtest::AppRun r = pltest::launchPlayAndGoHome("PaintTheSquares1_" + code, code, played, dir);
-    EXPECT_TRUE(fs::exists(shot + "_selection.png"));
-    if (code == "DEB") {
-      EXPECT_NE(r.out.find(R"("event":"PaintTheSquares1 DEB","params":{"Action":"Level Failed  1"})"), std::string::npos)
-          << r.out;
-      EXPECT_TRUE(fs::exists(shot + "_run.png"));
-    }
-  }
-  std::error_code ec;
-  fs::remove_all(dir, ec);
+  // The given program runs as it is and fails; Play Again, then Back.
+  const pltest::LevelRun given{.taps = "", .runShotMs = 1300, .resultMs = 20000, .resultShown = false, .playAgainMs = 800};
+  pltest::launchEachTile(
+      "PaintTheSquares1", {"FNC", "LOOP", "DEB", "ADV"}, "paint1",
+      [&](const std::string& code, const std::string& shot) {
+        return code == "DEB" ? pltest::runLevelOne(shot, given) : "";
+      },
+      [&](const std::string& code, const std::string& shot, const cgtest::AppRun& r) {
+        if (code == "DEB") pltest::expectLevelFailed(r, "PaintTheSquares1 DEB", "Level Failed  1", shot, given);
+      });
 }
 
 // FNC level 1's program as the child builds it: each function block dragged
@@ -85,32 +66,17 @@ std::pair<std::string, int> stepsForLevelOne() {
 }
 
 TEST(PaintTheSquares1InTheApp, ARunAndAWinInEnglishAndSpanish) {
-  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / ("paint1-win-" + std::to_string(::getpid()));
-  const fs::path shots = fs::path(CG_TEST_BINARY_DIR) / "shots" / "games";
-  fs::create_directories(shots);
+  const fs::path dir = pltest::tmpDir("paint1-win");
   const auto [steps, runMs] = stepsForLevelOne();
   ASSERT_FALSE(steps.empty());
   for (const std::string lang : {"en", "es"}) {
     SCOPED_TRACE(lang);
-    const std::string shot = (shots / ("app_paint1_" + lang)).string();
-    const std::string script = pltest::toTiles("FNC") + "tap //PaintTheSquares1_FNC\nwait 2500\n"
-                               "shot " + shot + "_selection.png\n"
-                               "tap //lvl1\nwait 800\n" + steps +
-                               "tap //btnStart\nwait 1700\n"
-                               "shot " + shot + "_run.png\n"
-                               "wait " + std::to_string(runMs + 2500) + "\n"
-                               "shot " + shot + "_victory.png\n"
-                               "wait 6000\n"
-                               "shot " + shot + "_win.png\n"
-                               "tree //godialog/txt\n"
-                               "events\n";
-    fs::remove_all(dir);
-    const cgtest::AppRun r = cgtest::runApp(script, "--size 1280x720 --seed 3 --lang " + lang, dir);
-    EXPECT_EQ(r.status, 0) << r.err << r.out;
-    EXPECT_NE(r.out.find(R"("Action":"Level Completed  1")"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find(lang == "en" ? "Level Cleared" : "Nivel superado"), std::string::npos) << r.out;
-    EXPECT_TRUE(fs::exists(shot + "_run.png"));
-    EXPECT_TRUE(fs::exists(shot + "_win.png"));
+    const std::string shot = pltest::shotPrefix("paint1_" + lang);
+    const std::string script = pltest::toLevelOne("PaintTheSquares1_FNC", "FNC", shot) + steps +
+                               pltest::winPictured(shot, 1700, runMs + 2500, 6000);
+    const cgtest::AppRun r = pltest::runInLanguage(script, lang, dir);
+    pltest::expectLevelWon(r, "Level Completed  1", shot, {"_run.png", "_win.png"});
+    EXPECT_NE(r.out.find(pltest::levelCleared(lang)), std::string::npos) << r.out;
   }
   std::error_code ec;
   fs::remove_all(dir, ec);

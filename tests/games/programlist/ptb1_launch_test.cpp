@@ -12,39 +12,22 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(PopTheBalloons1InTheApp, EachTileLaunchesItsBandAndHomeReturns) {
-  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / ("ptb1-launch-" + std::to_string(::getpid()));
-  fs::create_directories(fs::path(CG_TEST_BINARY_DIR) / "shots" / "games");
-  const std::string shot = (fs::path(CG_TEST_BINARY_DIR) / "shots" / "games" / "app_ptb1_loop_run.png").string();
-  for (const std::string code : {"FNC", "LOOP", "ADV"}) {
-    SCOPED_TRACE(code);
-    std::string played;
-    if (code == "LOOP")  // a level played: the program walks, the run fails, the dialog says so
-      played = "tap //lvl1\n"
-               "wait 800\n"
-               "tap //inputPanel/down1\n"
-               "tap //inputPanel/waterBtn\n"
-               "tap //btnStart\n"
-               "wait 1500\n"
-               "shot " + shot + "\n"
-               "wait 4000\n"
-               "tree //godialog/txt\n"
-               "events\n"
-               "tap //godialog/btnnxt\n"
-               "wait 300\n"
-               "tap //backBtn\n"
-               "wait 2000\n";
-    const cgtest::AppRun r = pltest::launchPlayAndGoHome("PopTheBalloons1_" + code, code, played, dir);
-    if (code == "LOOP") {
-      EXPECT_NE(r.out.find("text=\"Play Again\""), std::string::npos) << r.out;
-      EXPECT_NE(r.out.find(R"("event":"PopTheBalloons1 LOOP","params":{"Action":"Level Failed 1"})"), std::string::npos) << r.out;
-      EXPECT_TRUE(fs::exists(shot));
-    }
-  }
-  std::error_code ec;
-  fs::remove_all(dir, ec);
+  // A loop level played: the program walks, the run fails, the dialog says so.
+  const pltest::LevelRun played{.taps = "tap //inputPanel/down1\ntap //inputPanel/waterBtn\n",
+                                .runShotMs = 1500,
+                                .resultMs = 4000,
+                                .resultShown = true,
+                                .playAgainMs = 300};
+  const std::string shot = pltest::shotPrefix("ptb1_loop");
+  pltest::launchEachTile(
+      "PopTheBalloons1", {"FNC", "LOOP", "ADV"}, "",
+      [&](const std::string& code, const std::string&) {
+        return code == "LOOP" ? pltest::runLevelOne(shot, played) : "";
+      },
+      [&](const std::string& code, const std::string&, const cgtest::AppRun& r) {
+        if (code == "LOOP") pltest::expectLevelFailed(r, "PopTheBalloons1 LOOP", "Level Failed 1", shot, played);
+      });
 }
 
 }  // namespace

@@ -20,18 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(TrackBuilderInTheApp, EachTileLaunchesItsBandAndHomeReturns) {
-  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / ("trackbuilder-launch-" + std::to_string(::getpid()));
-  const fs::path shots = fs::path(CG_TEST_BINARY_DIR) / "shots" / "games";
-  fs::create_directories(shots);
-  for (const std::string code : {"SEQ", "FNC", "LOOP"}) {
-    SCOPED_TRACE(code);
-    const std::string shot = (shots / ("app_trackbuilder_" + code)).string();
-    const cgtest::AppRun r =
-        pltest::launchPlayAndGoHome("TrackBuilder_" + code, code, "shot " + shot + "_selection.png\n", dir);
-    EXPECT_TRUE(fs::exists(shot + "_selection.png"));
-  }
-  std::error_code ec;
-  fs::remove_all(dir, ec);
+  pltest::launchEachTile("TrackBuilder", {"SEQ", "FNC", "LOOP"}, "trackbuilder");
 }
 
 // The keys to tap for a shortest winning program of the file's level 1,
@@ -56,35 +45,20 @@ std::pair<std::string, int> tapsForLevelOne() {
 }
 
 TEST(TrackBuilderInTheApp, ARunAndAWinInEnglishAndSpanish) {
-  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / ("trackbuilder-win-" + std::to_string(::getpid()));
-  const fs::path shots = fs::path(CG_TEST_BINARY_DIR) / "shots" / "games";
-  fs::create_directories(shots);
+  const fs::path dir = pltest::tmpDir("trackbuilder-win");
   const auto [taps, blocks] = tapsForLevelOne();
   ASSERT_FALSE(taps.empty());
   // Each piece takes 0.9 s; the shrink half a second, then a second's wait
   // and the victory animation of a second and a half.
-  const std::string toVictory = std::to_string(blocks * 900 + 1400);
+  const int toVictory = blocks * 900 + 1400;
   for (const std::string lang : {"en", "es"}) {
     SCOPED_TRACE(lang);
-    const std::string shot = (shots / ("app_trackbuilder_" + lang)).string();
-    const std::string script = pltest::toTiles("SEQ") + "tap //TrackBuilder_SEQ\nwait 2500\n"
-                               "shot " + shot + "_selection.png\n"
-                               "tap //lvl1\nwait 800\n" + taps +
-                               "tap //btnStart\nwait 300\n"
-                               "shot " + shot + "_run.png\n"
-                               "wait " + toVictory + "\n"
-                               "shot " + shot + "_victory.png\n"
-                               "wait 3000\n"
-                               "shot " + shot + "_win.png\n"
-                               "tree //godialog/txt\n"
-                               "events\n";
-    fs::remove_all(dir);
-    const cgtest::AppRun r = cgtest::runApp(script, "--size 1280x720 --seed 3 --lang " + lang, dir);
-    EXPECT_EQ(r.status, 0) << r.err << r.out;
-    EXPECT_NE(r.out.find(R"("Action":"Level Completed  1")"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find(lang == "en" ? "Level Cleared" : "Nivel superado"), std::string::npos) << r.out;
-    EXPECT_TRUE(fs::exists(shot + "_run.png"));
-    EXPECT_TRUE(fs::exists(shot + "_win.png"));
+    const std::string shot = pltest::shotPrefix("trackbuilder_" + lang);
+    const std::string script = pltest::toLevelOne("TrackBuilder_SEQ", "SEQ", shot) + taps +
+                               pltest::winPictured(shot, 300, toVictory, 3000);
+    const cgtest::AppRun r = pltest::runInLanguage(script, lang, dir);
+    pltest::expectLevelWon(r, "Level Completed  1", shot, {"_run.png", "_win.png"});
+    EXPECT_NE(r.out.find(pltest::levelCleared(lang)), std::string::npos) << r.out;
   }
   std::error_code ec;
   fs::remove_all(dir, ec);

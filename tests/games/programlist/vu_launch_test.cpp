@@ -43,10 +43,8 @@ std::string winLevel1(const std::string& shots) {
 }
 
 TEST(VeraruzUderozuInTheApp, EachTileLaunchesItsBandAndALevelIsWonAndFed) {
-  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "games-tmp" / ("vu-launch-" + std::to_string(::getpid()));
-  const fs::path shots = fs::path(CG_TEST_BINARY_DIR) / "shots" / "games";
-  fs::create_directories(shots);
-  const std::string prefix = (shots / "app_vu_seq").string();
+  const fs::path dir = pltest::tmpDir("vu-look");
+  const std::string prefix = pltest::shotPrefix("vu_seq");
 
   // Which four vegetables the seeded run offers: read from the stage's tree.
   fs::remove_all(dir);
@@ -59,21 +57,23 @@ TEST(VeraruzUderozuInTheApp, EachTileLaunchesItsBandAndALevelIsWonAndFed) {
       << look.out;
   const std::string veg = offered[1];
 
-  for (const std::string code : {"SEQ", "FNC", "LOOP", "DEB"}) {
-    SCOPED_TRACE(code);
-    std::string played;
-    if (code == "SEQ")
-      played = winLevel1(prefix) + "drag //" + veg + " 640 440\nwait 6000\nshot " + prefix + "_result.png\n" +
-               "tree //lvl2\nrecord VeraruzUderozuSEQ\nevents\n";
-    const cgtest::AppRun r = pltest::launchPlayAndGoHome("VeraruzUderozu_" + code, code, played, dir, scrollTo(code));
-    if (code == "SEQ") {
-      EXPECT_NE(r.out.find(R"("event":"VeraruzUderozu SEQ","params":{"Action":"Level Completed 1"})"), std::string::npos)
-          << r.out;
-      EXPECT_NE(r.out.find("lvl2 class=PlLevelButton frame=1/2"), std::string::npos) << r.out;
-      EXPECT_NE(r.out.find(R"("unlockedLevels":2)"), std::string::npos) << r.out;
-      for (const char* shot : {"_run.png", "_reward.png", "_result.png"}) EXPECT_TRUE(fs::exists(prefix + shot));
-    }
-  }
+  pltest::launchEachTile(
+      "VeraruzUderozu", {"SEQ", "FNC", "LOOP", "DEB"}, "",
+      [&](const std::string& code, const std::string&) {
+        return code == "SEQ" ? winLevel1(prefix) + "drag //" + veg + " 640 440\nwait 6000\nshot " + prefix +
+                                   "_result.png\n" + "tree //lvl2\nrecord VeraruzUderozuSEQ\nevents\n"
+                             : std::string();
+      },
+      [&](const std::string& code, const std::string&, const cgtest::AppRun& r) {
+        if (code != "SEQ") return;
+        EXPECT_NE(r.out.find(R"("event":"VeraruzUderozu SEQ","params":{"Action":"Level Completed 1"})"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_NE(r.out.find("lvl2 class=PlLevelButton frame=1/2"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(R"("unlockedLevels":2)"), std::string::npos) << r.out;
+        for (const char* shot : {"_run.png", "_reward.png", "_result.png"}) EXPECT_TRUE(fs::exists(prefix + shot));
+      },
+      scrollTo);
   std::error_code ec;
   fs::remove_all(dir, ec);
 }
