@@ -32,10 +32,15 @@ def put(folder, rel, content):
         f.write(content)
 
 
+def made_files(md, folder):
+    return {rel: os.path.join(folder, rel) for rel in md.files_under(folder)}
+
+
 class CheckReportsEveryDifference(unittest.TestCase):
     def test_differing_unshipped_and_unmade_files_are_named(self):
         md = load_make_data()
-        with tempfile.TemporaryDirectory() as data, tempfile.TemporaryDirectory() as made:
+        with tempfile.TemporaryDirectory() as data, tempfile.TemporaryDirectory() as made, \
+                tempfile.TemporaryDirectory() as keep:
             md.DATA = data
             md.SOURCES = ["Xml/Listing.xml"]
             put(data, "Xml/Listing.xml", b"<application/>")   # a source: never reported
@@ -45,17 +50,55 @@ class CheckReportsEveryDifference(unittest.TestCase):
             put(made, "GameSwf/Changed.art", b"by its script")
             put(made, "Xml/New.xml", b"<game/>")              # made, not shipped
             put(data, "Old sound.mp3", b"\xff\xfb")           # shipped, made by nothing
-            self.assertEqual(md.compare(made, complete=True), [
-                "differs from what its step makes: data/GameSwf/Changed.art",
+            files = made_files(md, made)
+            self.assertEqual(md.compare(files, md.Keeper(keep)) + md.unmade(files), [
+                "differs from what its step makes: data/GameSwf/Changed.art (data/ has 7 bytes, the step made 13;"
+                " first difference at byte 3); both kept in " + os.path.join(keep, "{shipped,made}",
+                                                                           "GameSwf/Changed.art"),
                 "made but not in data/: Xml/New.xml",
                 "made by no step and not listed as hand-made: data/Old sound.mp3",
             ])
-            # A check of some parts only cannot tell which files the others make.
+            # Both files of the difference are kept for a look.
+            with open(os.path.join(keep, "shipped", "GameSwf/Changed.art"), "rb") as f:
+                self.assertEqual(f.read(), b"by hand")
+            with open(os.path.join(keep, "made", "GameSwf/Changed.art"), "rb") as f:
+                self.assertEqual(f.read(), b"by its script")
+            # A check of some steps only cannot tell which files the others make.
             self.assertNotIn("made by no step and not listed as hand-made: data/Old sound.mp3",
-                             md.compare(made, complete=False))
+                             md.compare(files))
             put(made, "Xml/Listing.xml", b"<application/>")
             self.assertIn("written by a step but listed as hand-made: Xml/Listing.xml",
-                          md.compare(made, complete=False))
+                          md.compare(made_files(md, made)))
+
+    def test_first_difference_is_the_first_byte_that_differs(self):
+        md = load_make_data()
+        long = bytes(range(256)) * 40
+        for a, b, at in [(b"abc", b"abd", 2), (b"abc", b"abcdef", 3), (long, long[:9999] + b"x" + long[10000:], 9999),
+                         (b"", b"x", 0)]:
+            self.assertEqual(md.first_difference(a, b), at)
+            self.assertEqual(md.first_difference(b, a), at)
+
+    def test_the_steps_lists_cover_data_once_each(self):
+        md = load_make_data()
+        with tempfile.TemporaryDirectory() as data, tempfile.TemporaryDirectory() as lists:
+            md.DATA = data
+            md.SOURCES = ["Xml/Listing.xml"]
+            put(data, "Xml/Listing.xml", b"<application/>")
+            put(data, "a.art", b"a")
+            put(data, "b.mp3", b"b")
+            one, two = md.Step("one art", "art", "one.py"), md.Step("two sounds", "sounds", "two.sh")
+            made = md.Made(data, {"a.art"})
+            md.write_manifest(os.path.join(lists, "one_art.files"), one, made)
+            self.assertEqual(md.read_manifest(os.path.join(lists, "one_art.files")), ["a.art"])
+            # b.mp3 is made by nothing, and the second step's list is missing.
+            self.assertEqual(md.check_complete([one, two], lists), 1)
+            md.write_manifest(os.path.join(lists, "two_sounds.files"), two, md.Made(data, {"b.mp3"}))
+            self.assertEqual(md.check_complete([one, two], lists), 0)
+            # A file two steps write is theirs to fight over: reported.
+            md.write_manifest(os.path.join(lists, "two_sounds.files"), two, md.Made(data, {"a.art", "b.mp3"}))
+            self.assertEqual(md.overlaps({"a.art": ["one art", "two sounds"], "b.mp3": ["two sounds"]}),
+                             ["made by more than one step (one art, two sounds): data/a.art"])
+            self.assertEqual(md.check_complete([one, two], lists), 1)
 
 
 class FirstFitFindsWhatOneByOneDrawingFinds(unittest.TestCase):
