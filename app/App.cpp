@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/DamagedFilesScreen.h"
 
 #include <SDL.h>
 
@@ -249,14 +250,36 @@ bool App::start(std::string& error) {
 
 void App::showFirstScreen() {
   // The shell's root clip comes from its art package, so the package is
-  // there before the shell starts.
+  // there before the shell starts. Without it (or without a root clip it can
+  // build on) no screen could be drawn: the app says its files are damaged.
   rt::ArtLibrary::instance().load(
-      shell::DoccumentClass::SHELL_ART, [this] { m_shell = shell::DoccumentClass::launch(); },
-      [this](const std::string& msg) {
-        rt::log("the shell's art did not load (" + msg + "); the app starts without it");
+      shell::DoccumentClass::SHELL_ART,
+      [this] {
+        const std::string missing = missingShellArt();
+        if (!missing.empty()) return showDamagedFiles(missing);
         m_shell = shell::DoccumentClass::launch();
       },
-      m_scope.token());
+      [this](const std::string& msg) { showDamagedFiles("it did not load (" + msg + ")"); }, m_scope.token());
+}
+
+std::string App::missingShellArt() {
+  // The root clip and the frames of the home, settings and feedback pages.
+  constexpr int kRootFrames = 6;
+  rt::ClipPtr root = rt::ArtLibrary::instance().create(shell::DoccumentClass::ROOT_CLASS);
+  if (!root) return std::string("it has no ") + shell::DoccumentClass::ROOT_CLASS + " clip";
+  if (root->totalFrames() < kRootFrames)
+    return std::string("its ") + shell::DoccumentClass::ROOT_CLASS + " clip has " +
+           std::to_string(root->totalFrames()) + " frames, fewer than " + std::to_string(kRootFrames);
+  if (root->numChildren() == 0) return std::string("its ") + shell::DoccumentClass::ROOT_CLASS + " clip is empty";
+  return {};
+}
+
+void App::showDamagedFiles(const std::string& why) {
+  rt::log(std::string("the shell's art ") + shell::DoccumentClass::SHELL_ART + " cannot be used: " + why +
+          "; the app shows that its files are damaged");
+  rt::Stage& stage = m_runtime->stage();
+  stage.addChild(makeDamagedFilesScreen(stage.stageWidth(), stage.stageHeight(), rt::Device::get().primaryLanguage()));
+  // Nothing listens for the back key here, so it closes the app.
 }
 
 bool App::pumpWindow(double ms) {

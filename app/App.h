@@ -62,6 +62,9 @@ class App {
  private:
   bool pumpWindow(double ms);  // false once the window was closed
   void showFirstScreen();
+  // Why the loaded shell art cannot carry the shell ("" when it can).
+  [[nodiscard]] static std::string missingShellArt();
+  void showDamagedFiles(const std::string& why);
 
   Options m_options;
   std::unique_ptr<rt::Runtime> m_runtime;

@@ -214,11 +214,14 @@ bool Driver::cmdPointer(const Args& a, std::ostream&, std::string& error) {
 
 bool Driver::cmdDrag(const Args& a, std::ostream&, std::string& error) {
   double x = 0, y = 0, tx = 0, ty = 0;
-  if (a.size() != 4 || !number(a[2], tx) || !number(a[3], ty)) {
-    error = "drag takes PATH X Y";
+  // drag PATH X Y, or drag PATH TO_PATH (to the centre of that object).
+  const bool toObject = a.size() == 3;
+  if (!toObject && (a.size() != 4 || !number(a[2], tx) || !number(a[3], ty))) {
+    error = "drag takes PATH X Y or PATH TO_PATH";
     return false;
   }
   if (!pointAt({a[0], a[1]}, 1, x, y, error)) return false;
+  if (toObject && !pointAt({a[0], a[2]}, 1, tx, ty, error)) return false;
   // Ten moves, one stage frame apart, so frame-driven code sees the drag.
   const int steps = 10;
   const double frameMs = 1000.0 / m_rt.loop().frameRate();

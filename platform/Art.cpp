@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/Loaders.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Runtime.h"
@@ -82,6 +83,10 @@ constexpr long kMaxRepeat = 10000;          // items of one <repeat>
 constexpr long kMaxChildrenPerPackage = 50000;   // children a package's repeats and groups may make
 constexpr int kMaxGroupDepth = 64;          // <group> inside <group>
 constexpr int kMaxClassNesting = 64;        // clips inside clips when an instance is made
+// A package file, and the elements in it: far above the largest packaged
+// one (about 70 KB and 920 elements), so only a damaged file is refused.
+constexpr std::size_t kMaxPackageBytes = 2u * 1024 * 1024;
+constexpr std::size_t kMaxPackageElements = 20000;
 constexpr double kMaxMagnitude = 1e6;       // any number: far past any screen, still safe to round to int
 
 int lineOf(const std::string& text, ptrdiff_t offset) {
@@ -406,13 +411,6 @@ struct Reader {
   }
 };
 
-std::string readFile(const std::string& full, bool& ok) {
-  std::ifstream in(full, std::ios::binary);
-  ok = static_cast<bool>(in);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 void parsePackage(const std::string& rel, const std::string& text, std::vector<PackageSpec>& out,
                   std::set<std::string>& seen, int depth);
@@ -423,19 +421,26 @@ void parseFile(const std::string& rel, std::vector<PackageSpec>& out, std::set<s
   // may lead out of the data folder.
   const std::optional<std::string> full = packagedFilePath(rel);
   if (!full) throw ParseError(rel + ": an art package name must stay inside the data folder");
-  bool ok = false;
-  const std::string text = readFile(*full, ok);
-  if (!ok) throw ParseError(rel + ": art package not found (" + *full + ")");
-  parsePackage(rel, text, out, seen, depth);
+  std::string error;
+  const std::optional<std::string> text = readWholeFile(*full, error, kMaxPackageBytes);
+  if (!text)
+    throw ParseError(rel + (error.starts_with("refused") ? ": " + error : ": art package not found (" + error + ")"));
+  parsePackage(rel, *text, out, seen, depth);
 }
 
 void parsePackage(const std::string& rel, const std::string& text, std::vector<PackageSpec>& out,
                   std::set<std::string>& seen, int depth) {
   if (depth > 8) throw ParseError(rel + ": includes nest too deeply");
   if (!seen.insert(rel).second) return;
+  if (text.size() > kMaxPackageBytes)
+    throw ParseError(rel + ": refused: it is " + std::to_string(text.size()) + " bytes, more than the " +
+                     std::to_string(kMaxPackageBytes) + " a package may hold");
   pugi::xml_document doc;
   const pugi::xml_parse_result res = doc.load_buffer(text.data(), text.size());
   if (!res) throw ParseError(rel + ":" + std::to_string(lineOf(text, res.offset)) + ": " + res.description());
+  if (const std::size_t elements = elementCount(doc); elements > kMaxPackageElements)
+    throw ParseError(rel + ": refused: it holds " + std::to_string(elements) + " elements, more than the " +
+                     std::to_string(kMaxPackageElements) + " a package may hold");
   Reader rd{rel, text};
   pugi::xml_node root = doc.child("package");
   if (!root) throw ParseError(rel + ":1: the root element must be <package>");

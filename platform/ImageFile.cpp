@@ -9,6 +9,9 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+
 namespace rt {
 namespace {
 
@@ -24,6 +27,30 @@ bool pngSize(const unsigned char* b, std::size_t n, std::uint32_t& w, std::uint3
   w = bigEndian32(b + 16);
   h = bigEndian32(b + 20);
   return true;
+}
+
+// Walks a PNG's chunks from the signature to IEND and checks that each one's
+// length fits in the bytes that are there, so the decoder is never asked to
+// read (or skip) data a damaged length only claims; false with `error`.
+bool pngChunksFit(const unsigned char* b, std::size_t n, std::string& error) {
+  // A chunk length may not exceed 2^31 - 1 bytes.
+  constexpr std::uint32_t kMaxChunk = 0x7fffffffu;
+  std::size_t at = 8;
+  for (int index = 1;; ++index) {
+    if (n - at < 12) {
+      error = "PNG chunk " + std::to_string(index) + " is cut off at byte " + std::to_string(at) + " (no IEND chunk)";
+      return false;
+    }
+    const std::uint32_t length = bigEndian32(b + at);
+    if (length > kMaxChunk || length > n - at - 12) {
+      error = "PNG chunk " + std::to_string(index) + " claims " + std::to_string(length) + " bytes, but " +
+              std::to_string(n - at - 12) + " follow it";
+      return false;
+    }
+    const bool end = std::memcmp(b + at + 4, "IEND", 4) == 0;
+    at += 12 + std::size_t{length};
+    if (end) return true;
+  }
 }
 
 // The pixel size a JPEG declares in its first start-of-frame segment.
@@ -79,6 +106,7 @@ ImageSurface decodeImage(const unsigned char* bytes, std::size_t size, std::stri
     error = "the image has no readable size";
     return nullptr;
   }
+  if (kind == ImageKind::Png && !pngChunksFit(bytes, size, error)) return nullptr;
   const auto side = static_cast<std::uint32_t>(kMaxImageSide);
   if (w == 0 || h == 0 || w > side || h > side) {
     error = "the image is " + std::to_string(w) + " x " + std::to_string(h) + " pixels, outside 1.." +
@@ -122,6 +150,38 @@ ImageSurface loadImageFile(const std::string& fullPath, std::string& error) {
     return nullptr;
   }
   return decodeImage(bytes.data(), bytes.size(), error);
+}
+
+}  // namespace rt
+
+namespace rt {
+
+void loadImage(const FileRef& file, std::function<void(ImageSurface)> onDone, ErrorFn onError, Token token) {
+  const std::string path = file.fullPath();
+  Runtime* runtime = Runtime::current();
+  if (!runtime) {
+    log("image loader: no runtime to load " + path);
+    return;
+  }
+  struct State {
+    ImageSurface surface;
+    std::string error;
+  };
+  auto state = std::make_shared<State>();
+  runtime->loop().runBlocking(
+      [state, path] {
+        state->surface = loadImageFile(path, state->error);
+        if (!state->surface) state->error = path + ": " + state->error;
+      },
+      [state, onDone = std::move(onDone), onError = std::move(onError)] {
+        if (!state->surface) {
+          log("image loader: " + state->error);
+          if (onError) onError(state->error);
+          return;
+        }
+        if (onDone) onDone(std::move(state->surface));
+      },
+      std::move(token), true);
 }
 
 }  // namespace rt

@@ -2,8 +2,11 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "platform/Loaders.h"
 
 namespace rt {
 
@@ -27,7 +30,13 @@ using ImageSurface = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
 // Decodes the file at `fullPath`; nullptr with `error` set when it is
 // missing, too large, not a PNG or JPEG, or does not decode.
 [[nodiscard]] ImageSurface loadImageFile(const std::string& fullPath, std::string& error);
-// The same for bytes already in memory (downloads).
+// The same for bytes already in memory (downloads). A PNG is decoded only
+// when every chunk's length fits in the bytes that follow it.
 [[nodiscard]] ImageSurface decodeImage(const unsigned char* bytes, std::size_t size, std::string& error);
+
+// Reads and decodes the file on a worker, so a large or damaged download
+// never holds the loop; the surface (or the error, with a log line) arrives
+// in a later callback. A cancelled token drops both.
+void loadImage(const FileRef& file, std::function<void(ImageSurface)> onDone, ErrorFn onError, Token token = {});
 
 }  // namespace rt

@@ -23,12 +23,18 @@ std::string FileRef::fullPath() const {
   return path;
 }
 
-std::optional<std::string> readWholeFile(const std::string& fullPath, std::string& error) {
+std::optional<std::string> readWholeFile(const std::string& fullPath, std::string& error, std::size_t maxBytes) {
   std::error_code ec;
   if (fs::is_directory(fullPath, ec)) {
     error = "cannot read " + fullPath + ": it is a folder";
     return std::nullopt;
   }
+  auto tooLarge = [&](std::uintmax_t size) {
+    error = "refused " + fullPath + ": it is " + std::to_string(size) + " bytes, more than the " +
+            std::to_string(maxBytes) + " this file may hold";
+    return std::nullopt;
+  };
+  if (const std::uintmax_t size = fs::file_size(fullPath, ec); !ec && size > maxBytes) return tooLarge(size);
   std::FILE* f = std::fopen(fullPath.c_str(), "rb");
   if (!f) {
     error = "cannot read " + fullPath + ": " + std::generic_category().message(errno);
@@ -39,6 +45,7 @@ std::optional<std::string> readWholeFile(const std::string& fullPath, std::strin
   for (;;) {
     const std::size_t n = std::fread(buf, 1, sizeof buf, f);
     bytes.append(buf, n);
+    if (bytes.size() > maxBytes) break;  // a file that grew while read
     if (n < sizeof buf) break;
   }
   const bool failed = std::ferror(f) != 0;
@@ -47,7 +54,24 @@ std::optional<std::string> readWholeFile(const std::string& fullPath, std::strin
     error = "cannot read " + fullPath + ": read error";
     return std::nullopt;
   }
+  if (bytes.size() > maxBytes) return tooLarge(bytes.size());
   return bytes;
+}
+
+std::size_t elementCount(const pugi::xml_node& node) {
+  std::size_t count = 0;
+  pugi::xml_node n = node.first_child();
+  while (n) {
+    if (n.type() == pugi::node_element) ++count;
+    if (n.first_child()) {
+      n = n.first_child();
+      continue;
+    }
+    while (n && !n.next_sibling() && n != node) n = n.parent();
+    if (!n || n == node) break;
+    n = n.next_sibling();
+  }
+  return count;
 }
 
 namespace {
@@ -61,7 +85,7 @@ using Parser = std::function<std::optional<T>(std::string&& bytes, const std::st
 // reads are awaited, so in virtual mode they complete in the next callback.
 template <class T>
 void loadAsync(const FileRef& file, Parser<T> parse, std::function<void(T)> onDone, ErrorFn onError,
-               Token token) {
+               Token token, std::size_t maxBytes = SIZE_MAX) {
   const std::string path = file.fullPath();
   Runtime* runtime = Runtime::current();
   if (!runtime) {
@@ -74,8 +98,8 @@ void loadAsync(const FileRef& file, Parser<T> parse, std::function<void(T)> onDo
   };
   auto state = std::make_shared<State>();
   runtime->loop().runBlocking(
-      [state, path, parse = std::move(parse)] {
-        auto bytes = readWholeFile(path, state->error);
+      [state, path, maxBytes, parse = std::move(parse)] {
+        auto bytes = readWholeFile(path, state->error, maxBytes);
         if (bytes) state->value = parse(std::move(*bytes), path, state->error);
       },
       [state, onDone = std::move(onDone), onError = std::move(onError)] {
@@ -129,9 +153,14 @@ void loadXml(const FileRef& file, std::function<void(XmlPtr)> onDone, ErrorFn on
                   " (offset " + std::to_string(result.offset) + "): " + result.description();
           return std::nullopt;
         }
+        if (const std::size_t elements = elementCount(*doc); elements > kMaxXmlElements) {
+          error = "refused " + path + ": it holds " + std::to_string(elements) + " elements, more than the " +
+                  std::to_string(kMaxXmlElements) + " an XML file may hold";
+          return std::nullopt;
+        }
         return doc;
       },
-      std::move(onDone), std::move(onError), std::move(token));
+      std::move(onDone), std::move(onError), std::move(token), kMaxXmlFileBytes);
 }
 
 void loadJson(const FileRef& file, std::function<void(nlohmann::json)> onDone, ErrorFn onError, Token token) {

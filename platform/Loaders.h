@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,7 +42,8 @@ using XmlPtr = std::shared_ptr<pugi::xml_document>;
 // the file (and, for a parse error, where in it) and writes one log line.
 // When `token` is cancelled before the outcome arrives, neither callback runs.
 void loadText(const FileRef& file, std::function<void(std::string)> onDone, ErrorFn onError, Token token = {});
-// XML may start with a byte order mark and hold comments and blank space.
+// XML may start with a byte order mark and hold comments and blank space; a
+// file over kMaxXmlFileBytes or kMaxXmlElements is refused as unreadable.
 void loadXml(const FileRef& file, std::function<void(XmlPtr)> onDone, ErrorFn onError, Token token = {});
 // JSON may start with a byte order mark; comments are skipped.
 void loadJson(const FileRef& file, std::function<void(nlohmann::json)> onDone, ErrorFn onError,
@@ -49,9 +51,18 @@ void loadJson(const FileRef& file, std::function<void(nlohmann::json)> onDone, E
 void loadBinary(const FileRef& file, std::function<void(std::vector<std::uint8_t>)> onDone, ErrorFn onError,
                 Token token = {});
 
+// What an XML reader accepts: far above the largest packaged file (about
+// 100 KB and 2,100 elements), so only a damaged or hostile file is refused.
+inline constexpr std::size_t kMaxXmlFileBytes = 4u * 1024 * 1024;
+inline constexpr std::size_t kMaxXmlElements = 50000;
+
 // Blocking helpers used by the loads (and by code already on a worker).
-// They return nothing and fill `error` when the file cannot be read.
-std::optional<std::string> readWholeFile(const std::string& fullPath, std::string& error);
+// They return nothing and fill `error` when the file cannot be read or is
+// larger than `maxBytes`.
+std::optional<std::string> readWholeFile(const std::string& fullPath, std::string& error,
+                                         std::size_t maxBytes = SIZE_MAX);
+// The elements of a parsed document (counted without recursion).
+[[nodiscard]] std::size_t elementCount(const pugi::xml_node& node);
 
 // Files in the storage folder. `folderRel` is a folder path relative to the
 // storage folder chosen by code ("" is the folder itself; it may not hold

@@ -17,6 +17,10 @@
 
 namespace shell {
 
+// langXML.xml as it was packaged when the program was built (BuiltInTexts.cpp).
+extern const char kBuiltInLangXml[];
+extern const std::size_t kBuiltInLangXmlSize;
+
 namespace {
 
 std::string lower(std::string s) {
@@ -82,33 +86,64 @@ void ShellTexts::loadXMLang() {
   m_langLoad = m_scope.child();
   rt::loadXml(
       LANG_FILE, [this](rt::XmlPtr doc) { processXMLang(*doc); },
-      [](const std::string& message) { rt::log(std::string("interface texts not loaded: ") + message); },
+      [this](const std::string& message) {
+        useBuiltInTexts("it cannot be read (" + message + ")");
+        afterTextsArrived();
+      },
       m_langLoad->token());
 }
 
-void ShellTexts::processXMLang(const pugi::xml_document& doc) {
-  chooseFont();
+bool ShellTexts::readLangTable(const pugi::xml_document& doc, const char* source, std::string& why) {
   langValArr.clear();
   langValSizeArr.clear();
   const pugi::xml_node top = doc.child("LOADSWF");
   const std::string code = upper(language);
   const pugi::xml_node lang = top.child(code.c_str());
-  if (!top) rt::log(std::string(LANG_FILE) + ": no LOADSWF root element");
-  else if (!lang) rt::log(std::string(LANG_FILE) + ": no texts for language " + code);
+  if (!top) {
+    why = "it has no LOADSWF root element";
+    return false;
+  }
+  if (!lang) {
+    why = "it has no texts for language " + code;
+    return false;
+  }
   for (pugi::xml_node d : lang.children("DATAB")) {
     langValArr.emplace_back(d.text().get());
     const pugi::xml_attribute size = d.attribute("SIZE");
     const double pt = size.as_double(NAN);
     if (!size || !std::isfinite(pt)) {
-      rt::log(std::string(LANG_FILE) + ": " + code + " text " + std::to_string(langValArr.size() - 1) +
+      rt::log(std::string(source) + ": " + code + " text " + std::to_string(langValArr.size() - 1) +
               " has no SIZE number");
     }
     langValSizeArr.push_back(std::isfinite(pt) ? pt : 0);
   }
-  if (lang && static_cast<int>(langValArr.size()) < LANG_TEXT_COUNT)
-    rt::log(std::string(LANG_FILE) + ": " + code + " holds " + std::to_string(langValArr.size()) +
-            " texts, fewer than " + std::to_string(LANG_TEXT_COUNT));
+  if (static_cast<int>(langValArr.size()) < LANG_TEXT_COUNT) {
+    why = "its " + code + " table holds " + std::to_string(langValArr.size()) + " texts, fewer than " +
+          std::to_string(LANG_TEXT_COUNT);
+    return false;
+  }
+  return true;
+}
 
+void ShellTexts::useBuiltInTexts(const std::string& why) {
+  // Screens never show the art's placeholder texts: the table the program
+  // was built with stands in for a packaged file that is damaged or missing.
+  rt::log(std::string(LANG_FILE) + ": " + why + "; the interface texts built into the app are used");
+  pugi::xml_document builtIn;
+  std::string problem;
+  if (!builtIn.load_buffer(kBuiltInLangXml, kBuiltInLangXmlSize) ||
+      !readLangTable(builtIn, "built-in interface texts", problem))
+    rt::log("the built-in interface texts cannot be read either (" + problem + ")");
+}
+
+void ShellTexts::processXMLang(const pugi::xml_document& doc) {
+  std::string why;
+  if (!readLangTable(doc, LANG_FILE, why)) useBuiltInTexts(why);
+  afterTextsArrived();
+}
+
+void ShellTexts::afterTextsArrived() {
+  chooseFont();
   // After a language choice both tables follow the new language, whether or
   // not the dialog is still open, so interface and game texts always agree.
   const bool dialogOpen = selectLangMC != nullptr;

@@ -49,6 +49,8 @@ class ShellTexts {
   // Empties the interface text table and loads langXML.xml; on arrival
   // processXMLang fills it (a newer call drops an older load).
   void loadXMLang();
+  // A file that cannot be read, lacks the language or holds fewer than
+  // LANG_TEXT_COUNT texts of it is replaced by the built-in table (logged).
   void processXMLang(const pugi::xml_document& doc);
   void chooseFont();
   // The listener of "gamejsonComplete": takes the current language's table
@@ -87,6 +89,12 @@ class ShellTexts {
                 std::optional<std::string> colour = std::nullopt);
 
  private:
+  // Fills the table from `doc` in the current language; false with `why`
+  // when it is not a whole table.
+  bool readLangTable(const pugi::xml_document& doc, const char* source, std::string& why);
+  void useBuiltInTexts(const std::string& why);
+  void afterTextsArrived();
+
   DoccumentClass& m_shell;
   std::unique_ptr<rt::Scope> m_langLoad;  // the interface text load under way
   bool m_languageChanged = false;         // a choice awaits its texts

@@ -1,6 +1,7 @@
 #include "shell/StartUp.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "platform/Art.h"
@@ -218,7 +219,9 @@ void StartUp::processedXML(const pugi::xml_document& doc) {
   tileNames.clear();
   const pugi::xml_node app = doc.child("application");
   if (!app) rt::log(std::string(CATALOGUE) + ": no application root element");
+  size_t listed = 0;
   for (pugi::xml_node b : app.children("button")) {
+    if (++listed > MAX_TILES) continue;  // counted for the log line only
     const std::string name = b.attribute("name").as_string();
     if (name.empty()) {
       rt::log(std::string(CATALOGUE) + ": a button without a name is left out");
@@ -230,6 +233,9 @@ void StartUp::processedXML(const pugi::xml_document& doc) {
     }
     tileNames.push_back(name);
   }
+  if (listed > MAX_TILES)
+    rt::log(std::string(CATALOGUE) + " lists " + std::to_string(listed) + " tiles; only the first " +
+            std::to_string(MAX_TILES) + " are read");
   m_arrivedCount = 0;
   m_tileArrived.assign(tileNames.size(), false);
   m_tileOk.assign(tileNames.size(), false);
@@ -238,9 +244,19 @@ void StartUp::processedXML(const pugi::xml_document& doc) {
     addicons();
     return;
   }
-  // Every tile's art is asked for at once; they may arrive in any order.
-  for (size_t i = 0; i < tileNames.size(); ++i)
-    m_shell.loadArt(TILE_FOLDER + tileNames[i] + DoccumentClass::ART_SUFFIX, [this, i](bool ok) { panelCounterbg(i, ok); });
+  // Every tile's art is asked for at once, each package once however often
+  // the catalogue names it; they may arrive in any order.
+  std::map<std::string, std::vector<size_t>> tilesOf;
+  std::vector<std::string> order;
+  for (size_t i = 0; i < tileNames.size(); ++i) {
+    auto& tiles = tilesOf[tileNames[i]];
+    if (tiles.empty()) order.push_back(tileNames[i]);
+    tiles.push_back(i);
+  }
+  for (const std::string& name : order)
+    m_shell.loadArt(TILE_FOLDER + name + DoccumentClass::ART_SUFFIX, [this, tiles = tilesOf[name]](bool ok) {
+      for (size_t i : tiles) panelCounterbg(i, ok);
+    });
 }
 
 void StartUp::panelCounterbg(size_t tile, bool ok) {

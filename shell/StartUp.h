@@ -26,6 +26,8 @@ class StartUp {
   static constexpr const char* INTRO_SOUND = "intoVideoSound.mp3";
   static constexpr const char* INTRO_BG_SOUND = "introBGSound.mp3";
   static constexpr double CATALOGUE_DELAY_MS = 4000;
+  // Tiles read from the catalogue at most (it ships with well under a hundred).
+  static constexpr size_t MAX_TILES = 1000;
   static constexpr double SPLASH_FPS = 60;
   // width / height at or above this is a notched screen.
   static constexpr double NOTCH_RATIO = 1.8;

@@ -102,6 +102,13 @@ void PlainGame::loadXml() {
       [this](rt::XmlPtr doc) {
         if (m_tornDown) return;
         processedXML(*doc);
+        // A file whose every level is unreadable counts as unreadable.
+        bool anyPlayable = false;
+        for (int i = 0; i < numberOfLevels && !anyPlayable; ++i) anyPlayable = playable(i);
+        if (!anyPlayable) {
+          giveUp("the level file " + m_values.levelFile.path + " holds no readable level");
+          return;
+        }
         m_levelsRead = true;
         call_ShiftSelScreen();
       },

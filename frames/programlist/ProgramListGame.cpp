@@ -146,11 +146,14 @@ void ProgramListGame::processXML(const pugi::xml_document& doc) {
   rules.cellBase = m_values.cellBase != 0 ? m_values.cellBase : m_values.levelCellBase;
   m_levels = m_values.readLevels ? m_values.readLevels(doc, m_values.levelFile.path)
                                  : readProgramLevels(doc, rules, m_values.levelFile.path);
-  if (m_levels.empty()) {
-    giveUp("the level file " + m_values.levelFile.path + " holds no level");
+  m_levelsRead = true;
+  // A file whose every level of this band is unreadable counts as unreadable.
+  bool anyPlayable = false;
+  for (int n = 1; n <= numberOfLevels && !anyPlayable; ++n) anyPlayable = playable(n);
+  if (!anyPlayable) {
+    giveUp("the level file " + m_values.levelFile.path + " holds no readable level");
     return;
   }
-  m_levelsRead = true;
   onLevelsRead();
   if (static_cast<int>(m_levels.size()) < _base + numberOfLevels)
     rt::log(m_values.levelFile.path + " holds " + std::to_string(m_levels.size()) + " levels; the band needs " +

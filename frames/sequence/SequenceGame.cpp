@@ -157,7 +157,12 @@ void SequenceGame::loadXml() {
 void SequenceGame::processXML(const pugi::xml_document& doc) {
   if (m_tornDown) return;
   m_levels = readLevelsOf(m_values, doc, levelRulesOf(m_model->rules(), m_values.hint), m_values.levelFile.path);
-  if (m_levels.empty()) return backToGameSelection(_stage, "the level file " + m_values.levelFile.path + " holds no level");
+  // A file whose every level is unreadable is no better than an unreadable
+  // file: the child could open nothing and would be told to clear levels.
+  bool anyPlayable = false;
+  for (int i = 0; i < numberOfLevels && !anyPlayable; ++i) anyPlayable = playable(i);
+  if (!anyPlayable)
+    return backToGameSelection(_stage, "the level file " + m_values.levelFile.path + " holds no readable level");
   m_levelsRead = true;
   if (static_cast<int>(m_levels.size()) < numberOfLevels)
     rt::log(m_values.levelFile.path + " holds " + std::to_string(m_levels.size()) + " levels of " +

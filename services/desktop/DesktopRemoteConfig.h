@@ -17,12 +17,12 @@ class DesktopRemoteConfig : public RemoteConfigService {
   void setDefaults(const std::map<std::string, std::string>& defaults) override { m_defaults = defaults; }
   void fetchAndActivate(std::function<void(bool ok, const std::string& error)> done) override;
   [[nodiscard]] std::string getString(const std::string& key) const override;
+  // Takes the values of a JSON object (a fetch's answer); false when it is not one.
+  bool activate(const std::string& jsonText);
 
  private:
   using Done = std::function<void(bool ok, const std::string& error)>;
   void fetchFromAddress(const std::string& url, Done done);
-  // Takes the values of a JSON object; false when it is not one.
-  bool activate(const std::string& jsonText);
 
   std::map<std::string, std::string> m_defaults, m_active;
   ServiceScope m_scope;

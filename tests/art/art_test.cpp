@@ -128,6 +128,19 @@ TEST_F(ArtTest, BrokenPackagesFailWithFileLineAndReason) {
     EXPECT_NE(err.find(c.expect), std::string::npos) << "got: " << err;
     EXPECT_FALSE(lib.hasClass("A"));
   }
+  // A package far past any packaged one is refused, by its elements or its bytes.
+  std::string many = "<package><class name=\"A\">";
+  for (int i = 0; i < 25000; ++i) many += "<rect w=\"1\" h=\"1\"/>";
+  many += "</class></package>";
+  const std::string large =
+      "<package><!--" + std::string(3u * 1024 * 1024, 'x') + "--><class name=\"A\"><rect w=\"1\" h=\"1\"/></class></package>";
+  for (const auto& [xml, expect] : {std::pair{many, "refused: it holds 25002 elements, more than the 20000"},
+                                    std::pair{large, "refused: it is 3145"}}) {
+    std::string err;
+    EXPECT_FALSE(lib.loadFromString(xml, "bad.art", &err));
+    EXPECT_NE(err.find(expect), std::string::npos) << "got: " << err;
+    EXPECT_FALSE(lib.hasClass("A"));
+  }
   // The asynchronous form reports through its failure callback.
   std::string failure;
   bool done = false;

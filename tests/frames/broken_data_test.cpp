@@ -51,12 +51,17 @@ TEST_F(BrokenDataTest, AnUnreadableLevelFileSendsTheChildBack) {
   static const char kGarbage[] = "\x89PNG\r\n\x1a\n\x00\x01 not a level file";
   const std::string garbage(kGarbage, sizeof kGarbage - 1);
   const std::string empty, noLevel = "<game></game>";
+  // Every level's player off the board: the file reads, no level does.
+  std::string noReadableLevel = whole;
+  for (size_t p = 0; (p = noReadableLevel.find("<player>", p)) != std::string::npos; p += 8)
+    noReadableLevel.replace(p + 8, noReadableLevel.find("</player>", p) - p - 8, "99,99");
   struct Case {
     const char* name;
     const std::string* text;  // nullptr: the file is missing
   };
   for (const Case& c : {Case{"missing", nullptr}, Case{"empty", &empty}, Case{"cut", &cut},
-                        Case{"garbage", &garbage}, Case{"no-level", &noLevel}}) {
+                        Case{"garbage", &garbage}, Case{"no-level", &noLevel},
+                        Case{"no-readable-level", &noReadableLevel}}) {
     SCOPED_TRACE(c.name);
     resetEvents = 0;
     logs.clear();

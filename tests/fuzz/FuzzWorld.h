@@ -17,6 +17,19 @@
 
 namespace fuzz {
 
+// Makes `dir` a copy of the packaged data folder made of links, folders made
+// as they are, so a target can put its input in place of one file.
+inline void linkPackagedData(const std::filesystem::path& dir) {
+  namespace fs = std::filesystem;
+  const fs::path real = CG_FUZZ_DATA_DIR;
+  fs::create_directories(dir);
+  for (const auto& e : fs::recursive_directory_iterator(real)) {
+    const fs::path to = dir / fs::relative(e.path(), real);
+    if (e.is_directory()) fs::create_directories(to);
+    else fs::create_symlink(e.path(), to);
+  }
+}
+
 struct World {
   World() {
     rt::setLogToStderr(false);
@@ -48,6 +61,21 @@ inline void writeAsData(const std::string& name, const std::uint8_t* data, std::
   rt::setDataRoot(world().scratch.string());
   std::ofstream(world().scratch / name, std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// A copy of the packaged data folder made of links, in which the file `rel`
+// is the input: readers that take their file by name find it there, and
+// everything else (art, sounds) as packaged. Becomes the data folder.
+inline void writeIntoData(const std::string& rel, const std::uint8_t* data, std::size_t size) {
+  namespace fs = std::filesystem;
+  const fs::path mirror = world().scratch / "data";
+  static const bool made = (linkPackagedData(mirror), true);
+  (void)made;
+  const fs::path file = mirror / rel;
+  fs::remove(file);
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  rt::setDataRoot(mirror.string());
 }
 
 }  // namespace fuzz

@@ -18,7 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc->texts().language = lang;
     if (isXml) {
       doc->texts().processXMLang(xml);
-      (void)doc->texts().langText(0);
+      // The screens read every position of the table: whatever the file,
+      // it is whole (the built-in texts stand in), so no screen keeps the
+      // art's placeholder texts.
+      if (static_cast<int>(doc->texts().langValArr.size()) < shell::ShellTexts::LANG_TEXT_COUNT) __builtin_trap();
     }
     doc->texts().localize = std::make_shared<shell::jsonFile>(w.runtime.stage());
     w.runtime.advance(1);

@@ -91,6 +91,11 @@ TEST_F(LoaderTest, FailuresGiveAClearMessageAndOneLogLine) {
   writeData("empty.xml", "");
   writeData("bad.json", "{\n  \"a\": 1,\n  oops\n}\n");
   writeData("huge.json", "{\"a\": 1e999}");
+  // Damaged copies far past any packaged file: too many elements, too many bytes.
+  std::string many = "<game>";
+  for (int i = 0; i < 60000; ++i) many += "<a/>";
+  writeData("many-elements.xml", many + "</game>");
+  writeData("too-large.xml", "<game><!--" + std::string(5u * 1024 * 1024, 'x') + "--></game>");
   fs::create_directories(m_root / "data" / "Folder");
   struct Case {
     Kind kind;
@@ -108,6 +113,8 @@ TEST_F(LoaderTest, FailuresGiveAClearMessageAndOneLogLine) {
       {Kind::Xml, "empty.xml", {"XML error", "No document element"}},
       {Kind::Json, "bad.json", {"JSON error", "line 3", "column 3"}},
       {Kind::Json, "huge.json", {"JSON error", "number overflow"}},
+      {Kind::Xml, "many-elements.xml", {"refused", "60001 elements, more than the 50000"}},
+      {Kind::Xml, "too-large.xml", {"refused", "bytes, more than the 4194304"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

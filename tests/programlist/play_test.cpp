@@ -53,7 +53,9 @@ TEST_F(PlTest, InvalidLevelsStayLockedAndTapsWaitForTheFile) {
 }
 
 TEST_F(PlTest, AnUnreadableLevelFileSendsTheChildBack) {
-  for (const std::string body : {"", "<game><level><player>", "not xml at all", "<html></html>"}) {
+  // The last two read as XML but hold no level that can be played.
+  for (const std::string body : {"", "<game><level><player>", "not xml at all", "<html></html>",
+                                 "<game><level><player>99,99</player></level><level/></game>", "<game/>"}) {
     const std::string path = std::string(CG_TEST_BINARY_DIR) + "/programlist-bad.xml";
     std::ofstream(path) << body;
     frames::ProgramListValues v = fixtureValues();

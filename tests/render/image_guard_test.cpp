@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -47,7 +49,8 @@ class ImageGuardTest : public ::testing::Test {
  protected:
   rt::Runtime runtime{rt::Loop::Mode::Virtual, 100, 100};
   rt::Renderer renderer{runtime.stagePtr()};
-  fs::path root = fs::path(CG_TEST_BINARY_DIR) / "image-guard-data";
+  // One folder per test process: CTest runs the cases side by side.
+  fs::path root = fs::path(CG_TEST_BINARY_DIR) / ("image-guard-data-" + std::to_string(::getpid()));
   std::string savedRoot = rt::dataRoot();
   cgtest::LogCapture logs;
 
@@ -94,6 +97,52 @@ TEST_F(ImageGuardTest, OnlyPngAndJpegWithinTheLimitsAreDrawn) {
     EXPECT_EQ(drawn(c.file), kWhite);
     EXPECT_EQ(logs.count({c.file, c.why}), 1) << logs.all();
   }
+}
+
+TEST_F(ImageGuardTest, APngIsDecodedOnlyWhenEveryChunkFitsInItsBytes) {
+  // The fuzzer's slow input: its second chunk claims 2,054,847,098 bytes of 469.
+  const auto slow = bytesOf(fs::path(CG_TEST_SOURCE_DIR) / "tests/fuzz/regressions/image/chunk-length-past-the-end.png");
+  ASSERT_EQ(slow.size(), 469u);
+  const auto red = bytesOf(root / "red.png");
+  auto cut = red;
+  cut.resize(red.size() - 6);  // inside the IEND chunk
+  auto trailing = red;
+  trailing.insert(trailing.end(), {'x', 'y', 'z'});
+  struct Case {
+    const char* what;
+    std::vector<unsigned char> bytes;
+    const char* why;  // nullptr: decodes
+  };
+  for (const Case& c : {Case{"claims past the end", slow, "PNG chunk 2 claims 2054847098 bytes, but 424 follow it"},
+                        Case{"cut in its last chunk", cut, "(no IEND chunk)"}, Case{"bytes after IEND", trailing, nullptr}}) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    const auto start = std::chrono::steady_clock::now();
+    rt::ImageSurface s = rt::decodeImage(c.bytes.data(), c.bytes.size(), error);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+    if (c.why) {
+      EXPECT_EQ(s, nullptr);
+      EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    } else {
+      ASSERT_NE(s, nullptr) << error;
+      EXPECT_EQ(s->w, 20);
+    }
+  }
+}
+
+TEST_F(ImageGuardTest, LoadImageDecodesOnAWorkerAndAnswersInALaterCallback) {
+  writeBytes(root / "slow.png",
+             bytesOf(fs::path(CG_TEST_SOURCE_DIR) / "tests/fuzz/regressions/image/chunk-length-past-the-end.png"));
+  int width = 0;
+  std::string failure;
+  rt::loadImage("red.png", [&](rt::ImageSurface s) { width = s->w; }, nullptr);
+  rt::loadImage("slow.png", [&](rt::ImageSurface) { width = -1; }, [&](const std::string& m) { failure = m; });
+  EXPECT_EQ(width, 0);
+  runtime.advance(1);
+  EXPECT_EQ(width, 20);
+  EXPECT_NE(failure.find("slow.png"), std::string::npos);
+  EXPECT_NE(failure.find("claims 2054847098 bytes"), std::string::npos) << failure;
+  EXPECT_EQ(logs.count({"image loader", "slow.png"}), 1) << logs.all();
 }
 
 TEST(ImageKindTest, TheKindComesFromTheBytes) {

@@ -27,4 +27,20 @@ TEST_F(CatalogueGuardTest, TileNamesThatClimbOutAreLeftOutWithALogLine) {
   EXPECT_EQ(logs.count("leads out of the data folder"), 3) << logs.all();
 }
 
+TEST_F(CatalogueGuardTest, AHugeCatalogueLoadsEachPackageOnceAndReadsABoundedNumberOfTiles) {
+  // A damaged copy of the catalogue: one tile named 3000 times, then another.
+  std::string xml = "<application>";
+  for (int i = 0; i < 3000; ++i) xml += "<button name=\"RuvedUvadizeVevedi_BASIC\"/>";
+  xml += "<button name=\"RirezavozOviZare_BASIC\"/></application>";
+  pugi::xml_document catalogue;
+  ASSERT_TRUE(catalogue.load_string(xml.c_str()));
+  shell::DoccumentClass doc;
+  std::vector<std::string> asked;
+  doc.artLoader = [&](const std::string& path, std::function<void(bool)>) { asked.push_back(path); };
+  doc.startUp().processedXML(catalogue);
+  EXPECT_EQ(asked, std::vector<std::string>{"iconSwf/RuvedUvadizeVevedi_BASIC.art"});
+  EXPECT_EQ(doc.startUp().tileNames.size(), shell::StartUp::MAX_TILES);
+  EXPECT_EQ(logs.count("lists 3001 tiles; only the first 1000 are read"), 1) << logs.all();
+}
+
 }  // namespace

@@ -4,12 +4,15 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
 
 #include "ShellFixture.h"
+#include "support/TempDir.h"
 #include "platform/MovieClip.h"
 #include "platform/TextField.h"
 #include "services/FirebaseHandler.h"
@@ -450,33 +453,38 @@ class BrokenTablesTest : public LanguageTest {
   BrokenTablesTest() : LanguageTest(shelltest::kFixtures + "/broken") {}
 };
 
-TEST_F(BrokenTablesTest, BadEntriesAreLoggedAndTheAppGoesOn) {
+TEST_F(BrokenTablesTest, BadEntriesAreLoggedAndTheBuiltInTextsStandIn) {
   rt::Device::get().setPreferredLanguages({"en-US"});
   doc.texts().startTextsAndFonts();
   settle();
-  // Three texts, one without a size; fewer than expected is logged.
-  ASSERT_EQ(doc.texts().langValArr.size(), 3u);
-  EXPECT_EQ(doc.texts().langValSizeArr[1], 0);
+  // Three texts, one without a size: logged, and a table that short is
+  // replaced whole by the one built into the app.
   EXPECT_EQ(logs.count("has no SIZE"), 1);
-  EXPECT_EQ(logs.count("fewer than 109"), 1);
-  // The heading position is absent: the dialog keeps its drawn heading.
+  EXPECT_EQ(logs.count({"holds 3 texts, fewer than 109", "built into the app are used"}), 1) << logs.all();
+  const auto english = packagedTexts("EN");
+  ASSERT_EQ(doc.texts().langValArr.size(), english.size());
+  EXPECT_EQ(doc.texts().langValArr[0], english[0].first);
+  EXPECT_EQ(doc.texts().langValSizeArr[0], english[0].second);
+  // The dialog's heading comes from that table.
   std::ifstream art(shelltest::kData + "/DoccumentClass.art");
   const std::string xml((std::istreambuf_iterator<char>(art)), std::istreambuf_iterator<char>());
   ASSERT_TRUE(rt::ArtLibrary::instance().loadFromString(xml, DoccumentClass::SHELL_ART));
   doc.langSelectFN();
   ASSERT_TRUE(doc.texts().selectLangMC);
-  EXPECT_EQ(dynamic_cast<rt::TextField*>(inDialog("priorityTxt"))->text(), "Choose your language");
+  EXPECT_EQ(dynamic_cast<rt::TextField*>(inDialog("priorityTxt"))->text(), english[39].first);
   // A game text that is not text is skipped; a missing key shows the key.
   ASSERT_TRUE(doc.texts().jsongamedata);
   EXPECT_EQ(doc.texts().jsongamedata->count("count"), 0u);
   EXPECT_EQ(doc.texts().gameText("Only English"), "Only English");
   EXPECT_EQ(doc.texts().gameText("Not there"), "Not there");
   EXPECT_EQ(logs.count("game text 'Not there' is missing"), 1);
-  // No Spanish texts at all: the interface table stays empty, the game table stays English.
+  // No Spanish texts at all: the built-in Spanish table; the game table stays English.
   tap(inDialog("lang2"));
   settle(2);
-  EXPECT_TRUE(doc.texts().langValArr.empty());
-  EXPECT_EQ(logs.count("no texts for language ES"), 1);
+  EXPECT_EQ(logs.count({"no texts for language ES", "built into the app are used"}), 1);
+  const auto spanish = packagedTexts("ES");
+  ASSERT_EQ(doc.texts().langValArr.size(), spanish.size());
+  EXPECT_EQ(doc.texts().langValArr[0], spanish[0].first);
   EXPECT_EQ(doc.texts().gameText("Only English"), "Only English");
   EXPECT_EQ(logs.count("has no texts for 'es'"), 1);
   // The font file the package names does not exist: the default face draws the class.
@@ -484,7 +492,7 @@ TEST_F(BrokenTablesTest, BadEntriesAreLoggedAndTheAppGoesOn) {
   EXPECT_EQ(doc.texts().fontLoader->fontClass("LilitaOneFont")->face.file, rt::FontRegistry::instance().defaultFace().file);
 }
 
-TEST(ShellMissingFiles, MissingTablesLeaveThemEmptyWithoutACrash) {
+TEST(ShellMissingFiles, MissingTablesGiveTheBuiltInInterfaceTextsWithoutACrash) {
   shelltest::Logs logs;
   rt::Runtime runtime(rt::Loop::Mode::Virtual, 1280, 720);
   const std::string saved = rt::dataRoot();
@@ -494,7 +502,7 @@ TEST(ShellMissingFiles, MissingTablesLeaveThemEmptyWithoutACrash) {
     DoccumentClass doc;
     doc.texts().startTextsAndFonts();
     runtime.advance(5);
-    EXPECT_TRUE(doc.texts().langValArr.empty());
+    EXPECT_EQ(doc.texts().langValArr.size(), packagedTexts("EN").size());
     EXPECT_EQ(doc.texts().jsongamedata, nullptr);
     EXPECT_FALSE(doc.texts().fontLoader->arrived());
     doc.langSelectFN();  // no art: logged, nothing shown
@@ -505,6 +513,55 @@ TEST(ShellMissingFiles, MissingTablesLeaveThemEmptyWithoutACrash) {
     EXPECT_GE(logs.count("Localization_Tutorials.txt"), 1);
   }
   rt::setDataRoot(saved);
+}
+
+// Damaged copies of the interface text file: each gives the table built
+// into the app, in the device's language, with one line saying why.
+TEST(ShellDamagedTexts, EveryUnreadableTableGivesTheBuiltInTextsAndSaysWhy) {
+  std::ifstream in(shelltest::kData + "/langXML.xml", std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  static const char kBinary[] = "\x00\x01\x02\xff\xfe LOADSWF \x00";
+  struct Case {
+    const char* name;
+    std::optional<std::string> text;  // nullopt: missing; "/" : a folder
+    const char* why;
+  };
+  const Case cases[] = {
+      {"empty", std::string(), "cannot be read"},
+      {"missing", std::nullopt, "cannot be read"},
+      {"folder", std::string("/"), "it is a folder"},
+      {"truncated", whole.substr(0, whole.size() / 3), "cannot be read"},
+      {"binary", std::string(kBinary, sizeof kBinary - 1), "cannot be read"},
+      {"unclosed", whole.substr(0, whole.rfind("</LOADSWF>")), "cannot be read"},
+      {"wrong root", "<LOADXML><EN><DATAB SIZE=\"30\">Play</DATAB></EN></LOADXML>", "no LOADSWF root element"},
+      {"short table", "<LOADSWF><EN><DATAB SIZE=\"30\">Play</DATAB></EN><ES/></LOADSWF>", "fewer than 109"},
+  };
+  for (const char* lang : {"en-US", "es-ES"}) {
+    const auto table = packagedTexts(std::string(lang) == "en-US" ? "EN" : "ES");
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + " " + lang);
+      const cgtest::TempDir dir(std::string("texts-") + (lang[0] == 'e' && lang[1] == 'n' ? "en" : "es"));
+      if (c.text && *c.text == "/") std::filesystem::create_directories(dir / "langXML.xml");
+      else if (c.text) std::ofstream(dir / "langXML.xml", std::ios::binary) << *c.text;
+      shelltest::Logs logs;
+      rt::Runtime runtime(rt::Loop::Mode::Virtual, 1280, 720);
+      const std::string saved = rt::dataRoot();
+      rt::setDataRoot(dir.path().string());
+      rt::Device::get().setPreferredLanguages({lang});
+      {
+        DoccumentClass doc;
+        doc.texts().startTextsAndFonts();
+        runtime.advance(5);
+        ASSERT_EQ(doc.texts().langValArr.size(), table.size());
+        for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(doc.texts().langValArr[i], table[i].first) << i;
+        EXPECT_EQ(doc.texts().langValSizeArr[5], table[5].second);
+        EXPECT_EQ(logs.count({"langXML.xml", c.why, "the interface texts built into the app are used"}), 1)
+            << logs.all();
+      }
+      rt::setDataRoot(saved);
+      rt::Device::get().reset();
+    }
+  }
 }
 
 }  // namespace

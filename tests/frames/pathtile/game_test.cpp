@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "frames/pathtile/PathTileHarness.h"
 #include "games/pathtile/RuvodIvuVozir.h"
@@ -270,6 +272,26 @@ TEST_F(PathTileGameTest, AnUnreadableLevelFileSendsTheChildBack) {
   runtime.advance(10);
   EXPECT_EQ(resetEvents, 1);
   EXPECT_GE(logs.count("NoSuchPathFile.xml"), 1);
+}
+
+TEST_F(PathTileGameTest, AFileWithNoReadableLevelSendsTheChildBackLikeAnUnreadableOne) {
+  std::stringstream whole;
+  whole << std::ifstream(kFixtures + "/Xml/PathFixture.xml").rdbuf();
+  // The fixture with every start point off the board: seven levels, none readable.
+  std::string offBoard = whole.str();
+  for (size_t p; (p = offBoard.find("<startPoint>")) != std::string::npos;)
+    offBoard.replace(p, offBoard.find("</startPoint>", p) + 13 - p, "<start>99,99_right</start>");
+  for (const std::string& body : {std::string("<game></game>"), std::string("<game><levels><endPoint>2,4</endPoint></levels></game>"), offBoard}) {
+    const std::string path = std::string(CG_TEST_BINARY_DIR) + "/pathtile-no-level.xml";
+    std::ofstream(path, std::ios::trunc) << body;
+    resetEvents = 0;
+    logs.clear();
+    launch(0, path);
+    runtime.advance(10);
+    EXPECT_EQ(resetEvents, 1) << body.substr(0, 80);
+    EXPECT_EQ(logs.count({"holds no readable level", "back to the game selection"}), 1) << logs.all();
+    game.reset();
+  }
 }
 
 }  // namespace
