@@ -230,6 +230,38 @@ TEST_F(PromoScreensTest, TheStripLeavesOutIconsTallerThanItsBand) {
   EXPECT_NEAR(r.x, W() / 40, 1e-6) << "the first icon shown starts the row";
 }
 
+// The logo lies above the strip's band and icons, its play button whole
+// above the band; the label stays in view and clear of the robot.
+TEST_F(PromoScreensTest, TheTitleLogoLiesAboveTheStripWithItsPlayButtonWhole) {
+  auto three = apps(3, "s");
+  for (App& a : three) a.scale = "0.15";
+  serveStrip("1", three);
+  launchToStrip();
+  settle(6000);  // the logo's animation has ended
+  rt::Stage& stage = runtime.stage();
+  promo::DynamicMoreApps* strip = promo::currentStrip();
+  rt::MovieClip* logo = doc->title().logo.get();
+  ASSERT_NE(logo, nullptr);
+  const auto* entry = shell::Utilities::scrollEntry(promo::DynamicMoreApps::SCROLL_NAME);
+  ASSERT_NE(entry, nullptr);
+  const int logoAt = stage.getChildIndex(logo);
+  EXPECT_LT(stage.getChildIndex(strip->band()), logoAt);
+  EXPECT_LT(stage.getChildIndex(entry->container.get()), logoAt);
+  EXPECT_GT(stage.getChildIndex(strip->label()), logoAt);
+  rt::DisplayObject* play = logo->findPath("play");
+  ASSERT_NE(play, nullptr);
+  EXPECT_LE(play->getBounds(&stage).bottom(), 0.8 * H() + 0.5);
+  EXPECT_LE(logo->getBounds(&stage).bottom(), 0.8 * H() + 0.5) << "the logo's art stops at the band";
+  if (rt::DisplayObject* robot = logo->findPath("robot")) {
+    const rt::Rect a = robot->getBounds(&stage), b = strip->label()->getBounds(&stage);
+    EXPECT_TRUE(a.bottom() <= b.y + 0.5 || a.x >= b.right() - 0.5) << "the label covers the robot";
+  }
+  // A tap on the play button goes on to the categories.
+  tap(play);
+  settle(400);
+  EXPECT_EQ(doc->currentScreen, "mainScreen");
+}
+
 TEST_F(PromoScreensTest, NoStripWhileTheIconsAreNotLoaded) {
   server.put(promotest::kStripVersion, "1");  // its list is missing
   launchToTitle();
