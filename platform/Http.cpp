@@ -10,8 +10,12 @@
 #include <memory>
 #include <mutex>
 
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/Settings.h"
 
 namespace rt::http {
 namespace fs = std::filesystem;
@@ -72,6 +76,11 @@ struct Job {
   bool tooLarge = false;
   bool sinkFailed = false;
 
+  // Hosts besides the request's own that a GET may be redirected to (from
+  // the settings, read on the loop when the job is made).
+  std::vector<std::string> redirectHosts;
+  std::string scheme, host, port;  // the request's own, for the redirect rule
+
   Response response;
   std::string error;  // empty when the request succeeded
 };
@@ -110,6 +119,25 @@ std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user
   return n;
 }
 
+constexpr int kMaxRedirects = 5;
+
+std::string portOf(const std::string& scheme, const std::string& port) {
+  if (!port.empty()) return port;
+  return scheme == "https" ? "443" : "80";
+}
+
+// A GET or probe may go on to the same scheme, host and port, or to a host
+// that the settings name, and only by http or https.
+bool redirectAllowed(const Job& job, const UrlParts& to) {
+  if (!to.ok || (to.scheme != "http" && to.scheme != "https")) return false;
+  const std::string host = lower(to.host);
+  if (to.scheme == job.scheme && host == lower(job.host) && portOf(to.scheme, to.port) == portOf(job.scheme, job.port))
+    return true;
+  // An allowed host keeps the scheme: https never turns into http.
+  if (to.scheme != job.scheme && to.scheme != "https") return false;
+  return std::find(job.redirectHosts.begin(), job.redirectHosts.end(), host) != job.redirectHosts.end();
+}
+
 void perform(Job& job) {
   globalInit();
   CURL* curl = curl_easy_init();
@@ -126,9 +154,9 @@ void perform(Job& job) {
   curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+  // Redirects are followed here, one hop at a time, so each new address is
+  // checked against the request's own before anything is sent to it.
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(total));
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect));
   curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
@@ -147,8 +175,45 @@ void perform(Job& job) {
     curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
   }
 
-  const CURLcode code = curl_easy_perform(curl);
+  CURLcode code = curl_easy_perform(curl);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &job.response.status);
+  // A probe only asks whether a server answers: any status will do.
+  for (int hops = 0; code == CURLE_OK && job.kind != Job::Kind::Head && job.response.status >= 300 && job.response.status <= 399; ++hops) {
+    char* location = nullptr;
+    curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
+    if (!location) break;  // a 3xx without a place to go: reported as its status
+    const std::string next = location;
+    const UrlParts to = parseUrl(next);
+    const std::string where = to.ok ? describe(to) : std::string("a malformed address");
+    std::string refusal;
+    if (job.kind == Job::Kind::Post) {
+      // A form post goes only where it was sent: its fields never move on.
+      refusal = "a form post follows no redirect";
+    } else if (!redirectAllowed(job, to)) {
+      refusal = "only the same scheme and host (or a host the settings allow) are followed";
+    } else if (hops >= kMaxRedirects) {
+      refusal = "more than " + std::to_string(kMaxRedirects) + " redirects";
+    }
+    if (!refusal.empty()) {
+      job.error = job.what + " redirected to " + where + ", not followed: " + refusal;
+      break;
+    }
+    log("http: " + job.what + " redirected to " + where + "; following");
+    // The redirect's own body is not part of the answer.
+    job.response.body.clear();
+    job.received = 0;
+    if (job.sink && (std::fflush(job.sink) != 0 || ::ftruncate(::fileno(job.sink), 0) != 0 ||
+                     std::fseek(job.sink, 0, SEEK_SET) != 0)) {
+      job.sinkFailed = true;
+      break;
+    }
+    job.scheme = to.scheme;
+    job.host = to.host;
+    job.port = to.port;
+    curl_easy_setopt(curl, CURLOPT_URL, next.c_str());
+    code = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &job.response.status);
+  }
   curl_off_t connectedAfter = 0;
   curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectedAfter);
 
@@ -165,11 +230,37 @@ void perform(Job& job) {
     // Never repeat a query (it may hold a token) in a message.
     if (!job.query.empty() && detail.find(job.query) != std::string::npos) detail = curl_easy_strerror(code);
     job.error = job.what + " failed: " + detail;
+  } else if (!job.error.empty()) {
+    // A refused redirect, already described.
   } else if (job.kind != Job::Kind::Head && (job.response.status < 200 || job.response.status > 299)) {
     job.error = job.what + " failed with HTTP status " + std::to_string(job.response.status);
   }
   curl_slist_free_all(headers);
   curl_easy_cleanup(curl);
+}
+
+// The hosts named by the setting "http.redirectHosts" (a list of names, or
+// one text with names separated by commas), in lower case.
+std::vector<std::string> allowedRedirectHosts() {
+  std::vector<std::string> hosts;
+  if (!settings().has("http.redirectHosts")) return hosts;
+  auto add = [&hosts](std::string name) {
+    const auto a = name.find_first_not_of(" \t");
+    const auto b = name.find_last_not_of(" \t");
+    if (a != std::string::npos) hosts.push_back(lower(name.substr(a, b - a + 1)));
+  };
+  const nlohmann::json value = settings().value("http.redirectHosts");
+  if (value.is_array()) {
+    for (const auto& item : value)
+      if (item.is_string()) add(item.get<std::string>());
+  } else if (value.is_string()) {
+    const std::string text = value.get<std::string>();
+    std::size_t from = 0;
+    for (std::size_t comma; (comma = text.find(',', from)) != std::string::npos; from = comma + 1)
+      add(text.substr(from, comma - from));
+    add(text.substr(from));
+  }
+  return hosts;
 }
 
 // Checks the address and fills the job's description; on refusal the error
@@ -197,6 +288,10 @@ std::shared_ptr<Job> makeJob(Job::Kind kind, const std::string& url, const Optio
   job->kind = kind;
   job->url = url;
   job->query = parts.query;
+  job->scheme = parts.scheme;
+  job->host = parts.host;
+  job->port = parts.port;
+  job->redirectHosts = allowedRedirectHosts();
   job->options = options;
   job->what = std::string(kind == Job::Kind::Post ? "POST " : kind == Job::Kind::Head ? "HEAD " : "GET ") +
               describe(parts);

@@ -33,7 +33,11 @@ struct Response {
 
 // Requests run with libcurl on a worker; the outcome arrives on the loop,
 // never inside the call, and not at all when `token` is cancelled first.
-// Only http and https addresses are accepted (redirects included). A status
+// Only http and https addresses are accepted. A GET or download follows a
+// redirect (at most 5) only to the same scheme, host and port, or to a host
+// named in the setting "http.redirectHosts" (never from https to http); a
+// form post follows none. Each redirect followed or refused is logged, and a
+// refused one is an error that says so. A status
 // outside 2xx is an error whose message holds the status; a connect or total
 // time-out is an error whose message says "timed out". Log lines and error
 // messages name the address by scheme, host and path only, never its query,

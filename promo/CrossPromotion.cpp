@@ -1,4 +1,7 @@
 #include "promo/CrossPromotion.h"
+#include "shell/TitleScreen.h"
+#include "shell/Global.h"
+#include "shell/Utilities.h"
 
 #include "platform/Runtime.h"
 #include "promo/LumettaStyle_Moreapp.h"
@@ -58,6 +61,12 @@ void install() {
     withPromoArt([generation] {
       if (generation != run().generation || run().strip) return;
       run().strip = std::make_unique<DynamicMoreApps>();
+      if (auto* doc = shell::DoccumentClass::instance) {
+        std::vector<rt::DisplayObject*> under{run().strip->band()};
+        if (const auto* entry = shell::Utilities::scrollEntry(DynamicMoreApps::SCROLL_NAME))
+          under.push_back(entry->container.get());
+        doc->title().stripBuilt(under, run().strip->label(), 0.8 * shell::Global::_height);
+      }
     });
   };
   hooks.removeDymanicMoreApps = [] {

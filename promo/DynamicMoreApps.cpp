@@ -20,6 +20,8 @@ namespace {
 constexpr const char* kTapKey = "DynamicMoreApps.tap";
 // The label's text in the interface table.
 constexpr std::size_t kLabelText = 105;
+// The band's height as a fraction of the screen height.
+constexpr double kBandHeight = 0.2;
 
 }  // namespace
 
@@ -61,7 +63,8 @@ void DynamicMoreApps::build() {
   m_holder->setName("dynamicMoreAppsHolder");
   double p = 0;
   for (const LoadedIcon& app : m_apps) {
-    if (!fitIcon(app, "strip")) continue;
+    // An icon stays inside the band (0.2 H high) and fits the screen's width.
+    if (!fitIcon(app, "strip", kBandHeight, W - W / 20)) continue;
     rt::DisplayObject* icon = app.icon.get();
     icon->setPos(p + W / 40, 0.1 * H - icon->height() / 2);
     if (app.data.type == "appstore") {

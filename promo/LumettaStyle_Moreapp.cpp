@@ -18,6 +18,10 @@ namespace promo {
 namespace {
 
 constexpr const char* kTapKey = "LumettaStyle_Moreapp.tap";
+// The tallest icon a row of the panel can hold: 0.78 H less a gap above and below.
+constexpr double kMaxPanelScale = 0.68;
+// The sky of the background art, where the art stops short of the screen's edges.
+constexpr std::uint32_t kSkyColour = 0x8dd0fc;
 
 std::unique_ptr<LumettaStyle_Moreapp>& slot() {
   static std::unique_ptr<LumettaStyle_Moreapp> panel;
@@ -63,11 +67,19 @@ void LumettaStyle_Moreapp::build() {
   }
   shell::Utilities::scalingHeight(m_background.get(), 1.01);
   m_background->setPos(W / 2, H / 2);
+  // The background is drawn for 16:9; on a wider or narrower screen its
+  // sky and grass go on to the screen's edges underneath it.
+  m_backdrop = makeBackdrop(W, H);
+  stage.addChild(m_backdrop);
   stage.addChild(m_background);
   const bool notched = shell::DoccumentClass::instance && shell::DoccumentClass::instance->iphoneX;
   shell::Utilities::scalingHeight(m_panel.get(), notched ? 0.82 : 0.75);
   m_panel->setPos(0.12 * W, 0.1 * H);
   stage.addChild(m_panel);
+  keepPlayInView(W);
+  // The frame on screen before any icon is in it: no icon, and no touch
+  // area of the panel, reaches beyond it.
+  m_frame = m_panel->getBounds(&stage);
   placeIcons(W, H);
   if (auto* area = m_background->getChildByName("playClickableArea"))
     area->addEventListener(rt::ev::CLICK, [this](rt::Event&) { close(); },
@@ -87,7 +99,9 @@ void LumettaStyle_Moreapp::placeIcons(double W, double H) {
   double x = 0, y = g, lastW = 0, lastH = 0;
   int c = 0;
   for (const LoadedIcon& app : m_apps) {
-    if (!fitIcon(app, "panel")) continue;
+    // A row with its gaps must fit in the panel's 0.78 H, and no icon is
+    // wider than the screen; the holder is then fitted into the frame.
+    if (!fitIcon(app, "panel", kMaxPanelScale, W)) continue;
     rt::DisplayObject* icon = app.icon.get();
     const double w = icon->width(), h = icon->height();
     if (c == 0) {
@@ -120,6 +134,8 @@ void LumettaStyle_Moreapp::placeIcons(double W, double H) {
   const double contentWidth = 3 * lastW + 2 * g;
   if (m_holder->height() <= 0.78 * H) {
     m_holder->setPos(0.08 * W, H / 2 - m_background->height() / 2);
+    fitIntoPlace(temp1);
+    keepInsideFrame(nullptr);
     return;
   }
   // Too tall for the panel: a vertical scroll list on the stage.
@@ -128,18 +144,102 @@ void LumettaStyle_Moreapp::placeIcons(double W, double H) {
   const bool notched = shell::DoccumentClass::instance && shell::DoccumentClass::instance->iphoneX;
   auto area = std::make_shared<rt::Container>();
   area->setName("moreAppsScrollArea");
-  area->graphics().beginFill(0x000000, 0);
-  area->graphics().drawRect(0, 0, contentWidth, areaH);
   area->setPos(0.165 * W, 0.13 * H);
+  // The touch area and its window end where the panel's frame ends.
+  const rt::Rect inFrame = clipTo(rt::Rect{0.165 * W, 0.13 * H, contentWidth, areaH}, m_frame);
+  area->graphics().beginFill(0x000000, 0);
+  area->graphics().drawRect(0, 0, inFrame.width, inFrame.height);
   m_holder->removeFromParent();
   m_holder->setPos(0, 0);
-  const rt::Rect window{0, 0, contentWidth, (notched ? 0.3 : 0.28) * areaH};
+  const rt::Rect window{0, 0, inFrame.width, std::min(inFrame.height, (notched ? 0.3 : 0.28) * areaH)};
   auto scroll = shell::Utilities::addScroll(m_holder, &rt::Runtime::get().stage(), false, true,
                                             shell::ScrollName::DYNAMIC_MOREAPPS, area, window);
+  keepInsideFrame(&window);
   if (scroll) {
     scroll->scrollTo(0, scroll->maxPosition().y);
     scroll->animateTo(0, 0);
   }
+}
+
+void LumettaStyle_Moreapp::keepPlayInView(double W) {
+  // On a screen narrower than 16:9 the background, fitted to the height, is
+  // cut at the sides: it moves left until its play button is in view, and
+  // the panel shrinks, when it must, to end before that button.
+  rt::Stage& stage = rt::Runtime::get().stage();
+  rt::DisplayObject* play = m_background->findPath("playClickableArea/playFace");
+  if (!play) return;
+  const double margin = 0.02 * W;
+  rt::Rect button = play->getBounds(&stage);
+  if (button.right() > W - margin) {
+    m_background->setX(m_background->x() - (button.right() - (W - margin)));
+    button = play->getBounds(&stage);
+  }
+  const rt::Rect panel = m_panel->getBounds(&stage);
+  const double room = button.x - margin - panel.x;
+  if (panel.right() > button.x - margin && room > 0 && panel.width > 0)
+    m_panel->setScale(m_panel->scaleX() * room / panel.width);
+}
+
+rt::Rect LumettaStyle_Moreapp::clipTo(const rt::Rect& r, const rt::Rect& frame) {
+  const double x0 = std::max(r.x, frame.x), y0 = std::max(r.y, frame.y);
+  const double x1 = std::min(r.right(), frame.right()), y1 = std::min(r.bottom(), frame.bottom());
+  return {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
+}
+
+void LumettaStyle_Moreapp::fitIntoPlace(rt::Container* temp1) {
+  // The icons are sized in screen heights while the panel is fitted to the
+  // screen height too, so on a tall screen they would grow faster than the
+  // frame: the holder is shrunk, when it must be, into the frame's content
+  // place, and centred on it.
+  rt::DisplayObject* place = temp1->getChildByName("place");
+  if (!place) return;
+  const rt::Rect room = place->getBounds(temp1);
+  double right = 0, bottom = 0;
+  for (const auto& child : m_holder->children())
+    if (child->name().starts_with("moreAppsIcon")) {
+      right = std::max(right, child->x() + child->width());
+      bottom = std::max(bottom, child->y() + child->height());
+    }
+  if (right <= 0 || bottom <= 0 || room.width <= 0 || room.height <= 0) return;
+  const double k = std::min({1.0, room.width / right, room.height / bottom});
+  m_holder->setScale(k);
+  m_holder->setPos(room.x + (room.width - k * right) / 2, room.y + (room.height - k * bottom) / 2);
+}
+
+void LumettaStyle_Moreapp::keepInsideFrame(const rt::Rect* window) {
+  rt::Stage& stage = rt::Runtime::get().stage();
+  constexpr double kSlack = 0.5;  // rounding of the transforms
+  std::vector<rt::DisplayObject*> outside;
+  for (const auto& child : m_holder->children()) {
+    if (!child->name().starts_with("moreAppsIcon")) continue;
+    const rt::Rect r = child->getBounds(&stage);
+    bool inside;
+    if (window) {
+      // A scrolled list keeps its icons inside the window's width; the
+      // window itself hides, and takes no taps for, what is scrolled away.
+      inside = child->x() >= -kSlack && child->x() + child->width() <= window->width + kSlack;
+    } else {
+      inside = r.x >= m_frame.x - kSlack && r.y >= m_frame.y - kSlack && r.right() <= m_frame.right() + kSlack &&
+               r.bottom() <= m_frame.bottom() + kSlack;
+    }
+    if (!inside) outside.push_back(child.get());
+  }
+  for (rt::DisplayObject* icon : outside) {
+    rt::log("cross-promotion panel: icon '" + icon->name() + "' left out: it reaches beyond the panel's frame");
+    icon->removeEventListener(rt::ev::CLICK, kTapKey);
+    std::erase(m_tapIcons, icon);
+    m_holder->removeChild(icon);
+  }
+  m_placed -= static_cast<int>(outside.size());
+}
+
+std::shared_ptr<rt::Container> LumettaStyle_Moreapp::makeBackdrop(double W, double H) {
+  auto backdrop = std::make_shared<rt::Container>();
+  backdrop->setName("moreAppsBackdrop");
+  rt::Graphics& g = backdrop->graphics();
+  g.beginFill(kSkyColour);
+  g.drawRect(0, 0, W, H);
+  return backdrop;
 }
 
 void LumettaStyle_Moreapp::close() {
@@ -151,6 +251,8 @@ void LumettaStyle_Moreapp::close() {
 void LumettaStyle_Moreapp::destroy() {
   m_scope.cancel();
   if (m_background) m_background->removeFromParent();
+  if (m_backdrop) m_backdrop->removeFromParent();
+  m_backdrop = nullptr;
   if (m_panel) m_panel->removeFromParent();
   m_background = nullptr;
   m_panel = nullptr;

@@ -43,12 +43,21 @@ class LumettaStyle_Moreapp {
   LumettaStyle_Moreapp();
   void build();
   void placeIcons(double W, double H);
+  void fitIntoPlace(rt::Container* temp1);
+  void keepPlayInView(double W);
+  // Takes out each icon that reaches beyond the frame (or, for a scrolled
+  // list, beyond the window's width), with a log line.
+  void keepInsideFrame(const rt::Rect* window);
+  static rt::Rect clipTo(const rt::Rect& r, const rt::Rect& frame);
+  static std::shared_ptr<rt::Container> makeBackdrop(double W, double H);
   void close();
 
   std::vector<LoadedIcon> m_apps;
   std::unique_ptr<WebView> m_web;
   rt::ClipPtr m_background, m_panel;
   std::shared_ptr<rt::Container> m_holder;
+  std::shared_ptr<rt::Container> m_backdrop;
+  rt::Rect m_frame;
   std::vector<rt::DisplayObject*> m_tapIcons;
   rt::Scope m_scope;
   bool m_shown = false;

@@ -30,6 +30,18 @@ constexpr const char* kListFile = "DynamicMoreApps.xml";
 constexpr long long kMaxListBytes = 1024 * 1024;
 constexpr long long kMaxVersionBytes = 4096;
 
+// The file names this app keeps in a cache folder itself, in lower case:
+// the list file and the remote version files and thumbs lists by name.
+// Storage folders may ignore case, so names are compared in lower case.
+const char* const kOwnFiles[] = {"dynamicmoreapps.xml", "dizovazazur-lumettastyle_android.txt",
+                                 "dizovazazur-lumettastyle_android.xml", "didirazodez-bottommoreapps_android.txt",
+                                 "didirazodez-bottommoreapps_android.xml"};
+
+std::string lowerCase(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
 std::string trim(const std::string& s) {
   std::size_t a = 0, b = s.size();
   while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
@@ -55,7 +67,35 @@ std::vector<std::string> splitComma(const std::string& text) {
   return out;
 }
 
+// Why the list's icon name may not be used as a cache file, or "" when it may.
+std::string refusedCacheName(const std::string& name) {
+  const std::string file = lowerCase(rt::safeName(name));
+  for (const char* own : kOwnFiles)
+    if (file == own) return "it is the name of a file the app keeps there";
+  const std::size_t dot = file.rfind('.');
+  const std::string ext = dot == std::string::npos ? std::string() : file.substr(dot);
+  if (ext != ".png" && ext != ".jpg" && ext != ".jpeg") return "it is not the name of a PNG or JPEG picture";
+  return {};
+}
+
 }  // namespace
+
+double iconScale(const std::string& text) {
+  char* end = nullptr;
+  const double scale = std::strtod(text.c_str(), &end);
+  if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(scale) || !(scale > 0) ||
+      scale > kMaxIconScale)
+    return 0;
+  return scale;
+}
+
+std::string refusedEntry(const Entry& e) {
+  if (iconScale(e.scale) <= 0)
+    return "its scale '" + e.scale.substr(0, 40) + "' is not a fraction of the screen height above 0 and at most " +
+           std::to_string(kMaxIconScale).substr(0, 3);
+  if (const std::string why = refusedCacheName(e.name); !why.empty()) return "its file name is refused: " + why;
+  return {};
+}
 
 rt::Value Entry::toValue(bool withIdAndName) const {
   rt::Value v{rt::Value::Object{}};
@@ -123,7 +163,10 @@ bool parseThumbsList(const std::string& xml, bool withIdAndName, ThumbsList& out
     return false;
   }
   ThumbsList list;
-  for (std::size_t i = 0; i < links.size(); ++i) {
+  if (links.size() > kMaxEntries)
+    rt::log("cross-promotion: the thumbs list names " + std::to_string(links.size()) + " icons; only the first " +
+            std::to_string(kMaxEntries) + " are read");
+  for (std::size_t i = 0; i < links.size() && i < kMaxEntries; ++i) {
     const pugi::xml_node img = imgs[i];
     Entry e;
     e.downloadLink = links[i];
@@ -135,6 +178,10 @@ bool parseThumbsList(const std::string& xml, bool withIdAndName, ThumbsList& out
     if (withIdAndName) {
       e.id = img.attribute("id").as_string();
       e.appName = img.attribute("Name").as_string();
+    }
+    if (const std::string why = refusedEntry(e); !why.empty()) {
+      rt::log("cross-promotion: entry " + std::to_string(i + 1) + " of the thumbs list left out: " + why);
+      continue;
     }
     list.entries.push_back(std::move(e));
   }
@@ -288,7 +335,16 @@ void Downloader::loadFromCache() {
   m_cached.clear();
   m_loaded.clear();
   if (const rt::Value::List* data = rt::records(m_kind.record).get("Data").list())
-    for (const rt::Value& v : *data) m_cached.push_back(Entry::fromValue(v));
+    for (const rt::Value& v : *data) {
+      Entry e = Entry::fromValue(v);
+      // A record written before these checks may hold such an entry.
+      if (const std::string why = refusedEntry(e); !why.empty()) {
+        rt::log(std::string("cross-promotion ") + m_kind.record + ": cached entry '" + rt::safeName(e.name) +
+                "' left out: " + why);
+        continue;
+      }
+      m_cached.push_back(std::move(e));
+    }
   if (m_cached.empty()) {
     rt::log(std::string("cross-promotion ") + m_kind.record + ": no cached list to show");
     return;
@@ -348,17 +404,25 @@ bool openOutside(const std::string& url, const std::string& what) {
   return rt::Device::get().openAddress(url);
 }
 
-bool fitIcon(const LoadedIcon& app, const std::string& screen) {
-  const std::string& text = app.data.scale;
-  char* end = nullptr;
-  const double scale = std::strtod(text.c_str(), &end);
+bool fitIcon(const LoadedIcon& app, const std::string& screen, double maxScale, double maxWidth) {
+  const double scale = iconScale(app.data.scale);
   rt::DisplayObject* icon = app.icon.get();
-  if (!icon || text.empty() || end != text.c_str() + text.size() || !std::isfinite(scale) || scale <= 0 ||
-      !(icon->height() > 0)) {
-    rt::log("cross-promotion " + screen + ": icon '" + app.data.name + "' left out (no size to show it at)");
+  const std::string name = rt::safeName(app.data.name);
+  if (!icon || scale <= 0 || !(icon->height() > 0)) {
+    rt::log("cross-promotion " + screen + ": icon '" + name + "' left out (no size to show it at)");
+    return false;
+  }
+  if (scale > maxScale) {
+    rt::log("cross-promotion " + screen + ": icon '" + name + "' left out: its scale " + app.data.scale.substr(0, 40) +
+            " is taller than the " + screen + " can show");
     return false;
   }
   shell::Utilities::scalingHeight(icon, scale);
+  if (!(icon->width() <= maxWidth)) {
+    rt::log("cross-promotion " + screen + ": icon '" + name + "' left out: it is wider than the " + screen +
+            " can show");
+    return false;
+  }
   return true;
 }
 

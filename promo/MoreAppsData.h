@@ -123,10 +123,23 @@ class MoreApps {
 // other is logged and refused. True when the address was handed on.
 bool openOutside(const std::string& url, const std::string& what);
 
+// A list names at most this many icons; the rest are left out with a log line.
+inline constexpr std::size_t kMaxEntries = 60;
+// No icon is taller than the screen.
+inline constexpr double kMaxIconScale = 1.0;
+// The entry's `scale` as a number, or 0 when it is not a number above 0 and
+// at most kMaxIconScale.
+[[nodiscard]] double iconScale(const std::string& scale);
+// Why a downloaded entry is left out of the list (a scale out of bounds, or
+// a file name that could replace a file the app keeps in its cache folder,
+// or is not a picture's), or "" when it is kept.
+[[nodiscard]] std::string refusedEntry(const Entry& e);
+
 // Fits a loaded icon to its entry's `scale` of the screen height; false,
-// with a log line naming `screen`, when the icon cannot be shown (no
-// picture, or a scale that is not a positive number).
-bool fitIcon(const LoadedIcon& app, const std::string& screen);
+// with a log line naming `screen`, when the icon cannot be shown: no
+// picture, a scale out of bounds or above `maxScale`, or wider than
+// `maxWidth` once fitted.
+bool fitIcon(const LoadedIcon& app, const std::string& screen, double maxScale, double maxWidth);
 // A tap on the icon opens the entry's store page; the listener has `key`,
 // by which the screen takes it off again.
 void armStoreTap(const LoadedIcon& app, const std::string& key);

@@ -39,10 +39,14 @@ void TitleScreen::callEntry2(rt::Event* tap) {
   m_shell.stopAllSounds();
   m_shell.categories()._scrollPos = {0, 0};
   m_shell.music().forget();  // the logo starts the music again
-  showLogo();
-  // The logo's art fills the whole screen, so the strip of other apps goes
-  // above it, across the bottom fifth.
+  // The strip of other apps first, so the logo lies above it (the strip may
+  // also come later; it then goes under the logo, see stripBuilt).
+  m_stripUnder.clear();
+  m_stripAbove.reset();
+  m_bandTop = 0;
   m_shell.addDynamicMoreApps();
+  showLogo();
+  arrangeStrip();
   if (rt::Container* canvas = m_shell.homeCanvas()) canvas->setVisible(false);
   if (auto& settingBtn = m_shell.categories().settingBtn) settingBtn->setVisible(false);
   showRatingButton();
@@ -85,6 +89,31 @@ void TitleScreen::showLogo() {
   rt::ListenOptions o;
   o.token = tok;
   mc->addEventListener(rt::ev::CLICK, [this](rt::Event&) { onButtonClick(); }, o);
+}
+
+void TitleScreen::stripBuilt(const std::vector<rt::DisplayObject*>& underLogo, rt::DisplayObject* aboveLogo,
+                             double bandTop) {
+  m_stripUnder.clear();
+  for (rt::DisplayObject* part : underLogo)
+    if (part) m_stripUnder.push_back(part->self());
+  m_stripAbove = aboveLogo ? aboveLogo->self() : std::weak_ptr<rt::DisplayObject>();
+  m_bandTop = bandTop;
+  arrangeStrip();
+}
+
+void TitleScreen::arrangeStrip() {
+  if (!logo || !logo->onStage() || m_bandTop <= 0) return;
+  rt::Stage& stage = m_shell.stage();
+  for (const auto& weak : m_stripUnder)
+    if (auto part = weak.lock(); part && part->parent() == &stage)
+      if (stage.getChildIndex(part.get()) > stage.getChildIndex(logo.get()))
+        stage.setChildIndex(part.get(), stage.getChildIndex(logo.get()));
+  if (auto label = m_stripAbove.lock(); label && label->parent() == &stage)
+    if (stage.getChildIndex(label.get()) < stage.getChildIndex(logo.get()))
+      stage.setChildIndex(label.get(), stage.getChildIndex(logo.get()));
+  // The logo's art fills the screen: it is fitted to the part above the band.
+  m_shell.scalingheight(logo.get(), m_bandTop / m_shell._height);
+  logo->setPos(m_shell._width / 2, m_bandTop / 2);
 }
 
 void TitleScreen::showRatingButton() {

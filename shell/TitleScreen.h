@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include "platform/Events.h"
 #include "platform/MovieClip.h"
 #include "platform/Scope.h"
@@ -26,6 +27,11 @@ class TitleScreen {
   void onButtonClick();
   // Takes the logo off (the category screen replaces it).
   void removeLogo();
+  // The strip of other apps has been built (perhaps later, in a callback):
+  // its band and icons go under the logo, and the logo is fitted to the
+  // screen above the band, so that its play button is whole and in view.
+  // Its label stays above the logo.
+  void stripBuilt(const std::vector<rt::DisplayObject*>& underLogo, rt::DisplayObject* aboveLogo, double bandTop);
 
   rt::ClipPtr logo;
   rt::ClipPtr m_ratingBtn;
@@ -36,7 +42,12 @@ class TitleScreen {
   void showRatingButton();
 
   DoccumentClass& m_shell;
-  bool m_logoTapped = false;  // the logo on show has had its tap
+  bool m_logoTapped = false;
+  void arrangeStrip();
+  // The parts of this title screen's strip, once it has been built.
+  std::vector<std::weak_ptr<rt::DisplayObject>> m_stripUnder;
+  std::weak_ptr<rt::DisplayObject> m_stripAbove;
+  double m_bandTop = 0;  // the logo on show has had its tap
   rt::Scope m_scope;
 };
 

@@ -11,18 +11,31 @@ so it never outlives the test that started it.
   GET  /partial      promises 1000 bytes, sends 10 and closes
   GET  /redirect     302 to /text
   GET  /headers      200, echoes the X-Test request header in the body
+  GET  /goto?to=URL  302 to URL (percent-encoded in the query)
+  GET  /stolen       200, and counts the request
+  GET  /stolen-count 200, the number of requests /stolen had (GET or POST)
   POST /echo         200, echoes the request body; Content-Type in X-Got-Type
+  POST /goto?to=URL  307 to URL (a redirect that keeps the method and body)
+  POST /stolen       200, and counts the request
   HEAD any of these  the same status without a body
 """
 import os
 import sys
+import urllib.parse
 import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 
+STOLEN = [0]
+
+
 class Handler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+
+    def goto(self, status, head=False):
+        query = urllib.parse.parse_qs(urllib.parse.urlsplit(self.path).query)
+        self.reply(status, b"moved", {"Location": query.get("to", ["/text"])[0]}, head)
 
     def log_message(self, *args):
         pass
@@ -58,6 +71,13 @@ class Handler(BaseHTTPRequestHandler):
             self.close_connection = True
         elif path == "/redirect":
             self.reply(302, b"", {"Location": "/text"}, head)
+        elif path == "/goto":
+            self.goto(302, head)
+        elif path == "/stolen":
+            STOLEN[0] += 1
+            self.reply(200, b"stolen body", {}, head)
+        elif path == "/stolen-count":
+            self.reply(200, str(STOLEN[0]).encode(), {}, head)
         elif path == "/headers":
             self.reply(200, self.headers.get("X-Test", "").encode(), {}, head)
         else:
@@ -72,8 +92,14 @@ class Handler(BaseHTTPRequestHandler):
     def do_POST(self):
         length = int(self.headers.get("Content-Length", "0"))
         body = self.rfile.read(length)
-        if self.path.split("?", 1)[0] == "/echo":
+        path = self.path.split("?", 1)[0]
+        if path == "/echo":
             self.reply(200, body, {"X-Got-Type": self.headers.get("Content-Type", "")})
+        elif path == "/goto":
+            self.goto(307)
+        elif path == "/stolen":
+            STOLEN[0] += 1
+            self.reply(200, b"stolen body")
         else:
             self.reply(404, b"no such page")
 

@@ -15,6 +15,9 @@
 
 #include "Support.h"
 #include "platform/Http.h"
+#include "platform/Settings.h"
+
+#include <nlohmann/json.hpp>
 
 extern char** environ;
 
@@ -189,6 +192,73 @@ TEST_F(HttpTest, GetGivesStatusBodyAndHeaders) {
   ASSERT_TRUE(o.response);
   EXPECT_EQ(o.response->header("content-type"), "text/plain");
   EXPECT_EQ(o.response->header("CONTENT-LENGTH"), "21");
+}
+
+// A redirect may not carry a request to another host: the survey's form
+// fields or a download would otherwise go wherever a server points them.
+TEST_F(HttpTest, RedirectsStayWithTheirHostAndFormPostsFollowNone) {
+  auto goTo = [](const std::string& target) { return url("/goto?to=" + http::encodeForm({{"x", target}}).substr(2)); };
+  // The same server under another host name: a second host that would answer.
+  const std::string elsewhere = "http://localhost:" + std::to_string(s_server->port()) + "/stolen";
+  auto stolen = [&] {
+    Outcome o;
+    http::get(url("/stolen-count"), {}, keep(o), keepError(o));
+    wait(o);
+    return o.response ? o.response->body : std::string("?");
+  };
+  rt::settings().set("http.redirectHosts", nlohmann::json::array());
+
+  struct Case {
+    std::string name;
+    std::function<void(Outcome&)> start;
+    bool followed;
+  };
+  const std::vector<Case> cases = {
+      {"get, same host", [&](Outcome& o) { http::get(goTo(url("/text")), {}, keep(o), keepError(o)); }, true},
+      {"get, other host", [&](Outcome& o) { http::get(goTo(elsewhere), {}, keep(o), keepError(o)); }, false},
+      {"get, other port", [&](Outcome& o) { http::get(goTo("http://127.0.0.1:1/stolen"), {}, keep(o), keepError(o)); },
+       false},
+      {"get, other scheme", [&](Outcome& o) { http::get(goTo("file:///etc/passwd"), {}, keep(o), keepError(o)); },
+       false},
+      {"download, other host",
+       [&](Outcome& o) { http::download(goTo(elsewhere), "Downloads/icon.png", {}, keepPath(o), keepError(o)); }, false},
+      {"post, same host",
+       [&](Outcome& o) { http::postForm(goTo(url("/echo")), {{"answer", "1"}}, {}, keep(o), keepError(o)); }, false},
+      {"post, other host",
+       [&](Outcome& o) { http::postForm(goTo(elsewhere), {{"answer", "1"}}, {}, keep(o), keepError(o)); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_log.clear();
+    Outcome o;
+    c.start(o);
+    wait(o);
+    EXPECT_EQ(o.calls, 1);
+    if (c.followed) {
+      ASSERT_TRUE(o.response) << o.error.value_or("");
+      EXPECT_EQ(o.response->body, "hello from the server");
+      EXPECT_EQ(m_log.count("; following"), 1);
+    } else {
+      ASSERT_TRUE(o.error);
+      EXPECT_NE(o.error->find("not followed"), std::string::npos) << *o.error;
+      EXPECT_EQ(m_log.count("not followed"), 1);
+    }
+  }
+  EXPECT_EQ(stolen(), "0");
+  EXPECT_FALSE(fs::exists(storageDir() / "Downloads" / "icon.png"));
+
+  // A host the settings allow may be reached by a GET, never by a post.
+  rt::settings().set("http.redirectHosts", nlohmann::json::array({"LocalHost"}));
+  Outcome allowed;
+  http::download(goTo(elsewhere), "Downloads/icon.png", {}, keepPath(allowed), keepError(allowed));
+  wait(allowed);
+  EXPECT_TRUE(allowed.path) << allowed.error.value_or("");
+  Outcome post;
+  http::postForm(goTo(elsewhere), {{"answer", "1"}}, {}, keep(post), keepError(post));
+  wait(post);
+  EXPECT_TRUE(post.error);
+  EXPECT_EQ(stolen(), "1");
+  rt::settings().set("http.redirectHosts", nlohmann::json::array());
 }
 
 TEST_F(HttpTest, StatusOutsideTwoHundredsIsAnError) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "PromoFixture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ TEST(MoreAppsList, ReadsEntriesByPositionAndRefusesShortLists) {
   ASSERT_TRUE(promo::parseThumbsList(
       "<any><download><list>http://h/a.png</list></download><download><list>http://h/b.png</list></download>"
       "<functions><Img Image='a.png' type='html' scale='0.2' ImageClicklink='http://p' id='7' Name='A'/>"
-      "<Img Image='b.png'/><Img Image='extra.png'/></functions>"
+      "<Img Image='b.png' scale='0.3'/><Img Image='extra.png'/></functions>"
       "<section><set><subset>x,y,z</subset></set></section></any>",
       true, list, error))
       << error;
@@ -260,6 +261,70 @@ TEST_F(PromoTest, AHostileListWritesNothingOutsideItsFolderAndOpensNothing) {
   EXPECT_FALSE(SplashScreenMoreApps::isLoadingDone());
   EXPECT_TRUE(rt::records("SplashScreenMoreApps").get("Data").isAbsent());
   EXPECT_FALSE(std::filesystem::exists(cache("SplashScreenMoreApps") / "page1.png"));
+}
+
+// Numbers and names of a downloaded list are bounded before anything is
+// fetched for them: a scale no screen can show, or a file name that would
+// replace the cached list, a version file or a file of another kind, drops
+// the entry with a log line; the rest of the list goes on.
+TEST_F(PromoTest, EntriesWithScalesOrNamesOutOfBoundsAreLeftOutWithALogLine) {
+  cgtest::LogCapture log;
+  const std::vector<promotest::App> entries{
+      {"big.png", "appstore", "3", "https://store.example/x"},
+      {"huge.png", "appstore", "1e9", "https://store.example/x"},
+      {"negative.png", "appstore", "-0.25", "https://store.example/x"},
+      {"overflow.png", "appstore", "1e400", "https://store.example/x"},
+      {"nan.png", "appstore", "nan", "https://store.example/x"},
+      {"DynamicMoreApps.xml", "appstore", "0.15", "https://store.example/x"},
+      {"dynamicmoreapps.XML", "appstore", "0.15", "https://store.example/x"},
+      {"Didirazodez-BottomMoreapps_Android.txt", "appstore", "0.15", "https://store.example/x"},
+      {"notes.txt", "appstore", "0.15", "https://store.example/x"},
+      {"ok.png", "appstore", "0.15", "https://store.example/ok"},
+  };
+  server.put(kStripVersion, "1");
+  const std::string xml = list(entries, false);
+  server.put(kStripList, xml);
+  // Every name is served a real picture, so only the name could stop it.
+  for (const auto& a : entries) server.put("/icons/" + a.image, promotest::pngBytes(20, 20, 0xff0000ff));
+  MoreApps::init();
+  finish(MoreApps::downloader());
+  ASSERT_TRUE(MoreApps::isLoadingDone());
+  ASSERT_EQ(MoreApps::getLoadedImages().size(), 1u);
+  EXPECT_EQ(MoreApps::getLoadedImages()[0].data.name, "ok.png");
+  EXPECT_EQ(filesIn(cache("DynamicMoreApps")), (std::vector<std::string>{"DynamicMoreApps.xml", "ok.png"}));
+  std::ifstream in(cache("DynamicMoreApps") / "DynamicMoreApps.xml", std::ios::binary);
+  std::stringstream kept;
+  kept << in.rdbuf();
+  EXPECT_EQ(kept.str(), xml) << "the cached list was replaced";
+  EXPECT_EQ(rt::records("DynamicMoreApps").getList("Data").size(), 1u);
+  EXPECT_EQ(log.count({"left out", "scale"}), 5) << log.all();
+  EXPECT_EQ(log.count({"left out", "file name is refused"}), 4) << log.all();
+  for (const auto& a : entries)
+    if (a.image != "ok.png") EXPECT_EQ(askedFor("/icons/" + a.image), 0) << a.image;
+
+  // A record written before these checks is read with the same rules.
+  rt::Value::List data = rt::records("DynamicMoreApps").getList("Data");
+  promo::Entry stale = promo::Entry::fromValue(data[0]);
+  stale.name = "DynamicMoreApps.xml";
+  data.push_back(stale.toValue(false));
+  rt::records("DynamicMoreApps").set("Data", data);
+  newRun();
+  MoreApps::init();
+  finish(MoreApps::downloader());
+  ASSERT_TRUE(MoreApps::isLoadingDone());
+  EXPECT_EQ(MoreApps::getLoadedImages().size(), 1u);
+}
+
+TEST(MoreAppsList, ReadsAtMostSixtyEntries) {
+  std::string xml = "<r><download>";
+  for (int i = 0; i < 500; ++i) xml += "<list>http://h/" + std::to_string(i) + ".png</list>";
+  xml += "</download><functions>";
+  for (int i = 0; i < 500; ++i) xml += "<Img Image='" + std::to_string(i) + ".png' scale='0.2'/>";
+  xml += "</functions></r>";
+  promo::ThumbsList list;
+  std::string error;
+  ASSERT_TRUE(promo::parseThumbsList(xml, false, list, error)) << error;
+  EXPECT_EQ(list.entries.size(), promo::kMaxEntries);
 }
 
 TEST_F(PromoTest, AListThatDoesNotParseLeavesTheStripCacheAsItWas) {

@@ -157,7 +157,9 @@ TEST_F(PromoScreensTest, TheStripPlacesIconsAndHandlesStoreAndPageTaps) {
 }
 
 TEST_F(PromoScreensTest, EachTitleScreenGetsAFreshStripFromItsFirstIcon) {
-  serveStrip("1", apps(12, "s"));
+  auto twelve = apps(12, "s");
+  for (App& a : twelve) a.scale = "0.15";  // inside the band
+  serveStrip("1", twelve);
   launchToStrip();
   const auto* entry = shell::Utilities::scrollEntry(promo::DynamicMoreApps::SCROLL_NAME);
   ASSERT_NE(entry, nullptr);
@@ -173,6 +175,91 @@ TEST_F(PromoScreensTest, EachTitleScreenGetsAFreshStripFromItsFirstIcon) {
   ASSERT_NE(entry, nullptr);
   EXPECT_NEAR(entry->controller->position().x, 0, 1e-6);
   EXPECT_TRUE(MoreApps::getLoadedImages()[0].icon->onStage());
+}
+
+// Scales no screen can show leave their entries out; the icons that stay
+// and every touch area of the panel lie inside the panel's frame, so a tap
+// on the play button or beside the panel never opens a store page.
+TEST_F(PromoScreensTest, NoIconOrTouchAreaOfThePanelReachesBeyondItsFrame) {
+  std::vector<App> list{{"big.png", "appstore", "3", "https://store.example/x"},
+                        {"huge.png", "appstore", "1e9", "https://store.example/x"},
+                        {"negative.png", "appstore", "-0.25", "https://store.example/x"},
+                        {"tall.png", "appstore", "0.6", "https://store.example/tall"},
+                        {"a.png", "appstore", "0.25", "https://store.example/a"},
+                        {"b.png", "appstore", "0.25", "https://store.example/b"},
+                        {"c.png", "appstore", "0.25", "https://store.example/c"}};
+  servePanel("1", list);
+  launchToPanel();
+  LumettaStyle_Moreapp& panel = LumettaStyle_Moreapp::GetInstance();
+  EXPECT_EQ(panel.placed(), 4);
+  rt::Stage& stage = runtime.stage();
+  // The frame as the art draws it: the panel less the icon holder.
+  rt::Container* holder = panel.iconHolder();
+  ASSERT_NE(holder, nullptr);
+  rt::Container* temp1 = holder->parent();
+  ASSERT_NE(temp1, nullptr);
+  const auto kept = holder->self();
+  holder->removeFromParent();
+  const rt::Rect frame = temp1->parent()->getBounds(&stage);
+  temp1->addChild(kept);
+  for (const auto& app : SplashScreenMoreApps::getLoadedImages()) {
+    const rt::Rect r = app.icon->getBounds(&stage);
+    EXPECT_GE(r.x, frame.x - 0.5) << app.data.name;
+    EXPECT_GE(r.y, frame.y - 0.5) << app.data.name;
+    EXPECT_LE(r.right(), frame.right() + 0.5) << app.data.name;
+    EXPECT_LE(r.bottom(), frame.bottom() + 0.5) << app.data.name;
+  }
+  tapAt(640, 680);
+  tapAt(1110, 400);
+  EXPECT_TRUE(opened().empty()) << opened().front();
+}
+
+TEST_F(PromoScreensTest, TheStripLeavesOutIconsTallerThanItsBand) {
+  std::vector<App> list{{"s1.png", "appstore", "0.5", "https://store.example/s1"},
+                        {"s2.png", "appstore", "1e9", "https://store.example/s2"},
+                        {"s3.png", "appstore", "0.15", "https://store.example/s3"}};
+  serveStrip("1", list);
+  launchToStrip();
+  const auto& icons = MoreApps::getLoadedImages();
+  ASSERT_EQ(icons.size(), 2u);
+  EXPECT_FALSE(icons[0].icon->onStage());
+  ASSERT_TRUE(icons[1].icon->onStage());
+  const rt::Rect r = icons[1].icon->getBounds(&runtime.stage());
+  EXPECT_GE(r.y, 0.8 * H() - 0.5);
+  EXPECT_LE(r.bottom(), H() + 0.5);
+  EXPECT_NEAR(r.x, W() / 40, 1e-6) << "the first icon shown starts the row";
+}
+
+// The logo lies above the strip's band and icons, its play button whole
+// above the band; the label stays in view and clear of the robot.
+TEST_F(PromoScreensTest, TheTitleLogoLiesAboveTheStripWithItsPlayButtonWhole) {
+  auto three = apps(3, "s");
+  for (App& a : three) a.scale = "0.15";
+  serveStrip("1", three);
+  launchToStrip();
+  settle(6000);  // the logo's animation has ended
+  rt::Stage& stage = runtime.stage();
+  promo::DynamicMoreApps* strip = promo::currentStrip();
+  rt::MovieClip* logo = doc->title().logo.get();
+  ASSERT_NE(logo, nullptr);
+  const auto* entry = shell::Utilities::scrollEntry(promo::DynamicMoreApps::SCROLL_NAME);
+  ASSERT_NE(entry, nullptr);
+  const int logoAt = stage.getChildIndex(logo);
+  EXPECT_LT(stage.getChildIndex(strip->band()), logoAt);
+  EXPECT_LT(stage.getChildIndex(entry->container.get()), logoAt);
+  EXPECT_GT(stage.getChildIndex(strip->label()), logoAt);
+  rt::DisplayObject* play = logo->findPath("play");
+  ASSERT_NE(play, nullptr);
+  EXPECT_LE(play->getBounds(&stage).bottom(), 0.8 * H() + 0.5);
+  EXPECT_LE(logo->getBounds(&stage).bottom(), 0.8 * H() + 0.5) << "the logo's art stops at the band";
+  if (rt::DisplayObject* robot = logo->findPath("robot")) {
+    const rt::Rect a = robot->getBounds(&stage), b = strip->label()->getBounds(&stage);
+    EXPECT_TRUE(a.bottom() <= b.y + 0.5 || a.x >= b.right() - 0.5) << "the label covers the robot";
+  }
+  // A tap on the play button goes on to the categories.
+  tap(play);
+  settle(400);
+  EXPECT_EQ(doc->currentScreen, "mainScreen");
 }
 
 TEST_F(PromoScreensTest, NoStripWhileTheIconsAreNotLoaded) {
