@@ -19,6 +19,15 @@ def escape_attr(value):
     return escape_text(value).replace('"', "&quot;").replace("\n", "&#10;").replace("\t", "&#09;")
 
 
+def comment_text(text):
+    """Text that a comment may hold: XML forbids "--" inside one (a command
+    line's "--game"), so each such pair is written with a blank between."""
+    text = str(text)
+    while "--" in text:
+        text = text.replace("--", "- -")
+    return text
+
+
 def attributes(pairs):
     """' a="1" b="x"' from (name, value) pairs or a dict; pairs whose value is None are left out."""
     items = pairs.items() if isinstance(pairs, dict) else pairs
@@ -53,7 +62,7 @@ class Document:
         self.lines.append(text)
 
     def comment(self, text, indent=""):
-        self.lines.append(f"{indent}<!-- {text} -->")
+        self.lines.append(f"{indent}<!-- {comment_text(text)} -->")
 
     def open(self, tag, attrs=(), indent=""):
         self.lines.append(f"{indent}<{tag}{attributes(attrs)}>")

@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "frames/common/FrameText.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/TextField.h"
@@ -11,10 +12,34 @@
 
 namespace frames::arrow {
 
+namespace {
+
+// Every arrow game keeps the shell's home button at the size the shell gave
+// it and puts its own back button at (10, 10), on a notched screen (30, 20);
+// its level list reaches the top edge (where the game says so) and Reset
+// stands further in on a notched screen.
+plain::PlainValues arrowFrame(const ArrowValues& arrow) {
+  plain::PlainValues v = arrow.plain;
+  if (arrow.listAtTopEdge) v.selection.top = 0;
+  v.selection.resetInsetNotched = 0.03;
+  v.homeKeepsSize = true;
+  v.backAt = rt::Point{10, 10};
+  v.backAtNotched = rt::Point{30, 20};
+  return v;
+}
+
+plain::TutorialLayout tutorialLayout(const ArrowValues& values) {
+  plain::TutorialLayout layout;
+  layout.plainCopyOfLaterCards = values.copyLaterCards;
+  return layout;
+}
+
+}  // namespace
+
 ArrowGame::ArrowGame(rt::Stage& stage, ArrowValues values)
-    : PlainGame(stage, values.plain),
+    : PlainGame(stage, arrowFrame(values)),
       m_arrow(std::move(values)),
-      m_tutorial({}, [this](rt::DisplayObject* f, const std::string& key, double size,
+      m_tutorial(tutorialLayout(m_arrow), [this](rt::DisplayObject* f, const std::string& key, double size,
                             const std::string& colour) { setText(f, gameText(key), size, colour); },
                  [this](rt::DisplayObject* c, double share) { scalingheight(c, share); }) {
   m_tutorial.setFirstLevelCards({m_arrow.cards.begin(), m_arrow.cards.end()});
@@ -86,10 +111,7 @@ void ArrowGame::buildLevel() {
   _mc->gotoAndStop(2);
   m_tutorial.prepareButton(_mc.get(), m_progress.get(), W, H, iphoneX, levelToken());
 
-  if (auto* bg = mcPart("bg")) {
-    scalingheight(bg, 1.01);
-    bg->setPos(W / 2, H / 2);
-  }
+  coverScreen(mcPart("bg"), 1.01, W, H);
   auto* grid = boardClip();
   if (!grid) {
     giveUp("the art has no board (grid)");

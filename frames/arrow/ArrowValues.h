@@ -23,6 +23,11 @@ struct ArrowValues {
   bool endWaitingPlays = false;
   double moverHeight = 0.1;      // of the screen height
   std::array<std::string, 3> cards;  // the tutorial cards of level 1 (text keys)
+  // Cards 2 and 3 also go unstyled into the overlay's own `txt`.
+  bool copyLaterCards = false;
+  // The level list starts at the screen's top edge (else where the plain
+  // frame puts it).
+  bool listAtTopEdge = true;
 };
 
 inline constexpr const char* kArrowDropSound = "CommonSounds/rightleftbutton_v2.mp3";

@@ -1,5 +1,7 @@
 #include "frames/common/FrameText.h"
 
+#include <algorithm>
+
 #include "platform/Log.h"
 #include "platform/TextField.h"
 #include "shell/loadFont.h"
@@ -39,6 +41,18 @@ void fitToHeight(rt::DisplayObject* clip, double fraction, double screenHeight) 
   const double newH = fraction * screenHeight;
   clip->setHeight(newH);
   clip->setWidth(newH * w / h);
+}
+
+void coverScreen(rt::DisplayObject* clip, double fraction, double W, double H) {
+  if (!clip) return;
+  const rt::Rect b = clip->getBounds(clip);
+  const double up = -b.y, down = b.y + b.height, left = -b.x, right = b.x + b.width;
+  if (std::min(up, down) <= 0 || std::min(left, right) <= 0) {
+    fitToHeight(clip, fraction, H);
+  } else {
+    clip->setScale(std::max(fraction * H / 2 / std::min(up, down), W / 2 / std::min(left, right)));
+  }
+  clip->setPos(W / 2, H / 2);
 }
 
 }  // namespace frames

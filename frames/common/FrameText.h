@@ -30,4 +30,13 @@ void drawGameText(rt::DisplayObject* field, const std::string& text, double size
 // ratio; a clip without a size is logged and left alone.
 void fitToHeight(rt::DisplayObject* clip, double fraction, double screenHeight);
 
+// A backdrop centred on the screen by its registration point and scaled
+// (keeping its aspect) so that what it draws reaches past every edge: its
+// shorter reach above or below the point covers `fraction` of half the
+// height, its shorter reach to either side half the width. A backdrop drawn
+// further below its point than above it (hills below the sky) leaves no
+// band at the top. One drawn with its point on an edge is fitted to
+// `fraction` of the height.
+void coverScreen(rt::DisplayObject* clip, double fraction, double W, double H);
+
 }  // namespace frames

@@ -46,8 +46,10 @@ void LevelList::build(rt::Container& main, const std::vector<rt::MovieClip*>& sc
                                                          rt::Rect{0, 0, W, H});
 }
 
-void LevelList::scrollToScreen(const rt::MovieClip& screen) {
-  if (m_scroller) m_scroller->scrollTo(0, screen.y() - screen.height() / 2);
+void LevelList::scrollToScreen(const rt::MovieClip& screen) { scrollToScreen(screen, 0.5); }
+
+void LevelList::scrollToScreen(const rt::MovieClip& screen, double share) {
+  if (m_scroller) m_scroller->scrollTo(0, screen.y() - share * screen.height());
 }
 
 void LevelList::scrollToScreenBounds(const rt::MovieClip& screen) {

@@ -34,6 +34,8 @@ class LevelList {
              double H, double top, double firstY, double spacerY, bool vertical = true);
   // Jumps so that the top edge of `screen` is at the top of the view.
   void scrollToScreen(const rt::MovieClip& screen);
+  // Jumps so that the screen's y less `share` of its height is at the top.
+  void scrollToScreen(const rt::MovieClip& screen, double share);
   // Jumps so that the top of what `screen` draws is at the top of the view.
   void scrollToScreenBounds(const rt::MovieClip& screen);
   void remove();

@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "frames/common/FrameText.h"
 #include "platform/Log.h"
 #include "shell/GameServices.h"
 #include "platform/Runtime.h"
@@ -22,14 +23,7 @@ PathTileGame::~PathTileGame() {
 void PathTileGame::setHome(rt::ClipPtr mc, rt::ClipPtr bt, const std::string& typ,
                            std::shared_ptr<const shell::GameTexts> ldata, const std::string& font,
                            const std::string& fontclass, shell::loadFont* loadfont) {
-  const double sx = bt ? bt->scaleX() : 1, sy = bt ? bt->scaleY() : 1;
-  PlainGame::setHome(std::move(mc), bt, typ, std::move(ldata), font, fontclass, loadfont);
-  if (_bt && m_tile.homeKeepsSize) {
-    _bt->setScaleX(sx);
-    _bt->setScaleY(sy);
-  }
-  const std::optional<rt::Point>& at = iphoneX ? m_tile.backAtNotched : m_tile.backAt;
-  if (backBtn && at) backBtn->setPos(at->x, at->y);
+  PlainGame::setHome(std::move(mc), std::move(bt), typ, std::move(ldata), font, fontclass, loadfont);
   if (backBtn && m_tile.advertPauseMs > 0) {
     backBtn->removeEventListener(rt::ev::CLICK, "backBtnPress");
     backBtn->addEventListener(rt::ev::CLICK, [this](rt::Event&) { backForAdvert(); },
@@ -118,8 +112,7 @@ void PathTileGame::buildLevel() {
     cover->setVisible(false);
 
   if (auto* bg = mcPart("bg")) {
-    scalingheight(bg, 1.01);
-    bg->setPos(W / 2, H / 2);
+    coverScreen(bg, 1.01, W, H);
     if (_mc->numChildren() > 3) _mc->setChildIndex(bg, 3);
     const std::string caption = gameText("Level") + " " + std::to_string(lvl_number + 1);
     setText(bg->findPath("leveltxt/txt"), caption, 35, "0xFFFFFF");
@@ -133,7 +126,7 @@ void PathTileGame::buildLevel() {
     return;
   }
   // The board above the tray, a little smaller and higher on a notched screen.
-  const PathTileValues::Layout& lay = iphoneX ? m_tile.notchedLayout : m_tile.layout;
+  const PathTileValues::Layout lay = boardLayout();
   scalingheight(grid, lay.board);
   grid->setPos(W / 2, lay.boardY * H);
 
@@ -141,6 +134,12 @@ void PathTileGame::buildLevel() {
   if (ch) {
     ch->gotoAndStop(1);
     scalingheight(ch, m_tile.charHeight);
+    // Never wider than a cell, so that it leaves the next cell (the first
+    // blank, where the fill marker blinks) in view.
+    if (auto* cell = cellAt(L.start); cell && ch->width() > 0) {
+      const double cellWidth = cell->getBounds(_mc.get()).width;
+      if (ch->width() > cellWidth) ch->setScale(ch->scaleY() * cellWidth / ch->width());
+    }
     if (auto* inner = dynamic_cast<rt::MovieClip*>(ch->getChildByName("inner"))) {
       if (m_tile.idlePlays) inner->gotoAndPlay(1);
       else inner->gotoAndStop(1);

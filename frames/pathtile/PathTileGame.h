@@ -52,6 +52,11 @@ class PathTileGame : public plain::PlainGame {
   void stopLevel() override;
 
   // ---- Hooks of a game.
+  // The board's and the tray's place in this level (the game's values for
+  // the screen; a level laid out otherwise gives its own).
+  [[nodiscard]] virtual PathTileValues::Layout boardLayout() const {
+    return iphoneX ? m_tile.notchedLayout : m_tile.layout;
+  }
   // After the board is built (a game's own touches at the level start).
   virtual void onLevelBuilt() {}
   // The run's model; a game with other movement rules returns its own.

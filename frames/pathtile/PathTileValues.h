@@ -55,11 +55,6 @@ struct PathTileValues {
   // A placed piece moved to another cell shows as that cell's piece when it
   // is its reverse (set "T"), as a dropped one does; else it keeps its face.
   bool reverseOnMove = true;
-  // The shell's home button keeps the size the shell gave it (else 0.1 of
-  // the height); the own back button's place on other and on notched
-  // screens (else the home button's).
-  bool homeKeepsSize = false;
-  std::optional<rt::Point> backAt, backAtNotched;
   // Back while adverts may show: the report, the back button hides and the
   // level's run stops at once, and the selection screen follows this many
   // ms later (0: at once, whatever the adverts).
@@ -80,8 +75,8 @@ inline PathTileValues rideValues() {
   v.goalPlays = false;
   v.layout = {0.7, 0.43, 0.2, 0.9};
   v.notchedLayout = {0.68, 0.41, 0.18, 0.85};
-  v.homeKeepsSize = true;
-  v.backAt = v.backAtNotched = rt::Point{10, 10};
+  v.plain.homeKeepsSize = true;
+  v.plain.backAt = v.plain.backAtNotched = rt::Point{10, 10};
   return v;
 }
 

@@ -49,6 +49,8 @@ void PlainGame::setHome(rt::ClipPtr mc, rt::ClipPtr bt, const std::string& typ,
                         std::shared_ptr<const shell::GameTexts> ldata, const std::string& font,
                         const std::string& fontclass, shell::loadFont* loadfont) {
   m_progress = std::make_unique<PlainProgress>(m_values.recordName, m_values.created);
+  // The selection opens at the screen the record names.
+  curSelction = std::max(0, m_progress->curSelction);
   _mc = std::move(mc);
   _bt = std::move(bt);
   jsonData = std::move(ldata);
@@ -56,7 +58,7 @@ void PlainGame::setHome(rt::ClipPtr mc, rt::ClipPtr bt, const std::string& typ,
   customFont = font;
   customFontClass = fontclass;
   if (_bt) {
-    scalingheight(_bt.get(), 0.1);
+    if (!m_values.homeKeepsSize) scalingheight(_bt.get(), 0.1);
     _bt->setPos(0.02 * _width, 0.01 * _width);
   }
   backBtn = rt::ArtLibrary::instance().create("btnBack");
@@ -71,7 +73,12 @@ void PlainGame::setHome(rt::ClipPtr mc, rt::ClipPtr bt, const std::string& typ,
   backBtn->setName("backBtn");
   _stage.addChild(backBtn);
   scalingheight(backBtn.get(), 0.12);
-  backBtn->setPos(0.02 * _width, 0.01 * _width);
+  const std::optional<rt::Point>& at = iphoneX ? m_values.backAtNotched : m_values.backAt;
+  if (at) {
+    backBtn->setPos(at->x, at->y);
+  } else {
+    backBtn->setPos(0.02 * _width, 0.01 * _width);
+  }
   backBtn->setVisible(false);
   backBtn->addEventListener(rt::ev::CLICK, [this](rt::Event&) { backBtnPress(); }, {"backBtnPress", false, gameToken()});
   if (!m_values.music.empty()) {
@@ -163,8 +170,10 @@ void PlainGame::btnNext() {
   const bool back = m_values.afterWin == PlainValues::AfterWin::BackFromSixteenth ? lvl_number >= 15
                     : m_values.afterWin == PlainValues::AfterWin::BackAtSixteenth  ? lvl_number == 15
                                                                                    : false;
+  // The way back is the back button's own: the "Back Button Pressed" report
+  // (naming the next level, " 16" after the fifteenth) and the back click.
   if (back || !playable(lvl_number)) {
-    leaveLevel(false);
+    leaveLevel(true);
     return;
   }
   stopLevel();

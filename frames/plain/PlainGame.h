@@ -8,6 +8,7 @@
 
 #include "frames/common/SelectionScreen.h"
 #include "frames/plain/PlainProgress.h"
+#include "platform/Geometry.h"
 #include "platform/Loaders.h"
 #include "platform/MovieClip.h"
 #include "platform/Scope.h"
@@ -49,6 +50,24 @@ struct PlainValues {
   // selection screen shows, so that the shell's interstitial comes first
   // (0: at once).
   int backAdvertPauseMs = 0;
+  // The shell's home button keeps the size the shell gave it (else 0.1 of
+  // the height); the own back button's place on other and on notched
+  // screens (else the home button's).
+  bool homeKeepsSize = false;
+  std::optional<rt::Point> backAt, backAtNotched;
+  // The level selection's layout (shares of the screen height): the scroll
+  // area's top, screen 1's y (and the spacer's before the screens' run);
+  // the first scroll brings the saved screen's y less this share of its
+  // height to the top (unset: its drawn top edge); Reset's inset from the
+  // right edge (of the width), on other and on notched screens.
+  struct Selection {
+    double top = 0.17, firstY = 0.45, spacerY = 0.3;
+    std::optional<double> scrollBack;
+    double resetInset = 0.01, resetInsetNotched = 0.01;
+  };
+  Selection selection{};
+  // The category title reads this text key whatever the tile (else the tile's own).
+  std::string categoryTitleKey;
 };
 
 // The common frame of the plain games: the game contract (construction with
@@ -120,7 +139,7 @@ class PlainGame : public shell::MiniGame {
   // game with a "Play Again" dialog shows it instead).
   virtual void lastLevelWon() { leaveLevel(false); }
   // Opens the next level, or returns to the selection screen after the
-  // last one (without a "Back Button Pressed" report nobody pressed).
+  // last one of a screen as Back does (its report and click).
   void btnNext();
   // Leaves the level for the selection screen; `pressed` when by Back.
   void leaveLevel(bool pressed);

@@ -3,6 +3,7 @@
 // press-shrink of the buttons and the locked-level and reset dialogs.
 #include <algorithm>
 
+#include "frames/common/FrameText.h"
 #include "frames/common/SelectionScreen.h"
 #include "frames/plain/PlainGame.h"
 #include "shell/GameServices.h"
@@ -20,8 +21,7 @@ void PlainGame::call_ShiftSelScreen() {
   m_list.remove();
 
   if (auto* bg = mcPart("bg")) {
-    scalingheight(bg, 1.01);
-    bg->setPos(W / 2, H / 2);
+    coverScreen(bg, 1.01, W, H);
     if (!gametyp.empty()) bg->gotoAndStop(gametyp);
   }
   for (int n = 0; n <= _mc->numChildren(); ++n) {
@@ -55,9 +55,16 @@ void PlainGame::call_ShiftSelScreen() {
 
   // The list: an invisible rectangle below the header catches the drags and
   // holds the scrolled content, the screens stacked with a tenth overlap.
-  m_list.build(*_mc, SelectionArr, mcPart("fakeClip"), W, H, 0.17, 0.45, 0.3);
-  if (!SelectionArr.empty())
-    m_list.scrollToScreenBounds(*SelectionArr[std::clamp(curSelction, 0, static_cast<int>(SelectionArr.size()) - 1)]);
+  const PlainValues::Selection& at = m_values.selection;
+  m_list.build(*_mc, SelectionArr, mcPart("fakeClip"), W, H, at.top, at.firstY, at.spacerY);
+  if (!SelectionArr.empty()) {
+    const rt::MovieClip& saved = *SelectionArr[std::clamp(curSelction, 0, static_cast<int>(SelectionArr.size()) - 1)];
+    if (at.scrollBack) {
+      m_list.scrollToScreen(saved, *at.scrollBack);
+    } else {
+      m_list.scrollToScreenBounds(saved);
+    }
+  }
 
   double firstLeft = 0;
   if (!SelectionArr.empty())
@@ -75,14 +82,15 @@ void PlainGame::call_ShiftSelScreen() {
     title->setPos(std::max(homeRight, firstLeft), 10);
     if (auto* badge = part(title, "GameType")) {
       if (!gametyp.empty()) badge->gotoAndStop(gametyp);
-      setText(badge->getChildByName("txt"), gameText(gtype), 30, color.empty() ? "0x545454" : color);
+      const std::string& key = m_values.categoryTitleKey.empty() ? gtype : m_values.categoryTitleKey;
+      setText(badge->getChildByName("txt"), gameText(key), 30, color.empty() ? "0x545454" : color);
     }
     setText(title->getChildByName("Nametxt"), gameText(m_values.gameName), 45, "0x545454");
     toFront(title);
   }
   if (auto* reset = mcPart("resetGame")) {
     scalingheight(reset, 0.05);
-    reset->setPos(0.99 * W, 0.03 * H);
+    reset->setPos(W - (iphoneX ? at.resetInsetNotched : at.resetInset) * W, 0.03 * H);
     setText(reset->getChildByName("txt"), gameText("Reset"), 22, "0x545454");
     reset->addEventListener(rt::ev::CLICK, [this](rt::Event&) { rstPopup(); }, {"rstPopup", false, gameToken()});
     toFront(reset);

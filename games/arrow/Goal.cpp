@@ -58,6 +58,7 @@ frames::arrow::ArrowValues Goal::goalValues() {
   v.cards = {"Football will only move in the direction it faces.",
              "Place Arrow buttons in the path of the football to control its direction.",
              "Press Play button to see game in action"};
+  v.copyLaterCards = true;
   return v;
 }
 

@@ -16,6 +16,7 @@ frames::arrow::ArrowValues HelicopterLanding::heliValues() {
   v.plain.levelFile = rt::FileRef::data("Xml/HelicopterLanding.xml");
   v.plain.gameName = "Helicopter Landing";
   v.plain.music = "BgSounds/the-adventure_helicopter.mp3";
+  v.listAtTopEdge = false;  // the plain frame's list, a little lower than the other arrow games'
   v.plain.notch = frames::plain::PlainValues::Notch::ExactSizes;
   // Four rows by five columns; the class's `row` of 5 bounds both scans
   // (column 4 going right, row 3 going down).

@@ -34,6 +34,7 @@ frames::arrow::ArrowValues ReachTheLocation::carValues() {
   v.cards = {"Car will only move in the direction it faces.",
              "Place Arrow buttons in the path of the Car to control its direction.",
              "Press Play button to see game in action"};
+  v.copyLaterCards = true;
   return v;
 }
 

@@ -24,6 +24,10 @@ frames::pathtile::PathTileValues RariDorari::boatValues() {
   v.plain.levelFile = rt::FileRef::data("Xml/RariDorari.xml");
   v.plain.gameName = "Rari Dorari";
   v.plain.music = "CommonSounds/bgwaterboat.mp3";
+  // The list reaches the top edge, screen 1 lower, the first scroll further back.
+  v.plain.selection.top = 0;
+  v.plain.selection.firstY = 0.55;
+  v.plain.selection.scrollBack = 0.7;
   v.trayClips = 8;
   v.decoys = true;
   v.walkSound = "CommonSounds/boat water sound.mp3";

@@ -27,12 +27,13 @@ frames::pathtile::PathTileValues RirezavozOviZare::truckValues() {
   v.plain.levelFile = rt::FileRef::data("Xml/RirezavozOviZare.xml");
   v.plain.gameName = "Rirezavoz Ovi Zare";
   v.plain.music = "BgSounds/firefighterbg.mp3";
+  v.plain.categoryTitleKey = "Coding Basics";  // under every tile, in the tile's colour
   v.plain.afterWin = frames::plain::PlainValues::AfterWin::NextAlways;
   v.trayClips = 10;
   v.walkSound = "CommonSounds/engine loop.mp3";
   v.charHeight = 0.13;
   v.goalPlays = true;
-  v.backAtNotched = rt::Point{20, 30};
+  v.plain.backAtNotched = rt::Point{20, 30};
   v.advertPauseMs = 1500;
   v.failSound = "CommonSounds/WhistleShort11.mp3";
   v.victorySound = "CommonSounds/Cheerkids1.mp3";
@@ -231,6 +232,22 @@ std::vector<std::string> RirezavozOviZare::slots() const {
     out.push_back(z && z->currentFrame() > 1 ? z->currentLabel() : "");
   }
   return out;
+}
+
+// In a slot level the strip (0.15 of the height) and its tray (0.12) take
+// the bottom of the screen, on a notched screen above a band of 0.03: the
+// board is drawn smaller and higher so that its bottom row stays above them.
+frames::pathtile::PathTileValues::Layout RirezavozOviZare::boardLayout() const {
+  auto lay = PathTileGame::boardLayout();
+  if (!slotLevel()) return lay;
+  if (iphoneX) {
+    lay.board = 0.57;
+    lay.boardY = 0.375;
+  } else {
+    lay.board = 0.6;
+    lay.boardY = 0.4;
+  }
+  return lay;
 }
 
 // Strip and tray at the bottom in a slot level, off the screen otherwise.

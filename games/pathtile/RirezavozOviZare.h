@@ -32,6 +32,7 @@ class RirezavozOviZare : public frames::pathtile::PathTileGame {
   void lastLevelWon() override;
   [[nodiscard]] std::optional<double> trayStep(int pieces) const override;
   [[nodiscard]] const char* trayName() const override { return slotLevel() ? "inputPanel" : "dirHolder"; }
+  [[nodiscard]] frames::pathtile::PathTileValues::Layout boardLayout() const override;
 
  private:
   void standAtStart();

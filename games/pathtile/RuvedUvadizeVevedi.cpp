@@ -20,6 +20,9 @@ frames::pathtile::PathTileValues RuvedUvadizeVevedi::trainValues() {
   v.plain.levelFile = rt::FileRef::data("Xml/RuvedUvadizeVevedi.xml");
   v.plain.gameName = "Ruzuv Idizoze";
   v.plain.music = "CommonSounds/trackbuilderbg.mp3";
+  v.plain.selection.top = 0.18;
+  v.plain.selection.scrollBack = 0.5;
+  v.plain.selection.resetInsetNotched = 0.03;
   v.plain.afterWin = frames::plain::PlainValues::AfterWin::BackAtSixteenth;
   v.trayClips = 10;
   v.walkSound = "CommonSounds/toy-train-whistle-blow_M1ONoPV_.mp3";

@@ -58,6 +58,10 @@ frames::plain::PlainValues Snooker::snookerValues() {
   v.created = frames::plain::CreatedLevel::One;
   v.notch = frames::plain::PlainValues::Notch::ExactSizes;
   v.backAdvertPauseMs = 1500;
+  v.homeKeepsSize = true;
+  v.backAt = rt::Point{10, 10};
+  v.backAtNotched = rt::Point{30, 20};
+  v.selection.resetInsetNotched = 0.03;  // Reset further in on a notched screen
   return v;
 }
 
@@ -80,16 +84,12 @@ Snooker::~Snooker() = default;
 void Snooker::setHome(rt::ClipPtr mc, rt::ClipPtr bt, const std::string& typ,
                       std::shared_ptr<const shell::GameTexts> ldata, const std::string& font,
                       const std::string& fontclass, shell::loadFont* loadfont) {
-  // The shell's home button stays as the shell placed it.
-  std::optional<std::array<double, 4>> home;
-  if (bt) home = std::array<double, 4>{bt->x(), bt->y(), bt->scaleX(), bt->scaleY()};
+  // The shell's home button stays where the shell placed it (its size the
+  // frame keeps).
+  std::optional<rt::Point> home;
+  if (bt) home = rt::Point{bt->x(), bt->y()};
   PlainGame::setHome(std::move(mc), bt, typ, std::move(ldata), font, fontclass, loadfont);
-  if (_bt && home) {
-    _bt->setScaleX((*home)[2]);
-    _bt->setScaleY((*home)[3]);
-    _bt->setPos((*home)[0], (*home)[1]);
-  }
-  if (backBtn) backBtn->setPos(iphoneX ? 30 : 10, iphoneX ? 20 : 10);
+  if (_bt && home) _bt->setPos(home->x, home->y);
 }
 
 void Snooker::processedXML(const pugi::xml_document& doc) {

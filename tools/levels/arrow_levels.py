@@ -62,10 +62,14 @@ def draw(rng, g, hurdles):
     return start_t, end_t, sorted(obst)
 
 
-def write_levels(doc, levels, g):
+def write_levels(doc, levels, g, arrows=None):
+    """The levels as a level file; `inputs` is the fewest arrows that win each
+    (left out where they are not known yet)."""
     doc.open("game")
     for no, (start, end, obst) in enumerate(levels, start=1):
-        doc.open("levels", [("no", no), ("category", "SIMPLE"), ("row", 4), ("column", g["cols"]), ("inputs", 4)], "  ")
+        inputs = arrows[no - 1] if arrows else None
+        doc.open("levels", [("no", no), ("category", "SIMPLE"), ("row", 4), ("column", g["cols"]), ("inputs", inputs)],
+                 "  ")
         doc.text("startPoint", start, indent="    ")
         doc.text("endPoint", end, indent="    ")
         for r, c in obst:
@@ -93,9 +97,11 @@ def fewest(solver, g, candidates):
 
 
 def design(game, solver):
+    """The levels and the fewest arrows that win each."""
     g = GAMES[game]
     rng = random.Random(g["seed"])
     chosen = [(g["first"][0], g["first"][1], [])]
+    arrows = [0]
     seen = {(g["first"][0], g["first"][1])}
     for k in range(2, g["levels"] + 1):
         want = ARROWS[min(k, len(ARROWS)) - 1]
@@ -109,7 +115,8 @@ def design(game, solver):
             sys.exit(f"{game}: no level {k} wanting {want} arrows among the candidates")
         seen.add((batch[pick][0], batch[pick][1]))
         chosen.append(batch[pick])
-    return chosen
+        arrows.append(want)
+    return chosen, arrows
 
 
 def main():
@@ -122,7 +129,8 @@ def main():
     out = os.path.join(args.out, "Xml", g["file"])
     doc = Document()
     doc.comment(f"Made by tools/levels/arrow_levels.py --game {args.game}; change the script, not this file.")
-    write_levels(doc, design(args.game, args.solver), g)
+    levels, arrows = design(args.game, args.solver)
+    write_levels(doc, levels, g, arrows)
     doc.save(out)
     res = subprocess.run([args.solver, "--min", "1", "--teaching", "1", "--max", "6", "--levels", str(g["levels"])]
                          + solver_args(g) + [out], capture_output=True, text=True)

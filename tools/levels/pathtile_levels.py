@@ -19,6 +19,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from xmlwriter import Document  # noqa: E402
+
 DIRS = {"left": (0, -1), "right": (0, 1), "forward": (-1, 0), "back": (1, 0)}
 TURNS = {"left": ("forward", "back"), "right": ("forward", "back"), "forward": ("left", "right"), "back": ("left", "right")}
 
@@ -131,11 +134,13 @@ def level_file(name):
 
 def write_levels(out, maker, levels):
     """Writes a level file of `levels` (XML texts), naming the command that made it."""
-    with open(out, "w", encoding="utf-8") as f:
-        f.write('<?xml version="1.0" encoding="utf-8"?>\n')
-        f.write(f"<!-- Made by {maker}; change the script, not this file. -->\n")
-        f.write("<game>\n" + "\n".join(levels) + "\n</game>\n")
-    print("wrote", out)
+    doc = Document()
+    doc.comment(f"Made by {maker}; change the script, not this file.")
+    doc.line("<game>")
+    for text in levels:
+        doc.line(text)
+    doc.line("</game>")
+    doc.save(out)
 
 
 def check_levels(command, out):

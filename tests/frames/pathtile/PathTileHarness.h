@@ -51,8 +51,9 @@ class PathTileHarness : public cgtest::SequenceGameHarness<PathTileGame> {
     ASSERT_TRUE(rt::ArtLibrary::instance().loadNow("GameSwf/" + artName + ".art", &error)) << error;
   }
 
-  // Sets `game` home with the root clip of `artName` as the shell does, in Coding Basics.
-  void placeGame(const std::string& artName) {
+  // Sets `game` home with the root clip of `artName` as the shell does, in
+  // Coding Basics (or the category `typ`).
+  void placeGame(const std::string& artName, const std::string& typ = "BASIC") {
     useFonts();
     art = rt::ArtLibrary::instance().create(artName);
     ASSERT_TRUE(art);
@@ -61,7 +62,7 @@ class PathTileHarness : public cgtest::SequenceGameHarness<PathTileGame> {
     ASSERT_TRUE(home);
     home->setName("homeBtn");
     runtime.stage().addChild(home);
-    game->setHome(art, home, "BASIC", texts, "Lilita One", "LilitaOneFont", fonts.get());
+    game->setHome(art, home, typ, texts, "Lilita One", "LilitaOneFont", fonts.get());
     runtime.advance(1);
   }
 

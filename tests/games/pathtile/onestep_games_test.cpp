@@ -60,10 +60,9 @@ TEST_P(AheadGames, EveryShippedLevelIsWonOneCellPerPieceWithoutEnteringTheGoal) 
         << "level " << number << " did not lead on";
     EXPECT_EQ(count("Level Copmpleted " + std::to_string(number)), 1);
   }
-  for (const auto& r : events()) {
-    EXPECT_EQ(r.find("Level Failed"), std::string::npos) << r;
-    EXPECT_EQ(r.find("Back Button Pressed"), std::string::npos) << r;
-  }
+  for (const auto& r : events()) EXPECT_EQ(r.find("Level Failed"), std::string::npos) << r;
+  EXPECT_EQ(count("Back Button Pressed 16"), 1);
+  EXPECT_EQ(events().back(), "Back Button Pressed 16");
   EXPECT_EQ(stored(GetParam().name, "unlockedLevels"), (rt::Value(rt::Value::List{15, 1, 0})));
 }
 

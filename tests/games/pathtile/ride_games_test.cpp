@@ -82,7 +82,7 @@ class RideTest : public PathTileHarness {
   }
 };
 
-TEST_F(RideTest, EveryBoatLevelIsWonAndTheFifteenthReturnsWithoutABackReport) {
+TEST_F(RideTest, EveryBoatLevelIsWonAndTheFifteenthReturnsByBack) {
   launch<games::RariDorari>("RariDorari");
   ASSERT_EQ(game->levels().size(), 15u);
   for (const auto& L : game->levels()) EXPECT_TRUE(L.valid) << L.problem;
@@ -93,10 +93,9 @@ TEST_F(RideTest, EveryBoatLevelIsWonAndTheFifteenthReturnsWithoutABackReport) {
     winLevel(n, n == 15);
     if (HasFatalFailure()) return;
   }
-  for (const auto& e : events()) {
-    EXPECT_EQ(e.find("Level Failed"), std::string::npos) << e;
-    EXPECT_EQ(e.find("Back Button Pressed"), std::string::npos) << e;
-  }
+  for (const auto& e : events()) EXPECT_EQ(e.find("Level Failed"), std::string::npos) << e;
+  EXPECT_EQ(count("Back Button Pressed 16"), 1);
+  EXPECT_EQ(events().back(), "Back Button Pressed 16");
   EXPECT_EQ(stored("RariDorari", "unlockedLevels"), (rt::Value(rt::Value::List{15, 1, 0})));
   EXPECT_EQ(stored("RariDorari", "currentselLevel").asNumber(-1), 15);
 }
@@ -110,6 +109,7 @@ TEST_F(RideTest, EveryTrainLevelIsWonUnderEitherTileInOneRecord) {
     winLevel(n, n == 15);
     if (HasFatalFailure()) return;
   }
+  EXPECT_EQ(count("Back Button Pressed 16"), 1);  // the fifteenth returns as Back does
   // The second screen opened its first level; its levels lead on to the thirtieth.
   open(2, 1);
   for (int n = 16; n < 30; ++n) {
