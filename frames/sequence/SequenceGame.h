@@ -383,6 +383,9 @@ class SequenceGame : public shell::MiniGame {
   bool m_restarted = false;     // the last set-up restarted the level (Reset, "Play Again")
   bool m_restartNext = false;   // the set-up about to run does
   bool m_stripKept = false;  // the last set-up kept the program
+  // A key was pressed since the level was entered: the hand was parked off
+  // the screen and comes back only with the hint.
+  bool m_handParked = false;
 
   rt::Scope m_gameScope;                     // the game's life: music, level file, advert pause
   std::unique_ptr<rt::Scope> m_levelScope;   // one level visit

@@ -96,6 +96,7 @@ bool SequenceGame::enterLevel(int page, int position) {
   m_levelScope = m_gameScope.child();
   m_inLevel = true;
   m_leaving = false;
+  m_handParked = false;
   return true;
 }
 
@@ -602,6 +603,10 @@ void SequenceGame::openDialog(int frame, const std::string& heading) {
 
 void SequenceGame::pointHandAtFirstKey() {
   // The hand points at the key of the level's first card, else at the step key.
+  if (!m_values.tapHandShows) {
+    if (auto* hand = playPart("tapHand")) hand->setVisible(false);
+    return;
+  }
   const std::vector<CardDef> levelCards = cardsOf(lvl);
   pointHandAt(!levelCards.empty() && !levelCards.front().key.empty() ? levelCards.front().key : "up");
 }

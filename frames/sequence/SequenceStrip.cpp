@@ -140,6 +140,7 @@ void SequenceGame::fn_down(rt::MovieClip* key) {
   m_dragKey = key;
   m_dragKeyHome = {key->x(), key->y()};
   _stage.startDrag(key);
+  m_handParked = true;
   if (m_values.hintHandLoops) {
     stopHand();
   } else if (auto* hand = dynamic_cast<rt::MovieClip*>(_mainMc->getChildByName("tapHand"))) {

@@ -50,6 +50,8 @@ void SequenceGame::tutorial_1() {
 }
 
 void SequenceGame::pointHandAt(const std::string& face) {
+  // Once the child has pressed a key the hand stays parked: only the hint shows it again.
+  if (m_handParked || !m_values.tapHandShows) return;
   auto* hand = playPart("tapHand");
   auto* panel = palette();
   if (!hand || !panel || !hand->parent()) return;
@@ -117,7 +119,7 @@ void SequenceGame::showHint() {
   for (rt::MovieClip* slot : dispArr) slot->gotoAndStop(1);
   for (size_t k = 0; k < words.size() && k < dispArr.size(); ++k) dispArr[k]->gotoAndStop("h_" + words[k]);
   report("Hint Pressed");
-  if (auto* hand = playPart("tapHand")) {
+  if (auto* hand = playPart("tapHand"); hand && m_values.tapHandShows) {
     hand->gotoAndStop(1);
     scalingheight(hand, 0.2);
     hand->setVisible(true);

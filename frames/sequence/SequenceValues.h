@@ -204,6 +204,10 @@ struct SequenceValues {
   // The hint's tutorial hand plays its tap, glides from the first ghost's key
   // to the first slot (3 s, easing out) and starts again, until a key is pressed.
   bool hintHandLoops = false;
+  // The tutorial hand shows in this game: over the key of the card on show
+  // and, until the child first presses a key in the level, of its first card.
+  // Off: the hand stays hidden whatever the cards and the hint do.
+  bool tapHandShows = true;
   // Several slot rows: a key let go anywhere counts only by its overlap with
   // the drop area (no tap rule), and a placed key moves by its straight-line
   // distance from its place (not the sideways one).

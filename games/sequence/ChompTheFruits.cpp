@@ -104,6 +104,7 @@ frames::SequenceValues ChompTheFruits::chompValues() {
   v.sounds.step.clear();
   v.sounds.arrival.clear();
   v.sounds.voices["w"] = chomp::kJumpVoice;  // the jump speaks like a move, refused or not
+  v.tapHandShows = false;
   v.tuts.assign(45, {});
   v.tuts[0] = {{"Help the monster eat the fruit!", 1}, {"Drag the 'right' button two times to reach the fruit!", 1}};
   v.tuts[2] = {{"To remove any button, just drag it out of the circle!", 6}, {"Try this level on your own!", 1}};
@@ -209,10 +210,6 @@ bool ChompTheFruits::holdsArrival(const frames::Outcome&) {
 void ChompTheFruits::afterLostMove() {
   playEffect(chomp::kHurt);  // on the click channel: a win's finish sound cuts it off
   if (!playAnimation(chomp::kHurtFrame, "wrong", [this] { endRun(RunEnd::Crashed); })) endRun(RunEnd::Crashed);
-}
-
-void ChompTheFruits::onLevelSetUp() {
-  if (rt::MovieClip* hand = playPart("tapHand")) hand->setVisible(false);
 }
 
 void ChompTheFruits::onRunStopped(bool) {

@@ -54,7 +54,6 @@ class ChompTheFruits : public frames::SequenceGame {
   void afterLostMove() override;
   void onRunStopped(bool leaving) override;
   // The tutorial hand never shows in this game.
-  void onLevelSetUp() override;
 
  private:
   // A linear tween of the monster's x or y; the next step follows at its end.

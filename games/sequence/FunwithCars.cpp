@@ -181,6 +181,7 @@ frames::SequenceValues FunwithCars::carValues() {
   // `refpt`; leaving a level keeps it, so the next level has its keys.
   v.layout.paletteAt = "refpt";
   v.layout.paletteHeight = 0.17;
+  v.tapHandShows = false;
   v.tuts.assign(30, {});
   v.tuts[0] = {{"Each vehicle is assigned a coding slot. \n Eg : Car 0", 2},
                {"Each vehicle can be coded seperately by dragging inputs in the assigned slot", 3},

@@ -49,10 +49,11 @@ frames::SequenceValues GarbageTruck::truckValues() {
   // The clicks, the collecting and the finish play over what plays.
   v.sounds.overWhatPlays = true;
   v.showTutorialOnlyAtStart = true;
+  v.tapHandShows = false;  // the cards speak for themselves
   v.tuts.assign(45, {});
-  v.tuts[0] = {{"Let's collect all the garbage!", 2, "right"}, {"You need to be ON the trash can to collect it!", 3, "w"}};
+  v.tuts[0] = {{"Let's collect all the garbage!", 2}, {"You need to be ON the trash can to collect it!", 3}};
   v.tuts[1] = {{"To remove any button, just drag it out of the circle!", 6}};
-  v.tuts[2] = {{"The trash can is one square down.", 4, "down"}};
+  v.tuts[2] = {{"The trash can is one square down.", 4}};
   v.tuts[10] = {{"Collect the 2 trash cans to clear the level!", 1}};
   v.tuts[15] = {{"Look! There's a house blocking the way!", 1}, {"Go around the house to reach the trash can.", 1}};
   v.tuts[30] = {{"Collect the trash can and put it in the Dump.", 5}};

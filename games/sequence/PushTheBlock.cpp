@@ -123,9 +123,9 @@ frames::SequenceValues PushTheBlock::blockValues() {
   v.layout.xpattiOnEveryScreen = false;
   v.layout.resetBelowSlate = 0.04;
   v.layout.resetXNotched = 0.7;
+  v.tapHandShows = false;
   v.tuts.assign(30, {});
-  v.tuts[0] = {{"Use Arrow Keys to Move the Character", 2, "right"},
-               {"You can Push The Blocks using Arrow Keys", 3, "right"}};
+  v.tuts[0] = {{"Use Arrow Keys to Move the Character", 2}, {"You can Push The Blocks using Arrow Keys", 3}};
   return v;
 }
 

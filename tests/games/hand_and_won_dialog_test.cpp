@@ -1,5 +1,7 @@
 // The tutorial hand points at the key its card names, on any screen size,
-// without running off the screen; a win shown on the dialog's first frame
+// without running off the screen; once the child has pressed a key it stays
+// away (only a hint brings it back), and the games whose cards need no hand
+// never show it; a win shown on the dialog's first frame
 // (the car game's last level) shows won stars, a loss there empty ones.
 #include "frames/sequence/SequenceSolver.h"
 #include "sequence_fixture.h"
@@ -26,6 +28,19 @@ class HandAndDialog : public seqgames::SequenceGameTest {
                                           << face << " key";
     const rt::Rect hand = part("tapHand")->getBounds(nullptr);
     EXPECT_LE(hand.y + hand.height, runtime.stage().stageHeight()) << "the hand runs off the bottom";
+  }
+  // The hand can be seen: shown, and some of it on the stage.
+  [[nodiscard]] bool handInView() {
+    auto* hand = part("tapHand");
+    if (!hand || !hand->visible()) return false;
+    const rt::Rect b = hand->getBounds(nullptr);
+    return b.x + b.width > 0 && b.x < runtime.stage().stageWidth() && b.y + b.height > 0 &&
+           b.y < runtime.stage().stageHeight();
+  }
+  void relaunch(const std::string& name) {
+    if (game) game->removeAllStuff();
+    if (art && art->parent()) art->parent()->removeChild(art.get());
+    launch(name);
   }
   [[nodiscard]] bool starsShow(const char* name) const {
     auto* stars = dialog() ? dialog()->getChildByName(name) : nullptr;
@@ -57,6 +72,52 @@ TEST_F(HandAndDialog, WithoutCardsTheHandPointsAtTheStepKey) {
   launch("VedorudezAror");
   openLevel(1);
   expectHandOn("up");
+}
+
+TEST_F(HandAndDialog, AfterAKeyPressOnlyTheHintBringsTheHandBack) {
+  // Each game with the key its first card names; the cards end at the play press.
+  const std::pair<const char*, const char*> games[] = {{"DressUp", "w"},          {"IceCreamTime", "right"},
+                                                        {"SmoothieMaker", "right"}, {"PaintTheSquares", "right"},
+                                                        {"PiggyTheArcher", "right"}, {"ZezaVodi", "up"}};
+  for (const auto& [name, face] : games) {
+    SCOPED_TRACE(name);
+    relaunch(name);
+    openLevel(1);
+    ASSERT_GE(waitUntil([&] { return overlayShown(); }, 20000), 0) << "the cards show after the intro";
+    skipCards();
+    EXPECT_TRUE(handInView()) << "before any key the hand shows the first card's key";
+    tap(keyOf(face));
+    EXPECT_FALSE(handInView());
+    pressPlay();
+    settle(300);
+    EXPECT_FALSE(handInView()) << "the play press ends the cards; the hand stays away through the run";
+    ASSERT_TRUE(waitForDialog());
+    EXPECT_FALSE(handInView()) << "and under the result dialog";
+    tap(dialogButton("btnnxt"));
+    settle(50);
+    EXPECT_FALSE(handInView()) << "and on the level set up again";
+  }
+}
+
+TEST_F(HandAndDialog, GamesWhoseCardsNeedNoHandNeverShowIt) {
+  for (const char* name : {"GarbageTruck", "PushTheBlock", "FunwithCars", "ChompTheFruits"}) {
+    for (int level : {1, 5}) {
+      SCOPED_TRACE(std::string(name) + " level " + std::to_string(level));
+      rt::records(name).clear();
+      rt::records(name).set("unlockedLevels", rt::Value::List{15, 0, 0});
+      relaunch(name);
+      openLevel(level);
+      settle(50);
+      EXPECT_FALSE(handInView()) << "at set-up";
+      for (int i = 0; i < 5 && overlayShown(); ++i) {
+        tap(part("covertut"));
+        EXPECT_FALSE(handInView()) << "with card " << i + 2;
+      }
+      pressPlay();
+      settle(300);
+      EXPECT_FALSE(handInView()) << "in the run";
+    }
+  }
 }
 
 TEST_F(HandAndDialog, TheLastLevelsWinShowsWonStarsAndALossEmptyOnes) {
