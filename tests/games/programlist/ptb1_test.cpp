@@ -20,12 +20,17 @@ frames::ProgramLevel smallLevel(frames::Cell start, std::vector<frames::Cell> st
   return lv;
 }
 
-TEST_F(Ptb1Test, EveryLevelIsWonThroughTheGameAndNeedsWhatItsBandTeaches) {
-  for (const std::string code : {"FNC", "LOOP", "ADV"}) {
-    SCOPED_TRACE(code);
-    winEveryLevelOfBand(code);
-  }
+// Every band of levels is a test of its own, so the bands' searches and runs
+// spread over the cores.
+class Ptb1BandTest : public Ptb1Test, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(Ptb1BandTest, EveryLevelIsWonThroughTheGameAndNeedsWhatItsBandTeaches) {
+  const std::string code = GetParam();
+  SCOPED_TRACE(code);
+  winEveryLevelOfBand(code);
 }
+INSTANTIATE_TEST_SUITE_P(EveryBand, Ptb1BandTest, ::testing::Values("FNC", "LOOP", "ADV"),
+                         [](const ::testing::TestParamInfo<std::string>& band) { return band.param; });
 
 TEST_F(Ptb1Test, BandsPlayTheirFileLevelsWithTheirKeysAndTheSharedRecord) {
   struct Row {

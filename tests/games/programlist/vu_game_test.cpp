@@ -74,9 +74,13 @@ class VuGameTest : public ProgramListTest<VeraruzUderozu> {
   }
 };
 
-TEST_F(VuGameTest, EveryLevelOfEveryBandIsWonThroughTheGameAndFedToTheMonster) {
-  const std::pair<std::string, int> bands[] = {{"SEQ", 15}, {"FNC", 10}, {"LOOP", 10}, {"DEB", 15}};
-  for (const auto& [code, count] : bands) {
+// Every band of levels is a test of its own, so the bands' searches and runs
+// spread over the cores.
+class VuBandTest : public VuGameTest, public ::testing::WithParamInterface<std::pair<std::string, int>> {};
+
+TEST_P(VuBandTest, EveryLevelIsWonThroughTheGameAndFedToTheMonster) {
+  {
+    const auto& [code, count] = GetParam();
     SCOPED_TRACE(code);
     openBand(code, 1);
     launch(code);
@@ -109,6 +113,13 @@ TEST_F(VuGameTest, EveryLevelOfEveryBandIsWonThroughTheGameAndFedToTheMonster) {
     EXPECT_EQ(rt::records("VeraruzUderozu" + code).getNumber("unlockedLevels", 0), count);
   }
 }
+INSTANTIATE_TEST_SUITE_P(EveryBand, VuBandTest,
+                         ::testing::Values(std::pair<std::string, int>{"SEQ", 15}, std::pair<std::string, int>{"FNC", 10},
+                                           std::pair<std::string, int>{"LOOP", 10},
+                                           std::pair<std::string, int>{"DEB", 15}),
+                         [](const ::testing::TestParamInfo<std::pair<std::string, int>>& band) {
+                           return band.param.first;
+                         });
 
 TEST_F(VuGameTest, AToolOnACleanToothCleansNothingAndTheDirtyMouthResetsItselfAfterTwoSeconds) {
   openBand("SEQ", 1);
