@@ -99,9 +99,23 @@ struct Reader {
   std::string text;
   mutable long made = 0;      // children made so far in this file
   mutable int groupDepth = 0;
+  mutable std::vector<std::size_t> newlines;  // offsets of the text's line ends, found once
+  mutable bool indexed = false;
+
+  // The line (from 1) of a byte offset: a search in the line ends, so a
+  // package of many classes is not read again from its start for each.
+  [[nodiscard]] int line(ptrdiff_t offset) const {
+    if (offset < 0) return 0;
+    if (!indexed) {
+      for (std::size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 1)) newlines.push_back(i);
+      indexed = true;
+    }
+    const auto before = std::lower_bound(newlines.begin(), newlines.end(), static_cast<std::size_t>(offset));
+    return 1 + static_cast<int>(before - newlines.begin());
+  }
 
   [[noreturn]] void fail(const pugi::xml_node& n, const std::string& what) const {
-    throw ParseError(file + ":" + std::to_string(lineOf(text, n.offset_debug())) + ": " + what);
+    throw ParseError(file + ":" + std::to_string(line(n.offset_debug())) + ": " + what);
   }
 
   double num(const pugi::xml_node& n, const char* attr, double def) const {
@@ -361,7 +375,7 @@ struct Reader {
 
   ClassSpec klass(const pugi::xml_node& n) const {
     ClassSpec k;
-    k.line = lineOf(text, n.offset_debug());
+    k.line = line(n.offset_debug());
     k.name = n.attribute("name").value();
     if (k.name.empty()) fail(n, "<class> needs a name");
     k.extends = n.attribute("extends").value();

@@ -13,6 +13,7 @@
 #include "app/DamagedFilesScreen.h"
 #include "platform/Device.h"
 #include "platform/Display.h"
+#include "platform/Paths.h"
 #include "platform/TextField.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
@@ -38,7 +39,16 @@ void tapCentre(rt::Stage& stage, rt::DisplayObject* o) {
   stage.pointerUp(b.x + b.width / 2, b.y + b.height / 2);
 }
 
-TEST(DamagedShellArt, EveryUnusableCopyShowsTheDamagedFilesScreenAndItsWaysOut) {
+// The app sets the data folder it is given; the tests after get theirs back.
+class DamagedShellArt : public ::testing::Test {
+ protected:
+  ~DamagedShellArt() override { rt::setDataRoot(m_savedData); }
+
+ private:
+  std::string m_savedData = rt::dataRoot();
+};
+
+TEST_F(DamagedShellArt, EveryUnusableCopyShowsTheDamagedFilesScreenAndItsWaysOut) {
   const std::string whole = packagedShellArt();
   std::string deep = "<package><class name=\"DoccumentClass\" frames=\"9\">";
   for (int i = 0; i < 200; ++i) deep += "<group>";
@@ -109,7 +119,7 @@ TEST(DamagedShellArt, EveryUnusableCopyShowsTheDamagedFilesScreenAndItsWaysOut) 
   }
 }
 
-TEST(DamagedShellArt, ThePackagedArtStartsTheShell) {
+TEST_F(DamagedShellArt, ThePackagedArtStartsTheShell) {
   const cgtest::TempDir dir;
   rt::Device::get().reset();
   app::Options o;

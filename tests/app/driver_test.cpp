@@ -88,6 +88,10 @@ TEST_F(DriverTest, DragMovesInStepsOneFrameApart) {
   EXPECT_EQ(frames, 10) << "frame events keep coming during the drag";
   EXPECT_NEAR(runtime.now() - t0, 10 * 1000.0 / 24, 1e-6);
   EXPECT_DOUBLE_EQ(button->x(), 20 + (460 - 160)) << "the dragged object keeps its grab offset";
+  // To another object: released at that object's centre (the text field, at 150, 170).
+  xs.clear();
+  run("drag panel/btn panel/txt\n");
+  EXPECT_DOUBLE_EQ(xs.back(), 150);
 }
 
 TEST_F(DriverTest, TreePrintsOneLinePerObject) {
@@ -117,7 +121,8 @@ TEST_F(DriverTest, ErrorsNameTheLineAndStopTheScript) {
       {"wait -5\n", 1, "wait takes milliseconds"},
       {"tapat 10\n", 1, "no such object: 10"},
       {"key home\n", 1, "key takes: back"},
-      {"drag panel/btn 10\n", 1, "drag takes PATH X Y"},
+      {"drag panel/btn 10 20 30\n", 1, "drag takes PATH X Y or PATH TO_PATH"},
+      {"drag panel/btn nowhere\n", 1, "no such object: nowhere"},
       {"tree a b\n", 1, "tree takes at most one path"},
   };
   for (const Case& c : cases) {

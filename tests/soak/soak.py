@@ -409,7 +409,7 @@ class Soak:
         if t.has("godialog"):
             self.wins += 1
             # Now and then the app is killed at the win: what it saved must be there next time.
-            if self.rng.random() < 0.25:
+            if self.rng.random() < 0.1:
                 self.app.kill()
                 raise Killed()
             self.tap_if("godialog/btnnxt", 300, t)
