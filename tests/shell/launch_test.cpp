@@ -400,4 +400,24 @@ TEST_F(LaunchGameTest, TheFeedbackAndStorePageButtons) {
   EXPECT_EQ(doc->root->currentFrame(), 4);
 }
 
+// The rating prompt of the first settings visit lies above the page's back
+// button: a press there cannot leave the page with the prompt still open.
+TEST_F(LaunchGameTest, TheFirstVisitsRatingPromptLiesAboveTheBackButton) {
+  toSelection();
+  doc->root->gotoAndStop(4);
+  settle(50);
+  ASSERT_TRUE(onStage("inAppReviewLayer"));
+  ASSERT_NE(doc->settings().backBtn, nullptr);
+  rt::Stage& stage = runtime.stage();
+  EXPECT_GT(stage.getChildIndex(find("inAppReviewLayer")), stage.getChildIndex(doc->settings().backBtn.get()));
+  tap(doc->settings().backBtn.get());
+  EXPECT_NE(doc->settings().backBtn, nullptr) << "the press reached the back button under the prompt";
+  tap(find("notNowBtn"));
+  EXPECT_FALSE(onStage("inAppReviewLayer"));
+  tap(doc->settings().backBtn.get());
+  settle(500);
+  EXPECT_EQ(doc->settings().backBtn, nullptr);
+  EXPECT_EQ(doc->currentScreen, "iconScreen");
+}
+
 }  // namespace
