@@ -267,16 +267,12 @@ TEST_F(PromoScreensTest, TheTitleLogoLiesAboveTheStripWithItsPlayButtonWhole) {
 // is whole on it, and every icon lies in the frame, clear of that button.
 TEST_F(PromoScreensTest, ThePanelFitsEveryScreenShape) {
   servePanel("1", apps(6));
-  struct Case {
-    double w, h;
-  };
-  for (const Case& c : {Case{1280, 720}, Case{2400, 1080}, Case{2436, 1125}, Case{1024, 768}}) {
-    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-    doc.reset();
-    services::resetAll();
+  forEachScreenShape([this](double w, double h) {
+    struct {
+      double w, h;
+    } c{w, h};
     LumettaStyle_Moreapp::resetInstance();
     newRun();
-    runtime.stage().setStageSize(c.w, c.h);
     launchToPanel();
     rt::Stage& stage = runtime.stage();
     rt::DisplayObject* backdrop = find("moreAppsBackdrop");
@@ -291,7 +287,7 @@ TEST_F(PromoScreensTest, ThePanelFitsEveryScreenShape) {
       EXPECT_LE(r.bottom(), c.h) << app.data.name;
       EXPECT_TRUE(r.right() <= play.x || r.bottom() <= play.y || r.y >= play.bottom()) << app.data.name << " on play";
     }
-  }
+  });
 }
 
 TEST_F(PromoScreensTest, NoStripWhileTheIconsAreNotLoaded) {

@@ -252,14 +252,10 @@ TEST_F(ScreensTest, AQuestionFileOutsideTheFormsLimitsIsNotShown) {
 // At every screen shape the panel lies whole on the screen, clear of the
 // back button, with each choice button inside it beside its option.
 TEST_F(SurveyTest, ThePanelAndItsChoicesLieWholeOnTheScreenClearOfTheBackButton) {
-  struct Case {
-    double w, h;
-  };
-  for (const Case& c : {Case{1280, 720}, Case{2400, 1080}, Case{2436, 1125}, Case{1024, 768}}) {
-    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-    doc.reset();
-    services::resetAll();
-    runtime.stage().setStageSize(c.w, c.h);
+  forEachScreenShape([this](double w, double h) {
+    struct {
+      double w, h;
+    } c{w, h};
     toSurvey();
     rt::Stage& stage = runtime.stage();
     rt::DisplayObject* panel = doc->root->findPath("feedBack/mainAct");
@@ -292,7 +288,7 @@ TEST_F(SurveyTest, ThePanelAndItsChoicesLieWholeOnTheScreenClearOfTheBackButton)
       const rt::Rect r = back->getBounds(&stage);
       EXPECT_TRUE(r.x <= 0 && r.y <= 0 && r.right() >= c.w && r.bottom() >= c.h) << path;
     }
-  }
+  });
 }
 
 }  // namespace
