@@ -33,6 +33,11 @@ void FeedbackPage::show() {
   opt.key = "FeedbackPage.feedBack";
   opt.token = m_scope.token();
   m_shell.stage().addEventListener(feedBack_Act::DONE_EVENT, [this](rt::Event&) { CompleteFeedBack(); }, opt);
+  // The page's canvas covers the whole screen at every shape.
+  if (auto* canvas = m_shell.root ? m_shell.root->getChildByName("bg") : nullptr) {
+    m_shell.scalingheight(canvas, 1.01);
+    canvas->setPos(m_shell._width / 2, m_shell._height / 2);
+  }
   m_shell.categories().removeMainBackButton();
   m_shell.placeBackButton(m_shell.settings().backBtn, "backBtn", 0.12, m_shell.cornerButtonPlace(),
                           [this] { FeefBack_BackClick(); }, rt::ev::MOUSE_DOWN);
@@ -43,6 +48,14 @@ void FeedbackPage::FeedBackLoadComplete() {
   m_art = rt::ArtLibrary::instance().create("feedBack");
   if (!m_art) return;  // logged by the library
   m_art->setName("feedBack");
+  // The survey's own backdrop is drawn about its art's origin; it is fitted
+  // and centred on the screen, so it covers the page at every shape.
+  if (auto* backdrop = m_art->getChildByName("backdrop")) {
+    m_shell.scalingheight(backdrop, 1.01);
+    const rt::Rect b = backdrop->getBounds(m_art.get());
+    backdrop->setPos(backdrop->x() + m_shell._width / 2 - (b.x + b.width / 2),
+                     backdrop->y() + m_shell._height / 2 - (b.y + b.height / 2));
+  }
   // In the shell's own display, beneath everything on the stage.
   m_shell.root->addChild(m_art);
   m_survey = std::make_unique<feedBack_Act>(m_shell.stage());

@@ -121,9 +121,30 @@ void onBoarding::postloader() {
   PAGE->setPos(0.5 * _width, 0.5 * _height);
   frames::fitToHeight(PAGE, 1.01, _height);
   PAGE->gotoAndStop(1);
+  // On a screen narrower than 16:9 the page is fitted to the width instead,
+  // so its texts and buttons stay whole on the screen.
+  if (auto* bg = PAGE->getChildByName("bg")) {
+    const double w = bg->getBounds(&m_stage).width;
+    if (w > 1.01 * _width) PAGE->setScale(PAGE->scaleX() * 1.01 * _width / w);
+  }
+  coverScreen();
   pageTexts();
   pageButtons();
   addTopSkip();
+}
+
+void onBoarding::coverScreen() {
+  // Each page's background is drawn for 16:9; on a wider or narrower screen
+  // it is enlarged (keeping its shape) to the screen's edges while the page
+  // keeps its size, so neither the stage nor the screen beneath shows.
+  auto* bg = PAGE ? PAGE->getChildByName("bg") : nullptr;
+  if (!bg) return;
+  rt::Stage& stage = m_stage;
+  const rt::Rect r = bg->getBounds(&stage);
+  if (r.width <= 0 || r.height <= 0) return;
+  const double k = std::max({1.0, _width / r.width, _height / r.height});
+  bg->setScaleX(bg->scaleX() * k);
+  bg->setScaleY(bg->scaleY() * k);
 }
 
 void onBoarding::addTopSkip() {
@@ -147,6 +168,7 @@ void onBoarding::nextPage() {
   if (m_ended || !PAGE || PAGE->currentFrame() >= PAGE->totalFrames()) return;
   m_pageScope.renew();
   PAGE->gotoAndStop(PAGE->currentFrame() + 1);
+  coverScreen();
   stopVoices();
   pageTexts();
   pageButtons();

@@ -63,6 +63,7 @@ class onBoarding : public shell::OnBoardingScreen {
   void processXMLang(const pugi::xml_document& doc);
   void postloader();
   void addTopSkip();
+  void coverScreen();
   void pageTexts();
   void pageButtons();
   void checking(const std::string& label);

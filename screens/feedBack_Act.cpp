@@ -22,6 +22,17 @@ std::string textOf(rt::DisplayObject* field) {
   auto* t = dynamic_cast<rt::TextField*>(field);
   return t ? t->text() : std::string();
 }
+// The back button's room in the corner: 0.12 of the screen height and a
+// gap, plus its inset from the edge (30 px on a notched screen).
+constexpr double kBackRoom = 0.16;
+constexpr double kBackInset = 30;
+constexpr double kMaxPanelHeight = 0.96;
+constexpr double kMaxPanelWidth = 0.98;
+// A choice button stands this many of its widths left of its option's text,
+// and never on the panel's border (this much of the panel's width).
+constexpr double kChoiceGap = 0.5;
+constexpr double kPanelBorder = 0.04;
+
 void fit(rt::DisplayObject* o, double height) {
   if (!o || !(o->height() > 0)) return;
   const double f = height / o->height();
@@ -80,6 +91,33 @@ void feedBack_Act::arm(const char* name, bool on) {
   b->addEventListener(rt::ev::CLICK, [this, next](rt::Event&) { next ? nextQuestion() : finish(); }, opt);
 }
 
+void feedBack_Act::fitPanel() {
+  // The panel is drawn with its border at its edges, so it is fitted whole
+  // into the screen, clear of the back button in the top-left corner: either
+  // beside it (the panel narrower than the screen by the button's room on
+  // each side) or below it (the panel lower than the screen by that room
+  // above and below), whichever leaves the panel larger.
+  fit(m_main, m_h);
+  const double h0 = m_main->height(), w0 = m_main->width();
+  if (!(h0 > 0) || !(w0 > 0)) return;
+  const double aspect = w0 / h0;
+  const double room = kBackRoom * m_h + kBackInset;
+  const double beside = (m_w - 2 * room) / aspect;
+  const double below = m_h - 2 * room;
+  double h = std::max(beside, below);
+  h = std::min({h, kMaxPanelHeight * m_h, kMaxPanelWidth * m_w / aspect});
+  fit(m_main, h);
+  m_main->setPos(m_w / 2, m_h / 2);
+}
+
+double feedBack_Act::choiceX(rt::DisplayObject* choice, const rt::Rect& row) const {
+  // Just left of its option's text, inside the panel's border.
+  const double w = choice->width();
+  const rt::Rect panel = m_main->getBounds(&m_stage);
+  const double x = row.x - kChoiceGap * w - w / 2;
+  return std::max(x, panel.x + kPanelBorder * panel.width + w / 2);
+}
+
 void feedBack_Act::loadGame(const rt::ClipPtr& clip, bool allow) {
   m_clip = clip;
   allowEntry = allow;
@@ -88,8 +126,7 @@ void feedBack_Act::loadGame(const rt::ClipPtr& clip, bool allow) {
     rt::log("feedback survey: the art has no mainAct");
     return;
   }
-  fit(m_main, 1.04 * m_h);
-  m_main->setPos(m_w / 2, m_h / 2);
+  fitPanel();
   if (auto* next = button("nextQuestion")) next->gotoAndStop(2);
   arm("nextQuestion", false);
   if (auto* done = button("finished")) {
@@ -172,9 +209,10 @@ void feedBack_Act::showQuestion(int i) {
     if (choice) {
       choice->setName((several ? "chkBoxBtn" : "radioBtn") + std::to_string(k));
       m_stage.addChild(choice);
-      fit(choice.get(), (several ? 0.08 : 0.07) * m_h);
+      // Sized with the panel, as it would be with the panel 1.04 of the screen high.
+      fit(choice.get(), (several ? 0.08 : 0.07) / 1.04 * m_main->height());
       const rt::Rect r = row ? row->getBounds(&m_stage) : rt::Rect{};
-      choice->setPos(0.09 * m_w, r.y + r.height / 2 - (several ? 0.01 * m_h : 0));
+      choice->setPos(choiceX(choice.get(), r), r.y + r.height / 2 - (several ? 0.01 * m_h : 0));
       if (auto* mark = choice->getChildByName("_selected")) mark->setVisible(false);
       choice->addEventListener(rt::ev::CLICK, [this, k](rt::Event&) { choose(k); }, opt);
       m_choices.push_back(choice);

@@ -61,6 +61,8 @@ class feedBack_Act {
 
   rt::Stage& m_stage;
   double m_w = 0, m_h = 0;
+  void fitPanel();
+  [[nodiscard]] double choiceX(rt::DisplayObject* choice, const rt::Rect& row) const;
   rt::ClipPtr m_clip;
   rt::Container* m_main = nullptr;
   std::vector<rt::ClipPtr> m_choices;  // the question's choice buttons, on the stage

@@ -69,13 +69,15 @@ void SettingsActions::setUpPage() {
   }
   m_shell.scalingheight(page, 1.01);
   page->setPos(m_shell._width / 2, m_shell._height / 2);
-  askForRatingOnFirstVisit();
   clearScreensUnderPage();
   armPageButtons(page);
   m_shell.placeBackButton(backBtn, "backBtn", 0.12, {10, 10}, [this] {
     if (m_shell.currentScreen == "iconScreen") m_shell.fn_btnClose();
     else if (m_shell.currentScreen == "mainScreen") m_shell.fn_btnClose1();
   }, rt::ev::MOUSE_DOWN);
+  // After the back button, so the prompt lies above it: the page cannot be
+  // left under an open prompt, which would then stay over the next screen.
+  askForRatingOnFirstVisit();
 }
 
 void SettingsActions::askForRatingOnFirstVisit() {

@@ -68,6 +68,10 @@ void DesktopRating::requestReview() {
   }
   onClick(*m_review, "submitBtn", [this] { closeReview("submitted"); }, m_reviewScope.token());
   onClick(*m_review, "notNowBtn", [this] { closeReview("closed"); }, m_reviewScope.token());
+  // Like the store's own review sheet, a tap outside the card dismisses it;
+  // otherwise the cover would swallow the tap and the next one too (the
+  // result dialog's Next lies under the card's Submit).
+  onClick(*m_review, "", [this] { closeReview("dismissed"); }, m_reviewScope.token());
 }
 
 void DesktopRating::closeReview(const char* how) {

@@ -2,6 +2,7 @@
 #include "PromoFixture.h"
 #include "promo/PromoTiles.h"
 #include "shell/ScrollName.h"
+#include "services/Services.h"
 
 namespace {
 
@@ -260,6 +261,33 @@ TEST_F(PromoScreensTest, TheTitleLogoLiesAboveTheStripWithItsPlayButtonWhole) {
   tap(play);
   settle(400);
   EXPECT_EQ(doc->currentScreen, "mainScreen");
+}
+
+// At every screen shape the panel's sky covers the screen, its play button
+// is whole on it, and every icon lies in the frame, clear of that button.
+TEST_F(PromoScreensTest, ThePanelFitsEveryScreenShape) {
+  servePanel("1", apps(6));
+  forEachScreenShape([this](double w, double h) {
+    struct {
+      double w, h;
+    } c{w, h};
+    LumettaStyle_Moreapp::resetInstance();
+    newRun();
+    launchToPanel();
+    rt::Stage& stage = runtime.stage();
+    rt::DisplayObject* backdrop = find("moreAppsBackdrop");
+    ASSERT_NE(backdrop, nullptr);
+    const rt::Rect b = backdrop->getBounds(&stage);
+    EXPECT_TRUE(b.x <= 0 && b.y <= 0 && b.right() >= c.w && b.bottom() >= c.h);
+    const rt::Rect play = find("playFace")->getBounds(&stage);
+    EXPECT_TRUE(play.x >= 0 && play.y >= 0 && play.right() <= c.w && play.bottom() <= c.h);
+    EXPECT_EQ(LumettaStyle_Moreapp::GetInstance().placed(), 6);
+    for (const auto& app : SplashScreenMoreApps::getLoadedImages()) {
+      const rt::Rect r = app.icon->getBounds(&stage);
+      EXPECT_LE(r.bottom(), c.h) << app.data.name;
+      EXPECT_TRUE(r.right() <= play.x || r.bottom() <= play.y || r.y >= play.bottom()) << app.data.name << " on play";
+    }
+  });
 }
 
 TEST_F(PromoScreensTest, NoStripWhileTheIconsAreNotLoaded) {

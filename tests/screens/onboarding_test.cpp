@@ -201,4 +201,35 @@ TEST_F(OnBoardingTest, ATopSkipOnAnyPageEndsEverythingAndLeavesTheRecordUntouche
   }
 }
 
+// At every screen shape each page's background covers the screen and its
+// texts and buttons lie whole on it.
+TEST_F(OnBoardingTest, EveryPageCoversTheScreenWithItsPartsWholeOnIt) {
+  struct Case {
+    double w, h;
+    const char* language;
+  };
+  for (const Case& c : {Case{1280, 720, "en"}, Case{2400, 1080, "es"}, Case{2436, 1125, "en"}, Case{1024, 768, "es"}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " " + c.language);
+    doc.reset();
+    services::resetAll();
+    rt::records("onBoarding").clear();
+    runtime.stage().setStageSize(c.w, c.h);
+    start(c.language, false);
+    rt::Stage& stage = runtime.stage();
+    for (int frame = 1; frame <= 3; ++frame) {
+      toPage(frame);
+      SCOPED_TRACE(label());
+      const rt::Rect bg = part("bg")->getBounds(&stage);
+      EXPECT_TRUE(bg.x <= 0.5 && bg.y <= 0.5 && bg.right() >= c.w - 0.5 && bg.bottom() >= c.h - 0.5)
+          << bg.x << "," << bg.y << " " << bg.width << "x" << bg.height;
+      for (const auto& child : page()->children()) {
+        if (child->name() == "bg" || !child->visible()) continue;
+        const rt::Rect r = child->getBounds(&stage);
+        if (r.width <= 0) continue;
+        EXPECT_TRUE(r.x >= -0.5 && r.right() <= c.w + 0.5 && r.y >= -0.5 && r.bottom() <= c.h + 0.5) << child->name();
+      }
+    }
+  }
+}
+
 }  // namespace

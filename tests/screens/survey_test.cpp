@@ -249,4 +249,46 @@ TEST_F(ScreensTest, AQuestionFileOutsideTheFormsLimitsIsNotShown) {
   EXPECT_FALSE(survey.readQuestions("<feedback_page>" + seven + "</fileman>" + two + "</feedback_page>"));
 }
 
+// At every screen shape the panel lies whole on the screen, clear of the
+// back button, with each choice button inside it beside its option.
+TEST_F(SurveyTest, ThePanelAndItsChoicesLieWholeOnTheScreenClearOfTheBackButton) {
+  forEachScreenShape([this](double w, double h) {
+    struct {
+      double w, h;
+    } c{w, h};
+    toSurvey();
+    rt::Stage& stage = runtime.stage();
+    rt::DisplayObject* panel = doc->root->findPath("feedBack/mainAct");
+    ASSERT_NE(panel, nullptr);
+    const rt::Rect p = panel->getBounds(&stage);
+    EXPECT_GE(p.x, 0);
+    EXPECT_GE(p.y, 0);
+    EXPECT_LE(p.right(), c.w);
+    EXPECT_LE(p.bottom(), c.h);
+    ASSERT_NE(doc->settings().backBtn, nullptr);
+    const rt::Rect b = doc->settings().backBtn->getBounds(&stage);
+    EXPECT_TRUE(b.right() <= p.x || b.bottom() <= p.y) << "the back button overlaps the panel";
+    rt::Rect before{};
+    for (int k = 1; k <= 6; ++k) {
+      rt::DisplayObject* choice = findIn(stage, "radioBtn" + std::to_string(k));
+      ASSERT_NE(choice, nullptr) << k;
+      const rt::Rect r = choice->getBounds(&stage);
+      EXPECT_GE(r.x, p.x + 0.03 * p.width) << k << " on or outside the border";
+      EXPECT_LE(r.right(), p.right());
+      EXPECT_GE(r.y, before.bottom()) << k << " overlaps the one above";
+      rt::DisplayObject* row = doc->root->findPath("feedBack/mainAct/ans" + std::to_string(k));
+      ASSERT_NE(row, nullptr);
+      EXPECT_LE(r.right(), row->getBounds(&stage).x) << k << " covers its option";
+      before = r;
+    }
+    // The page's backgrounds cover the whole screen.
+    for (const char* path : {"bg", "feedBack/backdrop"}) {
+      rt::DisplayObject* back = doc->root->findPath(path);
+      ASSERT_NE(back, nullptr) << path;
+      const rt::Rect r = back->getBounds(&stage);
+      EXPECT_TRUE(r.x <= 0 && r.y <= 0 && r.right() >= c.w && r.bottom() >= c.h) << path;
+    }
+  });
+}
+
 }  // namespace

@@ -90,6 +90,19 @@ class LaunchTest : public ShellTest {
     return done();
   }
   // Launch, then on to the title screen (onboarding done, adverts off).
+  // Runs `look` once for each screen shape the app lays out for (16:9, the
+  // two notched phones, 4:3) on a fresh stage of that size, without a shell
+  // (each run launches its own).
+  void forEachScreenShape(const std::function<void(double w, double h)>& look) {
+    for (const auto& [w, h] : {std::pair{1280.0, 720.0}, {2400.0, 1080.0}, {2436.0, 1125.0}, {1024.0, 768.0}}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h)));
+      doc.reset();
+      services::resetAll();
+      runtime.stage().setStageSize(w, h);
+      look(w, h);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
   void launchToTitle() {
     onboardingDone();
     launch();

@@ -400,4 +400,63 @@ TEST_F(LaunchGameTest, TheFeedbackAndStorePageButtons) {
   EXPECT_EQ(doc->root->currentFrame(), 4);
 }
 
+// The rating prompt of the first settings visit lies above the page's back
+// button: a press there cannot leave the page with the prompt still open.
+TEST_F(LaunchGameTest, TheFirstVisitsRatingPromptLiesAboveTheBackButton) {
+  toSelection();
+  doc->root->gotoAndStop(4);
+  settle(50);
+  ASSERT_TRUE(onStage("inAppReviewLayer"));
+  ASSERT_NE(doc->settings().backBtn, nullptr);
+  rt::Stage& stage = runtime.stage();
+  EXPECT_GT(stage.getChildIndex(find("inAppReviewLayer")), stage.getChildIndex(doc->settings().backBtn.get()));
+  // The press lands on the prompt's cover, which dismisses it; the page stays.
+  tap(doc->settings().backBtn.get());
+  EXPECT_NE(doc->settings().backBtn, nullptr) << "the press reached the back button under the prompt";
+  EXPECT_EQ(doc->root->currentFrame(), 4);
+  EXPECT_FALSE(onStage("inAppReviewLayer"));
+  tap(doc->settings().backBtn.get());
+  settle(500);
+  EXPECT_EQ(doc->settings().backBtn, nullptr);
+  EXPECT_EQ(doc->currentScreen, "iconScreen");
+}
+
+// The review prompt that follows five level starts and a win goes at a tap
+// on its cover, and the next tap reaches what lies beneath (the result
+// dialog's Next), with the store's review or the rating service's dialog.
+TEST_F(LaunchGameTest, ATapOnTheRatingPromptsCoverClosesItAndTheNextTapLands) {
+  for (const bool inApp : {true, false}) {
+    SCOPED_TRACE(inApp ? "in-app review" : "rating dialog");
+    doc.reset();
+    services::resetAll();
+    rt::records("ratingDone").clear();
+    std::string error;
+    ASSERT_TRUE(rt::settings().applyOverride(std::string("review.inAppReviewSupported=") + (inApp ? "true" : "false"),
+                                             error));
+    toSelection();
+    launchTile("TestGame_SEQ");
+    // A stand-in for the result dialog's Next, where the prompt's card lies.
+    auto next = std::make_shared<rt::Container>();
+    next->graphics().beginFill(0xff0000);
+    next->graphics().drawRect(0, 0, 300, 80);
+    next->setPos(650, 460);
+    int clicks = 0;
+    next->addEventListener(rt::ev::CLICK, [&clicks](rt::Event&) { ++clicks; });
+    runtime.stage().addChild(next);
+    for (int i = 0; i < 5; ++i) running()->report("Level Started", " " + std::to_string(i + 1));
+    running()->report("Level Copmpleted", " 5");
+    settle(100);
+    const char* layer = inApp ? "inAppReviewLayer" : "ratingDialogLayer";
+    ASSERT_TRUE(onStage(layer));
+    tapAt(20, 700);
+    settle(100);
+    EXPECT_FALSE(onStage(layer)) << "the cover tap left the prompt up";
+    tap(next.get());
+    EXPECT_EQ(clicks, 1) << "the tap after the cover's was lost";
+    next->removeFromParent();
+  }
+  std::string error;
+  ASSERT_TRUE(rt::settings().applyOverride("review.inAppReviewSupported=true", error));
+}
+
 }  // namespace

@@ -127,6 +127,25 @@ TEST_F(ScreensTest, CategoryTilesShowTheirNamesAndDifficulties) {
 TEST_F(ScreensTest, TheFirstRunHandCoversTheScreenUntilACategoryHasBeenOpened) {
   toCategories();
   ASSERT_NE(doc->categories().tut_fclip, nullptr);
+  {
+    // The hand, at any point of its bobbing, leaves the tile's caption and
+    // difficulty in view.
+    rt::Stage& stage = runtime.stage();
+    auto* hand = doc->categories().tut_fclip->clip("hand");
+    ASSERT_NE(hand, nullptr);
+    for (const char* name : {"txt", "difficulty"}) {
+      rt::DisplayObject* caption = doc->categories().tut_fclip->findPath(std::string("clips/cat_BASIC/") + name);
+      ASSERT_NE(caption, nullptr) << name;
+      const rt::Rect c = caption->getBounds(&stage);
+      for (int frame = 1; frame <= hand->totalFrames(); ++frame) {
+        hand->gotoAndStop(frame);
+        const rt::Rect h = hand->getBounds(&stage);
+        const bool apart = h.bottom() <= c.y || h.y >= c.bottom() || h.right() <= c.x || h.x >= c.right();
+        EXPECT_TRUE(apart) << name << " covered at frame " << frame;
+      }
+    }
+    hand->play();
+  }
   EXPECT_EQ(doc->categories().tut_fclip->name(), "cat_BASIC");
   auto* basic = categoryTile("cat_BASIC");
   EXPECT_NEAR(doc->categories().tut_fclip->x(), basic->x(), 0.01);
