@@ -310,9 +310,10 @@ TEST_F(PushTest, LevelOneCardsAndSpanish) {
   tap(part("covertut"));
   EXPECT_FALSE(overlayShown());
   EXPECT_TRUE(rt::records("PushTheBlock").getList("Tutorials").at(0).asBool(false));
-  // The action key is not offered.
+  // The art holds the action key that the set-up wires, but does not offer it.
   auto* action = key("waterBtn");
-  EXPECT_TRUE(action == nullptr || !action->visible());
+  ASSERT_NE(action, nullptr) << "the palette holds waterBtn";
+  EXPECT_FALSE(action->visible());
   EXPECT_EQ(logs.count("is missing"), 0);
 }
 

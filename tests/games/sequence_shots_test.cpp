@@ -71,6 +71,33 @@ TEST_F(SequenceShots, CarrotGameCards) {
   shot("ZodureRorav_card3.png");
 }
 
+// The cards of the ice-cream and smoothie games call the action key "the
+// purple button": on the screen it is purple, and the only purple key.
+TEST_F(SequenceShots, TheCardsPurpleButtonIsTheOnePurpleKey) {
+  for (const char* name : {"IceCreamTime", "SmoothieMaker"}) {
+    SCOPED_TRACE(name);
+    launch(name);
+    openLevel(1);
+    ASSERT_GE(waitUntil([&] { return overlayShown(); }, 20000), 0);
+    skipCards();
+    renderer->draw();
+    // A point of the key's face beside its white icon.
+    auto faceColour = [&](const std::string& keyName) {
+      const rt::Rect b = key(keyName)->getBounds(nullptr);
+      return renderer->pixelAt(static_cast<int>(b.x + 0.18 * b.width), static_cast<int>(b.y + 0.6 * b.height));
+    };
+    auto purple = [](std::uint32_t argb) {
+      const int r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+      return b > r + 40 && r > g + 30;
+    };
+    EXPECT_TRUE(purple(faceColour("waterBtn"))) << std::hex << faceColour("waterBtn");
+    for (const std::string& other : game->values().armedKeys)
+      if (other != "waterBtn") EXPECT_FALSE(purple(faceColour(other))) << other << " " << std::hex << faceColour(other);
+    game->removeAllStuff();
+    if (art && art->parent()) art->parent()->removeChild(art.get());
+  }
+}
+
 TEST_F(SequenceShots, CarGame) {
   open("VedeVuvOzu", 15, 13);
   shot("VedeVuvOzu_play.png");

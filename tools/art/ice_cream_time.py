@@ -12,7 +12,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from order_games import labelled_frames, order_root  # noqa: E402
 from sequence_game import (  # noqa: E402
-    GARDEN_ICONS, Package, arc, begin, finish, header, level_label, run, strip_parts, tutorial_overlay, victory
+    FACE_COLOURS, GARDEN_ICONS, PURPLE_ACTION, Package, arc, begin, finish, header, level_label, run, strip_parts,
+    tutorial_overlay, victory
 )
 
 FLAVOURS = ["one", "two", "three", "four", "five", "six", "seven", "eight"]
@@ -150,7 +151,10 @@ def ice_cream_time(data_dir):
     level_label(p)
     p.end()
 
-    strip_parts(p, dict(GARDEN_ICONS, w=icon_cone), ["left", "up", "down", "right", "w"])
+    # The card calls the scoop key "the purple button": it is the one purple
+    # key, and Down takes the action's former pink.
+    strip_parts(p, dict(GARDEN_ICONS, w=icon_cone), ["left", "up", "down", "right", "w"],
+                colours=dict(PURPLE_ACTION, down=FACE_COLOURS["w"]))
 
     p.cls(f"{g}Walk", frames=120, comment="The walk-in: the customer walks up to the counter (the board takes over at frame 111).")
     p.w('    <rect name="street" x="-1400" y="-360" w="2800" h="720" fill="#CDEFFF"/>')

@@ -150,7 +150,9 @@ def push_the_block(data_dir):
     level_label(p)
     p.end()
 
-    strip_parts(p, GARDEN_ICONS, ["left", "up", "down", "right"])
+    # The frame wires the action key, so the palette holds it; a goal counts
+    # only by a block, so the child is not offered it.
+    strip_parts(p, GARDEN_ICONS, ["left", "up", "down", "right"], hidden=["w"])
 
     p.cls(f"{g}TutPictures", frames=3, stops="all",
           comment="The tutorial pictures: 2 the arrow keys move the pusher, 3 walking into a block pushes it.")

@@ -96,8 +96,8 @@ def icon_drop(p, ind, s):
     p.w(f'{ind}<ellipse px="{-9 * s:.1f}" py="{-2 * s:.1f}" w="{7 * s:.1f}" h="{12 * s:.1f}" fill="#B3E5FC"/>')
 
 
-def face(p, word, ind, s, icons):
-    colour, edge = FACE_COLOURS[word]
+def face(p, word, ind, s, icons, colours=None):
+    colour, edge = (colours or FACE_COLOURS)[word]
     h = 40 * s
     p.w(f'{ind}<roundrect px="{-h:.1f}" py="{-h:.1f}" w="{2 * h:.1f}" h="{2 * h:.1f}" radius="{18 * s:.1f}" fill="{colour}" stroke="{edge}" strokeWidth="{5 * s:.1f}"/>')
     p.w(f'{ind}<roundrect px="{-h + 6 * s:.1f}" py="{-h + 5 * s:.1f}" w="{2 * h - 12 * s:.1f}" h="{22 * s:.1f}" radius="{10 * s:.1f}" fill="#FFFFFF" fillAlpha="0.25"/>')
@@ -122,8 +122,16 @@ KEY_CLASS = {"left": "KeyLeft", "up": "KeyUp", "down": "KeyDown", "right": "KeyR
 KEY_NAME = {"left": "left1", "up": "up1", "down": "down1", "right": "right1", "w": "waterBtn"}
 
 
-def strip_parts(p, icons, words):
-    """The slot with its faces and ghosts, the command keys, the palette and the strip panel."""
+# The action key drawn purple, for the games whose cards call it "the purple button".
+PURPLE_ACTION = dict(FACE_COLOURS, w=("#7B2FF7", "#4B14A8"))
+
+
+def strip_parts(p, icons, words, colours=None, hidden=()):
+    """The slot with its faces and ghosts, the command keys, the palette and the strip panel.
+
+    `colours` replaces FACE_COLOURS for the game's faces and keys; the keys
+    named in `hidden` are drawn in the palette but not shown (the frame wires
+    them, the child never sees them)."""
     g = p.game
     order = ["right", "up", "left", "down", "w"]
     p.cls(f"{g}Slot", frames=11, stops="all",
@@ -136,21 +144,21 @@ def strip_parts(p, icons, words):
     p.w('    <circle name="dot" r="6" fill="#E0B98A"/>')
     for i, word in enumerate(order, 2):
         p.w(f'    <shape name="face" frames="{i}">')
-        face(p, word, "      ", 1.0, icons)
+        face(p, word, "      ", 1.0, icons, colours)
         p.w("    </shape>")
     for i, word in enumerate(order, 7):
         p.w(f'    <group name="ghost" frames="{i}" alpha="0.4">')
         p.w("      <shape>")
-        face(p, word, "        ", 1.0, icons)
+        face(p, word, "        ", 1.0, icons, colours)
         p.w("      </shape>")
         p.w("    </group>")
         p.w(f'    <roundrect name="ghostRing" px="-42" py="-42" w="84" h="84" radius="19" stroke="#FFFFFF" strokeWidth="3" strokeAlpha="0.9" frames="{i}"/>')
     p.end()
-    for word in words:
+    for word in list(words) + list(hidden):
         p.cls(f"{g}{KEY_CLASS[word]}", frames=1)
         p.w('    <roundrect name="shadow" px="-40" py="-34" w="84" h="84" radius="20" fill="#000000" fillAlpha="0.18"/>')
         p.w('    <shape name="face">')
-        face(p, word, "      ", 1.05, icons)
+        face(p, word, "      ", 1.05, icons, colours)
         p.w("    </shape>")
         p.end()
     p.cls(f"{g}InputPanel", frames=1, comment="The palette: the game's command keys and the play button PlayBtn.")
@@ -160,6 +168,8 @@ def strip_parts(p, icons, words):
         xs = [-420 + i * 112 for i in range(len(words))]
     for x, word in zip(xs, words):
         p.w(f'    <clip name="{KEY_NAME[word]}" class="{g}{KEY_CLASS[word]}" x="{x}" y="0"/>')
+    for word in hidden:
+        p.w(f'    <clip name="{KEY_NAME[word]}" class="{g}{KEY_CLASS[word]}" x="{xs[-1]}" y="0" visible="false"/>')
     p.w('    <clip name="PlayBtn" class="SeqPlayButton" x="400" y="0"/>')
     p.end()
     p.cls(f"{g}Slate", frames=1, extends="SeqSlate", comment="The strip panel with the game's slots and palette.")

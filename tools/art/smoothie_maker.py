@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from order_games import labelled_frames, order_root  # noqa: E402
 from sequence_game import (  # noqa: E402
-    GARDEN_ICONS, Package, arc, begin, finish, header, level_label, run, strip_parts, tutorial_overlay
+    GARDEN_ICONS, PURPLE_ACTION, Package, arc, begin, finish, header, level_label, run, strip_parts, tutorial_overlay
 )
 
 JUICES = ["red", "green", "purple", "orange", "yellow"]
@@ -138,7 +138,7 @@ def smoothie_maker(data_dir):
     level_label(p)
     p.end()
 
-    strip_parts(p, GARDEN_ICONS, ["left", "right", "w"])
+    strip_parts(p, GARDEN_ICONS, ["left", "right", "w"], colours=PURPLE_ACTION)  # the card's "purple Juice Button"
 
     p.cls(f"{g}Circle", frames=48, comment="The circle transition: a ring closes to frame 30 and opens again by frame 46.")
     p.w('    <circle name="iris" r="360" fill="#52B788" fillAlpha="0.95">')
