@@ -1,671 +1,49 @@
 // Every screen the app can reach, in English and Spanish on three screen
 // sizes, with no text wider or taller than its box and none cut by the
-// screen edge. Each walk starts the whole app headless and goes where a
-// child (or a parent) can go; a new screen or game is one more line in the
-// tables below.
+// screen edge. The walk through the screens is the shared one
+// (support/ScreenWalk.h); this test looks at each screen's texts.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "TextFit.h"
-#include "app/App.h"
-#include "app/Driver.h"
-#include "frames/pathtile/PathTileGame.h"
-#include "frames/plain/PlainGame.h"
-#include "frames/programlist/ProgramListGame.h"
-#include "frames/sequence/SequenceGame.h"
-#include "frames/sequence/SequenceSolver.h"
-#include "platform/MovieClip.h"
-#include "platform/Records.h"
-#include "platform/Renderer.h"
-#include "platform/TextField.h"
-#include "screens/OnBoarding.h"
-#include "screens/video.h"
-#include "shell/CategoryScreen.h"
-#include "shell/DoccumentClass.h"
-#include "shell/GameLauncher.h"
-#include "shell/GameSelection.h"
-#include "shell/Lifecycle.h"
-#include "shell/TitleScreen.h"
-#include "support/FindByName.h"
+#include "support/ScreenWalk.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using cgwalk::Route;
+using cgwalk::ScreenSize;
+using cgwalk::Walk;
 
-struct ScreenSize {
-  int width, height;
-};
 const ScreenSize kSizes[] = {{1280, 720}, {2400, 1080}, {2436, 1125}};
 const char* const kLanguages[] = {"en", "es"};
 
-// A running app and the checker, with what a walk needs to get around.
-class Walk {
+// Checks each screen's texts. With CG_FIT_SHOTS naming a folder, each
+// screen's first look is also kept there as a picture, to be looked at.
+class TextLooker : public cgwalk::Looker {
  public:
-  Walk(const std::string& lang, ScreenSize size, const std::vector<std::string>& sets, const fs::path& dir)
-      : m_dir(dir), m_lang(lang), m_tag(lang + "_" + std::to_string(size.width) + "x" + std::to_string(size.height)) {
-    fs::remove_all(m_dir);
-    app::Options o;
-    o.headless = true;
-    o.width = size.width;
-    o.height = size.height;
-    o.data = std::string(CG_TEST_SOURCE_DIR) + "/data";
-    o.storage = (m_dir / "storage").string();
-    o.seed = 5;
-    o.sets = sets;
-    o.deviceFlags = {{"--langs", lang == "es" ? "es-ES" : "en-US"}};
-    m_app = std::make_unique<app::App>(o);
-    std::string error;
-    m_ok = m_app->start(error);
-    EXPECT_TRUE(m_ok) << error;
-    if (m_ok) m_checker = std::make_unique<fittest::TextFitChecker>(m_app->runtime().stage());
-  }
-  ~Walk() {
-    m_checker.reset();
-    m_app.reset();
-    std::error_code ec;
-    fs::remove_all(m_dir, ec);
-  }
-  Walk(const Walk&) = delete;
-  Walk& operator=(const Walk&) = delete;
-
-  [[nodiscard]] bool ok() const { return m_ok; }
-  [[nodiscard]] const std::string& lang() const { return m_lang; }
-  [[nodiscard]] std::string textAt(const std::string& path) {
-    auto* t = dynamic_cast<rt::TextField*>(find(path));
-    return t ? t->text() : "";
-  }
-  [[nodiscard]] shell::DoccumentClass& doc() { return *m_app->shellObject(); }
-  [[nodiscard]] rt::Stage& stage() { return m_app->runtime().stage(); }
-  [[nodiscard]] fittest::TextFitChecker& checker() { return *m_checker; }
-
-  void wait(double ms) { m_app->runtime().advance(ms); }
-  // Advances 50 ms at a time until `done` holds; false after `limit` ms.
-  bool waitFor(const std::function<bool()>& done, double limit = 20000) {
-    for (double t = 0; t <= limit; t += 50) {
-      if (done()) return true;
-      wait(50);
-    }
-    return done();
-  }
-  [[nodiscard]] rt::DisplayObject* find(const std::string& path) { return m_app->driver().resolve(path); }
-  void tap(const rt::DisplayObject* o) {
-    ASSERT_TRUE(o);
-    const rt::Rect b = o->getBounds(nullptr);
-    tapAt(b.x + b.width / 2, b.y + b.height / 2);
-  }
-  void tapAt(double x, double y) {
-    stage().pointerMove(x, y);
-    stage().pointerDown(x, y);
-    stage().pointerUp(x, y);
-  }
-  // Presses on `o`, moves in steps to the centre of `onto` and lets go there.
-  void dragOnto(const rt::DisplayObject* o, const rt::DisplayObject* onto) {
-    ASSERT_TRUE(o && onto);
-    const rt::Rect a = o->getBounds(nullptr), b = onto->getBounds(nullptr);
-    const double x0 = a.x + a.width / 2, y0 = a.y + a.height / 2, x1 = b.x + b.width / 2, y1 = b.y + b.height / 2;
-    stage().pointerMove(x0, y0);
-    stage().pointerDown(x0, y0);
-    for (int i = 1; i <= 8; ++i) {
-      stage().pointerMove(x0 + (x1 - x0) * i / 8, y0 + (y1 - y0) * i / 8);
-      wait(20);
-    }
-    stage().pointerUp(x1, y1);
-    wait(50);
-  }
-
-  // Checks the screen as it is now. With CG_FIT_SHOTS naming a folder, each
-  // screen's first look is also kept there as a picture, to be looked at.
-  void check(const std::string& screen, const rt::DisplayObject* only = nullptr) {
+  void look(Walk& w, const std::string& screen, const rt::DisplayObject* only, bool glance) override {
+    if (glance) return;
+    if (!m_checker) m_checker = std::make_unique<fittest::TextFitChecker>(w.stage());
     // A screen without a single text means the walk lost its way.
     EXPECT_GT(m_checker->check(screen, only), 0) << screen << " shows no text";
-    if (const char* shots = std::getenv("CG_FIT_SHOTS"); shots && m_shot.insert(screen).second) {
-      std::string file = m_tag + "_" + screen + ".png";
-      for (char& ch : file)
-        if (ch == ' ' || ch == '\'') ch = '_';
-      fs::create_directories(shots);
-      m_app->renderer()->draw();
-      EXPECT_TRUE(m_app->renderer()->savePng((fs::path(shots) / file).string()));
-    }
+    if (const char* shots = std::getenv("CG_FIT_SHOTS")) w.keepPicture(shots, screen);
   }
-  // Checks the screen at every stop of its scrolling lists, from start to end.
-  void checkScrolled(const std::string& screen, const std::vector<shell::ScrollController*>& lists) {
-    check(screen);
-    for (shell::ScrollController* list : lists) {
-      if (!list) continue;
-      const rt::Point start = list->position(), end = list->maxPosition();
-      const double stepX = std::max(1.0, stage().stageWidth() / 3), stepY = std::max(1.0, stage().stageHeight() / 3);
-      for (double x = 0, y = 0;; x = std::min(end.x, x + stepX), y = std::min(end.y, y + stepY)) {
-        list->scrollTo(x, y);
-        wait(50);
-        check(screen);
-        if (x >= end.x && y >= end.y) break;
-      }
-      list->scrollTo(start.x, start.y);
-      wait(50);
-    }
-    m_checker->finishScrolledScreen();
+  void scrolledScreenDone(Walk&) override {
+    if (m_checker) m_checker->finishScrolledScreen();
   }
-
-  // Start-up through the splash and intro to the title screen.
-  void toTitle() {
-    rt::records("onBoarding").set("FirstTime", true);
-    rt::records("onBoarding").flush();
-    ASSERT_TRUE(waitFor([this] { return m_app->shellObject() && doc().title().logo; }, 30000)) << "no title screen";
-    wait(4000);  // the logo has typed its word
-  }
-  // From the title to the category screen (the first-run hand already seen).
-  void toCategories() {
-    rt::records(shell::DoccumentClass::TUT_RECORD).set("tutObj", true);
-    tap(doc().title().logo.get());
-    wait(1000);
-  }
-  // Launches a game from its tile name as a tap on the tile does.
-  std::shared_ptr<frames::SequenceGame> launch(const std::string& tile) {
-    return std::dynamic_pointer_cast<frames::SequenceGame>(launchGame(tile));
-  }
-  std::shared_ptr<shell::MiniGame> launchGame(const std::string& tile) {
-    const std::string code = tile.substr(tile.find('_') + 1);
-    doc().callIconScreen("cat_" + code);
-    wait(1000);
-    doc().loadGame(tile);
-    EXPECT_TRUE(waitFor([this] { return doc().launcher().gameInstance && doc().launcher().swf_Loader && doc().launcher().swf_Loader->numChildren(); }))
-        << tile << " did not launch";
-    wait(500);
-    return doc().launcher().gameInstance;
-  }
+  [[nodiscard]] std::string report() const { return m_checker ? m_checker->report() : ""; }
+  [[nodiscard]] bool clean() const { return !m_checker || m_checker->findings().empty(); }
 
  private:
-  fs::path m_dir;
-  std::string m_lang, m_tag;
-  std::set<std::string> m_shot;
-  std::unique_ptr<app::App> m_app;
   std::unique_ptr<fittest::TextFitChecker> m_checker;
-  bool m_ok = false;
 };
-
-// ---- The shell's screens.
-
-void walkTitleAndCategories(Walk& w) {
-  w.toTitle();
-  w.check("title screen");
-  w.toCategories();
-  w.checkScrolled("category screen", {w.doc().categories()._scroll.get()});
-  w.doc().lifecycle().addExitPopup();
-  w.wait(100);
-  w.check("exit pop-up");
-  w.doc().lifecycle().onExitNo();
-  w.wait(100);
-  // Behind the parental gate: the settings page and its language dialog.
-  w.doc().isSetting = true;
-  w.doc().ftnok();
-  w.wait(500);
-  // The first visit asks for a review over the page.
-  ASSERT_TRUE(w.find("//inAppReviewLayer")) << "no review stand-in on the first visit";
-  w.check("in-app review", w.find("//inAppReviewLayer"));
-  w.tap(w.find("//inAppReview/notNowBtn"));
-  w.wait(300);
-  w.check("settings page");
-  w.doc().langSelectFN();
-  w.wait(100);
-  w.check("language dialog");
-  // The other language, chosen there, restyles the page; the next screens follow it.
-  w.tap(w.find(w.lang() == "es" ? "//selectLangMC/lang1" : "//selectLangMC/lang2"));
-  w.wait(1000);
-  w.check("settings page in the other language");
-  w.doc().goHome();
-  w.wait(1000);
-  w.checkScrolled("category screen in the other language", {w.doc().categories()._scroll.get()});
-}
-
-void walkGameSelection(Walk& w) {
-  w.toTitle();
-  w.toCategories();
-  for (const char* code : {"BASIC", "SIMPLE", "SEQ", "LOOP", "FNC", "DEB", "ADV", "ARR", "CRD", "WORK"}) {
-    w.doc().callIconScreen(std::string("cat_") + code);
-    w.wait(1000);
-    w.checkScrolled(std::string("game selection ") + code,
-                    {w.doc().selection()._iconScroll.get(), w.doc().selection()._iconselectionScroll.get()});
-  }
-  w.doc().selection().fn_workSheet();
-  w.wait(200);
-  w.check("worksheet pop-up");
-}
-
-// ---- A sequence game: level selection, its dialogs, cards, play and results.
-
-struct SequenceGameWalk {
-  const char* tile;
-};
-
-void winLevel(Walk& w, frames::SequenceGame& game, const std::string& screen) {
-  w.waitFor([&] { return !game.introRunning(); }, 30000);  // a game whose strip waits for its intro
-  const frames::SequenceLevel& lv = game.levels()[static_cast<size_t>(game.level())];
-  const auto program = frames::solveLevel(lv, game.model(), static_cast<int>(game.strip().size()));
-  ASSERT_TRUE(program) << screen << ": no winning program";
-  if (!game.values().keyTapFillsSlot) {
-    // No tap rule: each key is dragged onto its slot. A word of several rows
-    // ("right||up") fills one column of them, in strip order.
-    for (size_t i = 0; i < program->size(); ++i) {
-      std::vector<std::string> faces;
-      std::stringstream parts((*program)[i]);
-      for (std::string face; std::getline(parts, face, '|');) faces.push_back(face);
-      if ((*program)[i].back() == '|') faces.emplace_back();
-      for (size_t k = 0; k < faces.size(); ++k) {
-        const size_t at = i * faces.size() + k;
-        if (faces[k].empty()) continue;
-        ASSERT_LT(at, game.strip().size()) << screen << ": the program does not fit the strip";
-        for (const auto& [name, face] : game.values().keyFaces)
-          if (face == faces[k]) w.dragOnto(game.palette()->getChildByName(name), game.strip()[at]);
-      }
-    }
-  }
-  for (const std::string& word : game.values().keyTapFillsSlot ? *program : std::vector<std::string>{}) {
-    bool palette = false;
-    for (const auto& [name, face] : game.values().keyFaces)
-      if (face == word && (palette = true)) w.tap(game.palette()->getChildByName(name));
-    if (!palette) w.tap(game.mainClip()->findPath("slate/objPannel/" + word));  // an object key
-  }
-  w.tap(game.palette()->getChildByName("PlayBtn"));
-  ASSERT_TRUE(w.waitFor([&] { return game.state() == frames::SequenceGame::LevelState::Dialog; }, 60000)) << screen;
-  w.wait(800);
-}
-
-void skipCards(Walk& w, frames::SequenceGame& game, const std::string& name) {
-  for (int card = 1; card <= 10; ++card) {
-    auto* overlay = game.mainClip()->findPath("covertut");
-    if (!overlay || !overlay->visible()) return;
-    w.check(name + " tutorial card " + std::to_string(card));
-    w.tap(overlay);
-    w.wait(100);
-  }
-}
-
-void walkSequenceGame(Walk& w, const SequenceGameWalk& g) {
-  w.toTitle();
-  w.toCategories();
-  auto game = w.launch(g.tile);
-  ASSERT_TRUE(game) << g.tile << " is not a sequence game";
-  const std::string name = std::string(g.tile).substr(0, std::string(g.tile).find('_'));
-  auto* clip = game->mainClip().get();
-
-  w.checkScrolled(name + " level selection", {game->levelList()});
-  // The reset dialog, its confirmation, and the game again as the reset leaves it.
-  w.tap(clip->findPath("resetGame"));
-  w.wait(300);
-  w.check(name + " reset dialog");
-  w.tap(clip->findPath("resetPopup/Okbtn"));
-  w.wait(300);
-  w.check(name + " reset confirmation");
-  w.tap(clip->findPath("resetPopup/OK"));
-  w.wait(1000);
-  game = w.launch(g.tile);
-  ASSERT_TRUE(game);
-  clip = game->mainClip().get();
-  // A locked level's dialog.
-  auto* page1 = dynamic_cast<rt::MovieClip*>(clip->findPath("levelListContainer/levelList/selectionScreen1"));
-  ASSERT_TRUE(page1);
-  w.tap(page1->getChildByName("lvl2"));
-  w.wait(300);
-  w.check(name + " locked level dialog");
-  w.tapAt(5, w.stage().stageHeight() - 5);
-  w.wait(300);
-
-  // Level 1: its tutorial cards, the play screen, a win and a loss.
-  w.tap(page1->getChildByName("lvl1"));
-  w.wait(300);
-  w.waitFor([&] { return !game->introRunning(); }, 30000);  // the cards follow a level's intro
-  skipCards(w, *game, name);
-  w.check(name + " play screen");
-  w.tap(game->palette()->getChildByName("PlayBtn"));
-  if (w.waitFor([&] { return game->state() == frames::SequenceGame::LevelState::Dialog; }, 30000)) {
-    w.wait(800);
-    w.check(name + " failure dialog");
-    // The retry sets the level up again: "Show Tutorial" shows where the cards were seen.
-    w.tap(clip->findPath("godialog/btnnxt"));
-    w.wait(300);
-    w.check(name + " retry");
-    // A hint game offers its hint after three failed runs (one that shows
-    // the hint by itself on level 1 counts them anew at each start there).
-    if (game->values().hint && !game->values().hintOnStart.count(0)) {
-      for (int run = 0; run < 2; ++run) {
-        w.waitFor([&] { return !game->introRunning(); }, 30000);  // a game whose strip waits for its intro
-        w.tap(game->palette()->getChildByName("PlayBtn"));
-        ASSERT_TRUE(w.waitFor([&] { return game->state() == frames::SequenceGame::LevelState::Dialog; }, 30000));
-        w.wait(800);
-        w.tap(clip->findPath("godialog/btnnxt"));
-        w.wait(100);
-      }
-      auto* bulb = clip->findPath("hint");
-      ASSERT_TRUE(bulb && bulb->visible()) << name << ": no hint after three failed runs";
-      w.check(name + " hint button");
-      w.tap(bulb);
-      w.wait(300);
-      w.check(name + " hint");
-    }
-  }
-  // The last level, opened with every level unlocked, won.
-  rt::records(game->values().recordName).set("unlockedLevels", rt::Value::List{15, 15, 15});
-  w.doc().goHome();
-  w.wait(500);
-  game = w.launch(g.tile);
-  ASSERT_TRUE(game);
-  clip = game->mainClip().get();
-  const int last = game->values().numberOfLevels;
-  auto* lastPage = dynamic_cast<rt::MovieClip*>(
-      clip->findPath("levelListContainer/levelList/selectionScreen" + std::to_string((last - 1) / 15 + 1)));
-  ASSERT_TRUE(lastPage);
-  game->levelList()->scrollTo(0, lastPage->y() - lastPage->height() / 2);
-  w.wait(100);
-  w.tap(lastPage->getChildByName("lvl" + std::to_string((last - 1) % 15 + 1)));
-  w.wait(300);
-  skipCards(w, *game, name);
-  winLevel(w, *game, name + " last level");
-  w.check(name + " last level's win dialog");
-}
-
-const SequenceGameWalk kSequenceGames[] = {
-    {"ZodureRorav_SEQ"},
-    {"VedeVuvOzu_SEQ"},
-    {"VedorudezAror_SEQ"},
-    {"PopTheBalloons_SEQ"},
-    {"PushTheBlock_SEQ"},
-    {"GarbageTruck_SEQ"},
-    {"PaintTheSquares_SEQ"},
-    {"PiggyTheArcher_SEQ"},
-    {"DressUp_SEQ"},
-    {"IceCreamTime_SEQ"},
-    {"SmoothieMaker_SEQ"},
-    {"ChompTheFruits_SEQ"},
-    {"ZerivezedoVere_SEQ"},
-    {"DeredorirEvedi_SEQ"},
-    {"ZezaVodi_SEQ"},
-    {"FunwithCars_ARR"},
-};
-
-// ---- A plain game's level selection and its locked-level dialog, then level 1.
-
-void openFirstLevel(Walk& w, frames::plain::PlainGame& game, const std::string& name) {
-  ASSERT_FALSE(game.selectionScreens().empty());
-  rt::MovieClip* screen = game.selectionScreens().front();
-  w.check(name + " level selection");
-  w.tap(screen->getChildByName("lvl2"));
-  w.wait(300);
-  w.check(name + " locked level dialog");
-  w.tapAt(5, w.stage().stageHeight() - 5);
-  w.wait(300);
-  w.tap(screen->getChildByName("lvl1"));
-  w.wait(500);
-  ASSERT_TRUE(game.inLevel()) << name << ": level 1 did not open";
-}
-
-// ---- A path-tile game: level selection, its dialogs, the board, a run and the win.
-
-void walkPathTileGame(Walk& w, const char* tile) {
-  w.toTitle();
-  w.toCategories();
-  auto game = std::dynamic_pointer_cast<frames::pathtile::PathTileGame>(w.launchGame(tile));
-  ASSERT_TRUE(game) << tile << " is not a path-tile game";
-  const std::string name = std::string(tile).substr(0, std::string(tile).find('_'));
-  openFirstLevel(w, *game, name);
-  if (::testing::Test::HasFatalFailure()) return;
-  w.check(name + " board");
-  // The level's answer laid from the tray, in path order, then the run to the win.
-  for (const std::string& piece : game->board()->level().answer) {
-    rt::MovieClip* from = nullptr;
-    for (int i = 1; i <= 8 && !from; ++i)
-      if (auto* t = game->trayClip(i); t && t->visible() && t->currentLabel() == piece) from = t;
-    ASSERT_TRUE(from) << name << ": no " << piece << " in the tray";
-    w.dragOnto(from, game->marker());
-  }
-  using Phase = frames::pathtile::PathTileGame::Phase;
-  ASSERT_TRUE(w.waitFor([&] { return game->phase() == Phase::Victory; }, 30000)) << name << ": no win";
-  w.wait(800);
-  w.check(name + " victory");
-}
-
-const char* const kPathTileGames[] = {"RuvodIvuVozir_BASIC", "StoneAgeMan_BASIC", "AmbulanceRide_BASIC",
-                                      "RabbitRun_BASIC",     "DidoviDozo_BASIC",  "ZozavAzivad_BASIC",
-                                      "ZedeZorero_BASIC",
-                                      "RariDorari_BASIC",
-                                      "RuvedUvadizeVevedi_SIMPLE",
-                                      "RirezavozOviZare_BASIC"};
-
-// ---- An arrow game: level selection, its locked-level dialog, the first
-// level's tutorial cards and its board.
-
-void walkArrowGame(Walk& w, const char* tile) {
-  w.toTitle();
-  w.toCategories();
-  auto game = std::dynamic_pointer_cast<frames::plain::PlainGame>(w.launchGame(tile));
-  ASSERT_TRUE(game) << tile << " is not a plain game";
-  const std::string name = std::string(tile).substr(0, std::string(tile).find('_'));
-  openFirstLevel(w, *game, name);
-  if (::testing::Test::HasFatalFailure()) return;
-  // The tutorial cards, one touch each, then the board.
-  for (int card = 1; card <= 6; ++card) {
-    auto* tuts = w.find("//covertut");
-    if (!tuts || !tuts->visible()) break;
-    w.check(name + " tutorial card " + std::to_string(card));
-    w.tap(tuts);
-    w.wait(300);
-  }
-  w.check(name + " board");
-}
-
-// ---- A program-list game: level selection, its dialogs, a level's board
-// and the result dialog of a run of what the strip holds (a debugging
-// level's given program, or nothing), which fails.
-
-void walkProgramListGame(Walk& w, const char* tile) {
-  w.toTitle();
-  w.toCategories();
-  auto game = std::dynamic_pointer_cast<frames::ProgramListGame>(w.launchGame(tile));
-  ASSERT_TRUE(game) << tile << " is not a program-list game";
-  const std::string name = std::string(tile).substr(0, std::string(tile).find('_'));
-  w.checkScrolled(name + " level selection", {game->levelList()});
-  w.tap(game->mainClip()->findPath("resetGame"));
-  w.wait(300);
-  w.check(name + " reset dialog");
-  w.tap(game->mainClip()->findPath("resetPopup/Okbtn"));
-  w.wait(300);
-  w.check(name + " reset confirmation");
-  w.tap(game->mainClip()->findPath("resetPopup/OK"));
-  w.wait(1000);
-  game = std::dynamic_pointer_cast<frames::ProgramListGame>(w.launchGame(tile));
-  ASSERT_TRUE(game);
-  ASSERT_FALSE(game->selectionPages().empty());
-  rt::MovieClip* page = game->selectionPages().front();
-  w.tap(page->getChildByName("lvl2"));
-  w.wait(300);
-  w.check(name + " locked level dialog");
-  w.tapAt(5, w.stage().stageHeight() - 5);
-  w.wait(300);
-  w.tap(page->getChildByName("lvl1"));
-  w.wait(800);
-  ASSERT_TRUE(game->inLevel()) << name << ": level 1 did not open";
-  // A board without a level caption has no text of its own; a board that
-  // opens with an intro shows once the intro is over.
-  auto* caption = game->mainClip()->findPath("grid/levelTxt");
-  w.waitFor([&] { return !caption || !caption->parent() || caption->parent()->visible(); }, 5000);
-  if (caption && caption->visible()) w.check(name + " board");
-  w.tap(game->mainClip()->findPath("btnStart"));
-  // A game that shows no dialog after a failed run is back at its board.
-  ASSERT_TRUE(w.waitFor([&] {
-    return game->state() == frames::ProgramListGame::LevelState::Dialog ||
-           game->state() == frames::ProgramListGame::LevelState::Editing;
-  }, 60000)) << name << ": no result";
-  w.wait(300);
-  if (game->state() == frames::ProgramListGame::LevelState::Dialog) w.check(name + " result dialog");
-}
-
-const char* const kProgramListGames[] = {"GarbageTruck1_DEB", "PopTheBalloons1_LOOP", "LittleFireTruck_DEB",
-                                         "VeraruzUderozu_DEB", "TrackBuilder_SEQ",
-                                         "PaintTheSquares1_DEB", "ChompTheFruits1_DEB",
-                                         "RuzevuvezaDozi1_DEB", "RizidudAzoduderez_SEQ"};
-// (Snooker is a plain game with tutorial cards too: the same walk fits it.)
-const char* const kArrowGames[] = {"HelicopterLanding_SIMPLE", "ReachTheLocation_SIMPLE",
-                                   "Goal_SIMPLE", "Snooker_CRD"};
-
-// ---- The side screens: the parental gate, the settings page behind it, the
-// feedback survey page by page (no feedback host: its "no connection" note),
-// and the title's rate dialog.
-
-void walkRateDialog(Walk& w) {
-  w.toTitle();
-  w.tap(w.find("//ratingBtn"));
-  w.wait(1000);
-  w.check("rate dialog");
-}
-
-void walkSideScreens(Walk& w) {
-  w.toTitle();
-  w.toCategories();
-  w.tap(w.find("//settingBtn"));
-  w.wait(1000);
-  w.check("parental gate");
-  for (const char* digit : {"one", "nine", "eight", "zero"}) w.tap(w.find(std::string("//numberPanel/") + digit));
-  ASSERT_TRUE(w.waitFor([&] { return w.doc().root && w.doc().root->currentFrame() == 4; }, 3000)) << "no settings page";
-  w.wait(500);
-  if (auto* review = w.find("//inAppReview/notNowBtn")) w.tap(review), w.wait(300);
-  w.check("settings page behind the gate");
-  w.tap(w.doc().settingsCanvas()->getChildByName("FeedBackBtn"));
-  ASSERT_TRUE(w.waitFor([&] { return w.find("//nextQuestion") != nullptr; }, 3000)) << "no survey";
-  w.wait(300);
-  // One choice a page: a row's first button (a radio button or a check box).
-  for (int page = 1; page <= 7; ++page) {
-    w.check("survey page " + std::to_string(page));
-    auto* pick = w.find("//radioBtn1");
-    if (!pick || !pick->visible()) pick = w.find("//chkBoxBtn1");
-    ASSERT_TRUE(pick) << "survey page " << page << " has no choice";
-    w.tap(pick);
-    auto* next = w.find("//nextQuestion");
-    if (page < 7 && next && next->visible()) w.tap(next);
-    w.wait(200);
-  }
-  w.tap(w.find("//finished"));
-  w.waitFor([&] { return w.find("//feedbackCover") == nullptr; }, 5000);
-  w.wait(300);
-  w.check("survey after finishing");
-}
-
-// ---- The first-run questionnaire page by page and the tutorial videos at
-// each caption. (The music loop toy shows no text at all.)
-
-void walkOnBoarding(Walk& w) {
-  ASSERT_TRUE(w.waitFor([&] { return w.find("//pages") != nullptr; }, 30000)) << "no questionnaire";
-  w.wait(300);
-  auto* pages = dynamic_cast<rt::MovieClip*>(w.find("//pages"));
-  for (int page = 1; page <= 11; ++page) {
-    ASSERT_EQ(pages->currentFrame(), page);
-    // The shell's home screen waits under the pages.
-    w.check("questionnaire page " + std::to_string(page), w.find("//onBoardingArt"));
-    const std::string label = pages->currentLabel();
-    if (label == "likes") w.tap(w.find("//pages/gamebtn1"));
-    if (label == "chkbox") w.tap(w.find("//pages/chkBox1"));
-    if (label.rfind("que", 0) == 0) w.tap(w.find("//pages/btnYes"));
-    else if (label.rfind("Analyzing", 0) == 0) w.wait(label == "Analyzing1" ? 2000 : 5000);
-    else if (page < 11) w.tap(w.find("//pages/btn"));
-    w.wait(300);
-  }
-}
-
-void walkTutorialVideos(Walk& w) {
-  w.toTitle();
-  w.toCategories();
-  for (const char* category : {"LOOP", "FNC", "DEB"}) {
-    w.doc().callIconScreen(std::string("cat_") + category);
-    w.wait(1000);
-    w.doc().loadGame("video_TUT");
-    rt::MovieClip* anim = nullptr;
-    ASSERT_TRUE(w.waitFor([&] {
-      auto player = std::dynamic_pointer_cast<screens::video>(w.doc().launcher().gameInstance);
-      return (anim = player ? player->animation() : nullptr) != nullptr;
-    })) << category;
-    for (const auto& c : screens::video::captions()) {
-      if (c.category != std::string(category)) continue;
-      ASSERT_TRUE(w.waitFor([&] { return anim->currentFrame() >= c.frame; }, 60000));
-      w.check(std::string(category) + " video at frame " + std::to_string(c.frame));
-    }
-    w.doc().goHome();
-    w.wait(1000);
-  }
-}
-
-// ---- The desktop stand-ins of the phone services: consent form and advert.
-
-void walkServices(Walk& w) {
-  ASSERT_TRUE(w.waitFor([&] { return w.find("//consentForm") != nullptr; }, 30000)) << "no consent form";
-  w.wait(500);
-  // The form covers the screen: only its own texts show.
-  w.check("consent form", w.find("//consentFormLayer"));
-  EXPECT_EQ(w.textAt("//consentForm/title"), w.lang() == "es" ? "Nos importa tu privacidad" : "We care about your privacy");
-  EXPECT_EQ(w.textAt("//consentForm/declineBtn/txt"), w.lang() == "es" ? "No aceptar" : "Do not consent");
-  w.tap(w.find("//consentForm/consentBtn"));
-  rt::records("onBoarding").set("FirstTime", true);
-  ASSERT_TRUE(w.waitFor([&] { return w.doc().title().logo != nullptr; }, 30000)) << "no title screen";
-  w.wait(8000);  // the advert gap opens after consent
-  w.toCategories();
-  auto game = w.launch("ZodureRorav_SEQ");
-  ASSERT_TRUE(game);
-  auto* page1 = game->mainClip()->findPath("levelListContainer/levelList/selectionScreen1/lvl1");
-  w.tap(page1);
-  w.wait(300);
-  w.tap(game->ownBackButton().get());
-  ASSERT_TRUE(w.waitFor([&] { return w.find("//interstitialAd") != nullptr; }, 10000)) << "no test advert";
-  w.wait(300);
-  w.check("test advert", w.find("//interstitialAdLayer"));
-  EXPECT_EQ(w.textAt("//interstitialAd/title"), w.lang() == "es" ? "Anuncio de prueba" : "Test advert");
-}
-
-// ---- The walks, each in both languages on each size.
-
-struct Route {
-  std::string name;
-  std::function<void(Walk&)> walk;
-  std::vector<std::string> sets;  // settings of the run
-};
-
-std::vector<Route> routes() {
-  std::vector<Route> r = {
-      {"TitleCategoriesSettings", walkTitleAndCategories, {}},
-      {"GameSelection", walkGameSelection, {}},
-      {"ServiceStandIns", walkServices, {R"(remoteConfig.values={"show_ads":"true"})"}},
-      {"RateDialog", walkRateDialog, {}},
-      {"SideScreens", walkSideScreens, {}},
-      {"OnBoarding", walkOnBoarding, {}},
-      {"TutorialVideos", walkTutorialVideos, {}},
-  };
-  for (const SequenceGameWalk& g : kSequenceGames) {
-    std::string name = g.tile;
-    name = name.substr(0, name.find('_'));
-    r.push_back({name, [g](Walk& w) { walkSequenceGame(w, g); }, {}});
-  }
-  for (const char* tile : kArrowGames) {
-    std::string name = tile;
-    name = name.substr(0, name.find('_'));
-    r.push_back({name, [tile](Walk& w) { walkArrowGame(w, tile); }, {}});
-  }
-  for (const char* tile : kProgramListGames) {
-    std::string name = tile;
-    name = name.substr(0, name.find('_'));
-    r.push_back({name, [tile](Walk& w) { walkProgramListGame(w, tile); }, {}});
-  }
-  for (const char* tile : kPathTileGames) {
-    std::string name = tile;
-    name = name.substr(0, name.find('_'));
-    r.push_back({name, [tile](Walk& w) { walkPathTileGame(w, tile); }, {}});
-  }
-  return r;
-}
 
 struct Case {
   std::string route, lang;
@@ -674,9 +52,10 @@ struct Case {
 
 std::vector<Case> cases() {
   std::vector<Case> out;
-  for (const Route& r : routes())
-    for (const char* lang : kLanguages)
-      for (ScreenSize s : kSizes) out.push_back({r.name, lang, s});
+  for (const Route& r : cgwalk::routes())
+    if (!r.layoutOnly)
+      for (const char* lang : kLanguages)
+        for (ScreenSize s : kSizes) out.push_back({r.name, lang, s});
   return out;
 }
 
@@ -689,18 +68,19 @@ class TextFit : public ::testing::TestWithParam<Case> {};
 TEST_P(TextFit, EveryTextFitsItsBoxAndTheScreen) {
   const Case& c = GetParam();
   const Route* route = nullptr;
-  static const std::vector<Route> all = routes();
+  static const std::vector<Route> all = cgwalk::routes();
   for (const Route& r : all)
     if (r.name == c.route) route = &r;
   ASSERT_TRUE(route);
   const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "fit-tmp" /
                        (c.route + "-" + c.lang + "-" + std::to_string(c.size.width) + "-" + std::to_string(::getpid()));
-  Walk w(c.lang, c.size, route->sets, dir);
+  TextLooker looker;
+  Walk w(c.lang, c.size, route->sets, dir, looker);
   ASSERT_TRUE(w.ok());
   route->walk(w);
-  EXPECT_TRUE(w.checker().findings().empty()) << "texts that do not fit (" << c.lang << ", " << c.size.width << "x"
-                                              << c.size.height << "):\n"
-                                              << w.checker().report();
+  EXPECT_TRUE(looker.clean()) << "texts that do not fit (" << c.lang << ", " << c.size.width << "x" << c.size.height
+                              << "):\n"
+                              << looker.report();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TextFit, ::testing::ValuesIn(cases()), [](const auto& p) {
