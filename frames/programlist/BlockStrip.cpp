@@ -2,8 +2,6 @@
 // counter tap do to the blocks, with the rules the editor keeps.
 #include "frames/programlist/BlockStrip.h"
 
-#include <map>
-
 #include <algorithm>
 #include <array>
 
@@ -26,29 +24,36 @@ std::vector<std::string> splitTokens(const std::string& text) {
 
 }  // namespace
 
-static std::map<int, std::string>& gameBlocks() {
-  static std::map<int, std::string> blocks;
-  return blocks;
-}
-
-std::string blockLabel(int code) {
+std::string BlockNames::label(int code) const {
   if (code >= kFirstGameCode) {
-    const auto it = gameBlocks().find(code);
-    return it == gameBlocks().end() ? "" : it->second;
+    const auto it = m_game.find(code);
+    return it == m_game.end() ? "" : it->second;
   }
   return code >= 0 && code < static_cast<int>(kLabels.size()) ? kLabels[static_cast<size_t>(code)] : "";
 }
 
-std::optional<int> blockCode(const std::string& label) {
+std::optional<int> BlockNames::code(const std::string& label) const {
+  if (label.empty()) return std::nullopt;
   for (int c = kUp; c <= kCall; ++c)
     if (label == kLabels[static_cast<size_t>(c)]) return c;
-  for (const auto& [code, name] : gameBlocks())
-    if (!label.empty() && name == label) return code;
+  for (const auto& [code, name] : m_game)
+    if (name == label) return code;
   return std::nullopt;
 }
 
-void registerGameBlock(int code, const std::string& label) {
-  if (code >= kFirstGameCode) gameBlocks()[code] = label;
+void BlockNames::add(int code, const std::string& label) {
+  if (code >= kFirstGameCode) m_game[code] = label;
+}
+
+std::vector<std::string> BlockNames::gameLabels() const {
+  std::vector<std::string> out;
+  for (const auto& [code, name] : m_game) out.push_back(name);
+  return out;
+}
+
+const BlockNames& frameBlockNames() {
+  static const BlockNames names;
+  return names;
 }
 
 std::vector<int> BlockStrip::codes() const {
@@ -138,13 +143,13 @@ void BlockStrip::setCounter(int index, int frame) {
   if (index >= 0 && index < size()) m_blocks[static_cast<size_t>(index)].counter = frame;
 }
 
-bool BlockStrip::setGiven(const std::string& ip, std::string* problem) {
+bool BlockStrip::setGiven(const std::string& ip, std::string* problem, const BlockNames& names) {
   m_blocks.clear();
   if (ip.empty()) return true;
   std::vector<Block> next;
   for (const std::string& token : splitTokens(ip)) {
     if (token.empty()) continue;
-    const auto code = blockCode(token);
+    const auto code = names.code(token);
     if (!code) {
       if (problem) *problem = "the given program names no block \"" + token + "\"";
       return false;
@@ -158,7 +163,7 @@ bool BlockStrip::setGiven(const std::string& ip, std::string* problem) {
   if (m_kind == Kind::Function)
     for (const Block& b : next)
       if (!takes(b.code)) {
-        if (problem) *problem = "the function strip cannot hold " + blockLabel(b.code);
+        if (problem) *problem = "the function strip cannot hold " + names.label(b.code);
         return false;
       }
   m_blocks = std::move(next);

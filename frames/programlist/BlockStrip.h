@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,15 +21,33 @@ enum BlockCode : int {
   kFirstGameCode = 10,  // codes from here on are a game's own
 };
 
-// The frame's face labels by code ("up", "right", ... "fn"); "" for codes it
-// does not name.
-[[nodiscard]] std::string blockLabel(int code);
+// The labels by which one game's blocks are written and given: the frame's
+// ("up", "right", ... "fn" for codes 2-9) and the game's own codes from
+// `kFirstGameCode` up. Each game's rules hold their own table, so two games
+// may give the same code different names.
+class BlockNames {
+ public:
+  // The label of `code`; "" for a code this table does not name.
+  [[nodiscard]] std::string label(int code) const;
+  // The code of a label, or nothing for a label this table does not know.
+  [[nodiscard]] std::optional<int> code(const std::string& label) const;
+  // Names a game code (from `kFirstGameCode` up; lower codes are the
+  // frame's and stay as they are); a later name for the code replaces it.
+  void add(int code, const std::string& label);
+  // The labels of the game's own codes, in code order.
+  [[nodiscard]] std::vector<std::string> gameLabels() const;
+
+ private:
+  std::map<int, std::string> m_game;
+};
+
+// The frame's own names alone (no game code).
+[[nodiscard]] const BlockNames& frameBlockNames();
+// The frame's face labels by code; "" for codes it does not name (a game's
+// codes are named by its rules' `blockNames`).
+[[nodiscard]] inline std::string blockLabel(int code) { return frameBlockNames().label(code); }
 // The code of a frame label, or nothing for a label the frame does not know.
-[[nodiscard]] std::optional<int> blockCode(const std::string& label);
-// Names a game's own block code (from `kFirstGameCode` up) for blockLabel,
-// blockCode and the given programs of level files; a later name for the
-// same code replaces the earlier one.
-void registerGameBlock(int code, const std::string& label);
+[[nodiscard]] inline std::optional<int> blockCode(const std::string& label) { return frameBlockNames().code(label); }
 [[nodiscard]] inline bool isMove(int code) { return code >= kUp && code <= kLeft; }
 
 // One placed block: its code and its loop counter (frame n runs the body
@@ -82,7 +101,7 @@ class BlockStrip {
   // tokens leave their slot empty and tokens past the last slot are dropped.
   // Loop starts of a given program show no counter (frame 1: two runs).
   // False (and the strip empty) when a token names no block.
-  bool setGiven(const std::string& ip, std::string* problem = nullptr);
+  bool setGiven(const std::string& ip, std::string* problem = nullptr, const BlockNames& names = frameBlockNames());
   void setBlocks(std::vector<Block> blocks);
   void clear() { m_blocks.clear(); }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "frames/programlist/BlockStrip.h"
 #include "frames/programlist/ProgramLevels.h"
 
 namespace frames {
@@ -73,6 +74,9 @@ class ProgramRules {
   [[nodiscard]] int rows() const { return m_rows; }
   [[nodiscard]] int cols() const { return m_cols; }
   [[nodiscard]] const CellFrames& frames() const { return m_frames; }
+  // The labels of this game's blocks (the frame's, and the codes from 10 up
+  // that this game's rules name in their constructor).
+  [[nodiscard]] const BlockNames& blockNames() const { return m_names; }
 
   // The board at the level's start: every cell plain, then the kinds in
   // file order (stars, walls, floors, stairs, spikes; a later kind wins).
@@ -104,6 +108,7 @@ class ProgramRules {
 
   int m_rows = 4, m_cols = 7;
   CellFrames m_frames;
+  BlockNames m_names;
 };
 
 // The way each block code moves the character (row, column).

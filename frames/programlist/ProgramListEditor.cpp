@@ -66,7 +66,7 @@ void ProgramListGame::syncStrips() {
         const Block& b = strip.at(k);
         slot->setVisible(true);
         if (face) {
-          const std::string label = blockLabel(b.code);
+          const std::string label = rules().blockNames().label(b.code);
           if (!label.empty() && face->frameOfLabel(label) > 0) face->gotoAndStop(label);
           else face->gotoAndStop(b.code);
         }

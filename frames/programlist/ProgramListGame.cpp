@@ -138,6 +138,8 @@ void ProgramListGame::processXML(const pugi::xml_document& doc) {
   rules.cols = m_values.cols;
   for (const auto& [name, code] : m_values.keys)
     if (code >= kFirstGameCode) rules.extraLabels.push_back(name);
+  // The given programs name the game's own blocks by its rules' labels.
+  for (const std::string& label : m_rules->blockNames().gameLabels()) rules.extraLabels.push_back(label);
   // A game names its file's elements and cell base either with the grid
   // (`levelAliases`, `cellBase`) or for the file alone (`levelElementNames`,
   // `levelCellBase`).

@@ -24,6 +24,11 @@
 
 namespace frames {
 
+// What `o` draws, in the space of `space`: the box round its shown parts
+// (hidden children, such as the slots parked far below the slate, are left
+// out); empty for a hidden object.
+[[nodiscard]] rt::Rect shownBounds(const rt::DisplayObject& o, const rt::DisplayObject* space);
+
 // The program-list game frame: a level selection screen of a category band,
 // a board with a character, a program strip and a function strip filled
 // from a command palette (loops with counters, calls), the run of the
@@ -112,6 +117,11 @@ class ProgramListGame : public shell::MiniGame {
   void tutorialHandler();
   virtual void startPuzzle();
   virtual void layOutPlayScreen();
+  // After the game's layout, at every screen shape: the play background
+  // covers the stage, the wood panel fits left of the slate and holds the
+  // key panel, and the board (scaled down where room is short) stands
+  // clear of the buttons, the palette and the slate.
+  void fitPlayScreen();
   // Draws the board from the model (cells, exit, character on its cell).
   virtual void setUpBoard();
   void buildStrips();

@@ -9,6 +9,54 @@
 
 namespace frames {
 
+namespace {
+
+// The box round what a drawing paints: fills and strokes that cannot be
+// seen (a clear rectangle that only gives a clip its size) are left out.
+void addPainted(const rt::Graphics& g, const rt::Matrix& m, rt::BoundsBuilder& bb) {
+  for (const rt::Graphics::Command& c : g.commands()) {
+    const bool stroke = c.stroke.on && c.stroke.alpha > 0.01 && c.strokeWidth > 0;
+    if (!stroke && !(c.fill.on && c.fill.alpha > 0.01)) continue;
+    const double pad = stroke ? c.strokeWidth / 2 : 0;
+    for (const rt::Point& p : c.outline) bb.add(m.applyRect({p.x - pad, p.y - pad, 2 * pad, 2 * pad}));
+  }
+}
+
+}  // namespace
+
+rt::Rect shownBounds(const rt::DisplayObject& o, const rt::DisplayObject* space) {
+  if (!o.visible() || o.alpha() <= 0.01) return {};
+  rt::BoundsBuilder bb;
+  if (const auto* shape = dynamic_cast<const rt::Shape*>(&o)) {
+    addPainted(shape->graphics(), o.transformTo(space), bb);
+    return bb.valid ? bb.rect() : rt::Rect{};
+  }
+  const auto* c = dynamic_cast<const rt::Container*>(&o);
+  if (!c) return o.getBounds(space);
+  if (const rt::Graphics* g = c->graphicsIfAny(); g && !g->empty()) addPainted(*g, o.transformTo(space), bb);
+  for (const auto& child : c->children()) {
+    const rt::Rect r = shownBounds(*child, space);
+    if (r.width > 0 || r.height > 0) bb.add(r);
+  }
+  return bb.valid ? bb.rect() : rt::Rect{};
+}
+
+namespace {
+
+// Stretches `o` over the rectangle (0, 0, w, h) of `space`, its parent.
+void cover(rt::DisplayObject& o, const rt::DisplayObject* space, double w, double h) {
+  o.setScaleX(1);
+  o.setScaleY(1);
+  rt::Rect b = o.getBounds(space);
+  if (b.width <= 0 || b.height <= 0) return;
+  o.setScaleX(w / b.width);
+  o.setScaleY(h / b.height);
+  b = o.getBounds(space);
+  o.setPos(o.x() - b.x, o.y() - b.y);
+}
+
+}  // namespace
+
 void ProgramListGame::startGame(int n, bool fromButton) {
   if (m_tornDown || !_mainMc || m_leaving) return;
   if (!playable(n)) {
@@ -105,6 +153,7 @@ void ProgramListGame::startPuzzle() {
   if (auto* ind = slatePart("indicator")) ind->setVisible(false);
   buildStrips();
   layOutPlayScreen();
+  fitPlayScreen();
   if (auto* p = player()) p->gotoAndStop(m_values.idleFrame);
 
   armButtons();
@@ -144,6 +193,10 @@ void ProgramListGame::layOutPlayScreen() {
   if (s) {
     scalingheight(s, 1.0);
     s->setPos(w, 0.037 * h);
+    // Its border is drawn past its edge: the slate moves in until the
+    // border stands on the screen.
+    const rt::Rect b = shownBounds(*s, _mainMc.get());
+    if (b.right() > w) s->setX(w - (b.right() - w) - 0.004 * h);
   }
   const double slateW = s ? s->width() : 0;
   scalingheight(input, m_values.inputPanelHeight);
@@ -186,6 +239,72 @@ void ProgramListGame::layOutPlayScreen() {
     if (iphoneX) reset->setPos(0.7 * reset->width(), h - woodH - 0.1 * reset->height() - 0.05 * h);
     else reset->setPos(0.1 * reset->width(), h - woodH - 0.1 * reset->height());
   }
+}
+
+void ProgramListGame::fitPlayScreen() {
+  rt::MovieClip* main = _mainMc.get();
+  if (!main) return;
+  const double w = _width, h = _height, gap = 0.012 * h;
+  if (auto* bg = playPart("playBg")) cover(*bg, main, w, h);
+  auto* s = slate();
+  const double roomRight = s ? shownBounds(*s, main).x - gap : w - gap;
+  // The wood panel: as wide as the key panel on it needs, never past the
+  // room left of the slate, centred in that room.
+  auto* wood = playPart("woodPanel");
+  auto* input = playPart("inputPanel");
+  if (wood && wood->visible()) {
+    const rt::Rect keys = input ? shownBounds(*input, main) : rt::Rect{};
+    rt::Rect b = shownBounds(*wood, main);
+    const double want = std::min(std::max(b.width, keys.width + 2 * gap), roomRight - gap);
+    if (b.width > 0 && std::abs(want - b.width) > 0.5) {
+      wood->setScaleX(wood->scaleX() * want / b.width);
+      b = shownBounds(*wood, main);
+    }
+    const double centre = (gap + roomRight) / 2;
+    if (b.x < gap || b.right() > roomRight) wood->setX(wood->x() + centre - (b.x + b.width / 2));
+    b = shownBounds(*wood, main);
+    if (input && keys.width > 0) {
+      // Keys wider than the panel are made smaller, then set on its middle.
+      if (keys.width > b.width - 2 * gap) input->setScale(input->scaleX() * (b.width - 2 * gap) / keys.width);
+      const rt::Rect k = shownBounds(*input, main);
+      if (k.x < b.x + gap || k.right() > b.right() - gap) input->setX(input->x() + (b.x + b.width / 2) - (k.x + k.width / 2));
+    }
+  }
+  // The board's room: right of the buttons on the left edge, above the
+  // wood panel, and either left of Play or above it, whichever lets the
+  // board stand larger.
+  auto* g = grid();
+  if (!g) return;
+  double left = gap, right = roomRight, bottom = h - gap;
+  for (rt::DisplayObject* b :
+       {static_cast<rt::DisplayObject*>(_backBtn.get()), static_cast<rt::DisplayObject*>(playPart("btnReset"))})
+    if (b && b->visible()) left = std::max(left, b->getBounds(main).right() + gap);
+  if (wood && wood->visible()) bottom = std::min(bottom, shownBounds(*wood, main).y - gap);
+  const double top = 0;
+  rt::Rect b = shownBounds(*g, main);
+  if (b.width <= 0 || b.height <= 0 || right <= left || bottom <= top) return;
+  auto fits = [&](double r, double bt) { return r > left && bt > top ? std::min({1.0, (r - left) / b.width, (bt - top) / b.height}) : 0.0; };
+  double k = fits(right, bottom);
+  if (auto* play = playPart("btnStart"); play && play->visible()) {
+    const rt::Rect p = play->getBounds(main);
+    const double beside = fits(std::min(right, p.x - gap), bottom), over = fits(right, std::min(bottom, p.y - gap));
+    k = std::max(beside, over);
+    if (beside >= over) right = std::min(right, p.x - gap);
+    else bottom = std::min(bottom, p.y - gap);
+  }
+  if (k <= 0) return;
+  if (k < 1) {
+    g->setScaleX(g->scaleX() * k);
+    g->setScaleY(g->scaleY() * k);
+    b = shownBounds(*g, main);
+  }
+  double dx = 0, dy = 0;
+  if (b.x < left) dx = left - b.x;
+  else if (b.right() > right) dx = right - b.right();
+  if (b.y < top) dy = top - b.y;
+  else if (b.bottom() > bottom) dy = bottom - b.bottom();
+  g->setPos(g->x() + dx, g->y() + dy);
+  if (auto* v = playPart("victory")) v->setY(g->y() + g->height() / 2);
 }
 
 void ProgramListGame::setUpBoard() {
@@ -261,7 +380,7 @@ void ProgramListGame::putGivenProgram() {
   m_function.clear();
   if (const ProgramLevel* lv = currentLevel()) {
     std::string problem;
-    if (!m_program.setGiven(lv->ip, &problem)) rt::log("level " + std::to_string(currentselLevel) + ": " + problem);
+    if (!m_program.setGiven(lv->ip, &problem, rules().blockNames())) rt::log("level " + std::to_string(currentselLevel) + ": " + problem);
   }
   syncStrips();
   placing();

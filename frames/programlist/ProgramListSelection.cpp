@@ -56,6 +56,9 @@ void ProgramListGame::callSelectionScreen() {
     auto* page = childClip(_mainMc.get(), "selectionScreen" + std::to_string(i));
     if (!page) continue;
     scalingheight(page, 0.8);
+    // On a narrow screen the screen of buttons keeps within its width.
+    if (const double wide = shownBounds(*page, _mainMc.get()).width; wide > 0.98 * W)
+      page->setScale(page->scaleX() * 0.98 * W / wide);
     page->setPos(W / 2, H / 2);
     SelectionArr.push_back(page);
   }
@@ -82,6 +85,14 @@ void ProgramListGame::callSelectionScreen() {
     header->setMouseChildren(false);
     if (auto* icon = childClip(header, "GameIcon"); icon && icon->frameOfLabel(gametyp) > 0) icon->gotoAndStop(gametyp);
     header->bringToFront();
+    // The band is drawn over the top of the list: the list starts as far
+    // down as the first row of buttons needs to stand clear below it.
+    shell::ScrollController* scroller = m_list.scroller();
+    auto* b1 = SelectionArr.empty() ? nullptr : childClip(SelectionArr.front(), "lvl1");
+    auto over = [&] { return shownBounds(*header, _mainMc.get()).bottom() + 0.01 * H - b1->getBounds(_mainMc.get()).y; };
+    if (scroller && b1 && over() > 0) scroller->scrollTo(0, scroller->position().y - over());
+    // A list already at its top moves down as a whole.
+    if (auto* list = _mainMc->getChildByName("levelListContainer"); list && b1 && over() > 0) list->setY(list->y() + over());
   }
   // The title starts at button 1's left edge, or right of the home button.
   double left = 0;

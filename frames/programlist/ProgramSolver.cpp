@@ -15,9 +15,9 @@
 namespace frames {
 namespace {
 
-std::string joinCodes(const std::vector<int>& codes) {
+std::string joinCodes(const std::vector<int>& codes, const BlockNames& names) {
   std::string s;
-  for (int c : codes) s += (s.empty() ? "" : "_") + blockLabel(c);
+  for (int c : codes) s += (s.empty() ? "" : "_") + names.label(c);
   return s;
 }
 
@@ -144,18 +144,18 @@ class ProgramSearch {
 
 }  // namespace
 
-std::string ProgramSolution::text() const {
+std::string ProgramSolution::text(const BlockNames& names) const {
   std::string s;
   for (const Block& b : program) {
     if (!s.empty()) s += '_';
-    s += blockLabel(b.code);
+    s += names.label(b.code);
     if (b.code == kLoopStart) s += '*' + std::to_string(b.counter + 1);
   }
-  if (!function.empty()) s += " | fn: " + joinCodes(function);
+  if (!function.empty()) s += " | fn: " + joinCodes(function, names);
   return s;
 }
 
-std::optional<ProgramSolution> ProgramSolution::parse(const std::string& text) {
+std::optional<ProgramSolution> ProgramSolution::parse(const std::string& text, const BlockNames& names) {
   const size_t bar = text.find(" | fn: ");
   const std::string main = text.substr(0, bar), fn = bar == std::string::npos ? "" : text.substr(bar + 7);
   ProgramSolution s;
@@ -172,7 +172,7 @@ std::optional<ProgramSolution> ProgramSolution::parse(const std::string& text) {
   };
   for (const std::string& w : words(main)) {
     const size_t star = w.find('*');
-    const auto code = blockCode(w.substr(0, star));
+    const auto code = names.code(w.substr(0, star));
     if (!code) return std::nullopt;
     Block b{*code, 1, *code == kLoopStart};
     if (star != std::string::npos) {
@@ -183,7 +183,7 @@ std::optional<ProgramSolution> ProgramSolution::parse(const std::string& text) {
     s.program.push_back(b);
   }
   for (const std::string& w : words(fn)) {
-    const auto code = blockCode(w);
+    const auto code = names.code(w);
     if (!code) return std::nullopt;
     s.function.push_back(*code);
   }
@@ -226,7 +226,7 @@ std::optional<GivenFix> fixGivenProgram(const ProgramRules& rules, const Program
                                         std::size_t nodeLimit) {
   if (!level.valid) return std::nullopt;
   BlockStrip given(BlockStrip::Kind::Program, programSlots);
-  if (!given.setGiven(level.ip)) return std::nullopt;
+  if (!given.setGiven(level.ip, nullptr, rules.blockNames())) return std::nullopt;
   auto wins = [&](const std::vector<Block>& blocks) { return runOnModel(rules, level, blocks, {}).won; };
   std::deque<std::pair<std::vector<Block>, int>> queue{{given.blocks(), 0}};
   std::unordered_set<std::string> seen{stripKey(given.blocks())};

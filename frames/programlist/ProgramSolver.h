@@ -32,11 +32,13 @@ struct ProgramSolution {
   std::vector<Block> program;
   std::vector<int> function;
   [[nodiscard]] int slots() const { return static_cast<int>(program.size() + function.size()); }
-  // "lpStart*3_up_lpEnd_right | fn: up_w" (a loop start shows its runs).
-  [[nodiscard]] std::string text() const;
+  // "lpStart*3_up_lpEnd_right | fn: up_w" (a loop start shows its runs),
+  // in the labels of `names` (the game's rules' `blockNames`).
+  [[nodiscard]] std::string text(const BlockNames& names = frameBlockNames()) const;
   // The program that text() writes, or nothing for a text naming no block
   // (a loop start without "*N" runs twice).
-  [[nodiscard]] static std::optional<ProgramSolution> parse(const std::string& text);
+  [[nodiscard]] static std::optional<ProgramSolution> parse(const std::string& text,
+                                                            const BlockNames& names = frameBlockNames());
 };
 
 // The shortest winning program (fewest slots of both strips together), in

@@ -202,7 +202,7 @@ void LineDrawingGame::layGivenOverStrip() {
     const size_t at = lv->ip.find('_', from);
     const std::string token = lv->ip.substr(from, at == std::string::npos ? std::string::npos : at - from);
     if (k >= static_cast<size_t>(m_program.slots())) break;
-    if (const auto code = frames::blockCode(token)) {
+    if (const auto code = rules().blockNames().code(token)) {
       if (k < blocks.size()) blocks[k] = {*code, 1, false};
       else if (k == blocks.size()) blocks.push_back({*code, 1, false});
     }
@@ -213,7 +213,7 @@ void LineDrawingGame::layGivenOverStrip() {
   // then the given program alone stands.
   if (!frames::BlockStrip::balanced(blocks)) {
     rt::log("the given program laid over the blocks leaves loops open; the given program alone stands");
-    given.setGiven(lv->ip);
+    given.setGiven(lv->ip, nullptr, rules().blockNames());
     blocks = given.blocks();
   }
   m_program.setBlocks(std::move(blocks));

@@ -28,7 +28,7 @@ std::uint32_t word(const frames::ProgramState& s, int i) {
 LineDrawingRules::LineDrawingRules(bool diagonals) : ProgramRules(kRows, kCols, {}), m_diagonals(diagonals) {
   m_frames.blocking.clear();  // no dot stops a step
   if (m_diagonals)
-    for (int i = 0; i < 4; ++i) frames::registerGameBlock(kRightUp + i, kDiagonalLabels[i]);
+    for (int i = 0; i < 4; ++i) m_names.add(kRightUp + i, kDiagonalLabels[i]);
 }
 
 frames::ProgramLevelRules LineDrawingRules::levelForm(bool diagonals) {
@@ -61,7 +61,7 @@ std::string LineDrawingRules::levelProblem(const frames::ProgramLevel& level) co
     const size_t at = level.ip.find('_', from);
     const std::string token = level.ip.substr(from, at == std::string::npos ? std::string::npos : at - from);
     if (!token.empty()) {
-      const auto code = frames::blockCode(token);
+      const auto code = m_names.code(token);
       const bool used = code && *code != frames::kAction && *code != frames::kEmpty &&
                         (*code <= frames::kCall || (m_diagonals && *code >= kRightUp && *code <= kLeftDown));
       if (!used) return "the given program holds \"" + token + "\", a block this game has no use for";

@@ -226,7 +226,7 @@ void PaintTheSquares1::restoreStrips() {
   std::stringstream ss(lv ? lv->ip : std::string());
   for (std::string part; std::getline(ss, part, '_');) parts.push_back(part);
   for (size_t k = 0; k < parts.size() && static_cast<int>(k) < m_program.slots(); ++k) {
-    const auto code = parts[k].empty() ? std::nullopt : frames::blockCode(parts[k]);
+    const auto code = parts[k].empty() ? std::nullopt : rules().blockNames().code(parts[k]);
     if (!code) continue;
     const frames::Block b{*code, 1, false};
     if (k < blocks.size()) blocks[k] = b;

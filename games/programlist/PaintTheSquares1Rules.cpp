@@ -23,10 +23,15 @@ frames::BoardRules paintBoard() {
   return r;
 }
 
-void registerColours() {
-  const auto& names = PaintTheSquares1Rules::colours();
-  for (size_t i = 0; i < names.size(); ++i)
-    frames::registerGameBlock(PaintTheSquares1Rules::kRed + static_cast<int>(i), names[i]);
+// The colour blocks by name, for the given programs and the block labels.
+const frames::BlockNames& colourNames() {
+  static const frames::BlockNames names = [] {
+    frames::BlockNames n;
+    const auto& colours = PaintTheSquares1Rules::colours();
+    for (size_t i = 0; i < colours.size(); ++i) n.add(PaintTheSquares1Rules::kRed + static_cast<int>(i), colours[i]);
+    return n;
+  }();
+  return names;
 }
 
 // The solver tool searches with these rules under --game PaintTheSquares1.
@@ -52,7 +57,7 @@ std::optional<std::string> PaintTheSquares1Rules::colourOf(int code) {
 PaintTheSquares1Rules::PaintTheSquares1Rules()
     : ProgramRules(kRows, kCols, frames::CellFrames{}), m_model(paintBoard(), colours()) {
   m_frames.blocking.clear();
-  registerColours();
+  m_names = colourNames();
 }
 
 frames::BoardState PaintTheSquares1Rules::boardOf(const frames::ProgramState& state) const {
@@ -117,7 +122,6 @@ std::string PaintTheSquares1Rules::targetColour(const frames::ProgramState& stat
 
 std::vector<frames::ProgramLevel> PaintTheSquares1Rules::readLevels(const pugi::xml_document& doc,
                                                                     const std::string& fileName) {
-  registerColours();  // the given programs name the colour blocks
   const frames::gridaction::GridLevelFile file = frames::gridaction::processedXML(doc);
   frames::gridaction::GridRules grid{kRows, kCols, colours(), false};
   std::vector<frames::ProgramLevel> out;
@@ -134,7 +138,7 @@ std::vector<frames::ProgramLevel> PaintTheSquares1Rules::readLevels(const pugi::
     if (p.problem.empty()) {
       frames::BlockStrip given(frames::BlockStrip::Kind::Program, 1 << 10);
       std::string why;
-      if (!given.setGiven(p.ip, &why)) p.problem = "the given program: " + why;
+      if (!given.setGiven(p.ip, &why, colourNames())) p.problem = "the given program: " + why;
     }
     p.valid = p.problem.empty();
     if (!p.valid) rt::log(fileName + " level " + std::to_string(i + 1) + ": " + p.problem + "; it stays locked");

@@ -26,24 +26,24 @@ constexpr std::array<std::array<int, 2>, 6> kSides{{
     {R::kDown, R::kLeft},   // downLeft
 }};
 
-// The labels are there for any code that reads block labels at start-up
-// (the solver's --keys); the rules name them again when they are made.
-const bool kNamed = (TrackBuilderRules::nameBlocks(), true);
-
 }  // namespace
 
 TrackBuilderRules::TrackBuilderRules() : ProgramRules(4, 7, {}) {
-  (void)kNamed;
   m_frames.plain = kGrass;
   m_frames.walls = kWall;
   m_frames.stairs = kDestination;
   m_frames.blocking.clear();
-  nameBlocks();
+  m_names = pieceNames();
 }
 
-void TrackBuilderRules::nameBlocks() {
-  for (int code = kFirstPiece; code <= kLastPiece; ++code)
-    frames::registerGameBlock(code, pieceLabels()[static_cast<size_t>(code - kFirstPiece)]);
+const frames::BlockNames& TrackBuilderRules::pieceNames() {
+  static const frames::BlockNames names = [] {
+    frames::BlockNames n;
+    for (int code = kFirstPiece; code <= kLastPiece; ++code)
+      n.add(code, pieceLabels()[static_cast<size_t>(code - kFirstPiece)]);
+    return n;
+  }();
+  return names;
 }
 
 const std::vector<std::string>& TrackBuilderRules::pieceLabels() {
@@ -173,7 +173,6 @@ std::string startHeading(const frames::ProgramLevel& level) {
 }
 
 std::vector<frames::ProgramLevel> trackLevels(const pugi::xml_document& doc, const std::string& fileName) {
-  TrackBuilderRules::nameBlocks();
   frames::gridaction::GridRules rules;
   rules.rows = 4;
   rules.cols = 7;
@@ -200,7 +199,7 @@ std::vector<frames::ProgramLevel> trackLevels(const pugi::xml_document& doc, con
     if (lv.problem.empty()) {
       frames::BlockStrip given(frames::BlockStrip::Kind::Program, 1000);
       std::string problem;
-      if (!given.setGiven(lv.ip, &problem)) lv.problem = problem;
+      if (!given.setGiven(lv.ip, &problem, TrackBuilderRules::pieceNames())) lv.problem = problem;
     }
     lv.valid = lv.problem.empty();
     if (!lv.valid)

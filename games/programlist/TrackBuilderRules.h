@@ -35,9 +35,9 @@ class TrackBuilderRules : public frames::ProgramRules {
   enum Heading : int { kRight = 0, kDown = 1, kLeft = 2, kUp = 3 };
 
   TrackBuilderRules();
-  // Names the six piece blocks ("horizontal" .. "downLeft") for the block
-  // labels, given programs and the solver's keys.
-  static void nameBlocks();
+  // The frame's blocks and the six piece blocks ("horizontal" .. "downLeft"):
+  // the game's block labels, for its given programs and the solver's keys.
+  [[nodiscard]] static const frames::BlockNames& pieceNames();
 
   [[nodiscard]] static const std::vector<std::string>& pieceLabels();
   // The cell frame of a piece block, and its label ("" for other codes).

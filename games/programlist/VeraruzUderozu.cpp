@@ -199,13 +199,13 @@ void VeraruzUderozu::layOutPlayScreen() {
   if (vegArr.size() != static_cast<size_t>(kVegetables))
     rt::log("the art has " + std::to_string(vegArr.size()) + " vegetables of the " + std::to_string(kVegetables) +
             " the feeding reward offers");
-  // Where the panels stand once they have slid in.
-  m_panels.clear();
-  for (const char* name : {"woodPanel", "slate", "inputPanel"})
-    if (auto* p = playPart(name)) m_panels.push_back({p, {p->x(), p->y()}});
 }
 
 void VeraruzUderozu::onLevelStarted() {
+  // Where the panels stand once they have slid in (as the frame fitted them).
+  m_panels.clear();
+  for (const char* name : {"woodPanel", "slate", "inputPanel"})
+    if (auto* p = playPart(name)) m_panels.push_back({p, {p->x(), p->y()}});
   putToolsAway();
   const int g = globalLevel();
   // The debugging levels: the child mends the given program; of the keys

@@ -23,8 +23,8 @@ frames::CellFrames teethFrames() {
 }  // namespace
 
 VeraruzUderozuRules::VeraruzUderozuRules() : ProgramRules(kRows, kCols, teethFrames()) {
-  frames::registerGameBlock(kBrush, "P");
-  frames::registerGameBlock(kSpray, "s");
+  m_names.add(kBrush, "P");
+  m_names.add(kSpray, "s");
 }
 
 frames::ProgramLevelRules VeraruzUderozuRules::levelRules() {

@@ -40,7 +40,10 @@ def renamed(lines):
     out = []
     for line in lines:
         line = line.replace('"PopCell"', '"PlCell"').replace('"PopPlayer"', '"PlPlayer"')
-        out.append(re.sub(r'"Pop([A-Z]\w*)"', r'"Ptb1\1"', line))
+        line = re.sub(r'"Pop([A-Z]\w*)"', r'"Ptb1\1"', line)
+        # The board's cells stand edge to edge and the next one is drawn over
+        # this one: the balloon, string and all, stays inside its own cell.
+        out.append(line.replace('class="Ptb1Balloon" x="22" y="-16"', 'class="Ptb1Balloon" y="-12" scale="0.85"'))
     return out
 
 

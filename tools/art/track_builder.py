@@ -65,10 +65,29 @@ def offset(points, dist):
     return out
 
 
+def trimmed(points, cut):
+    """The polyline without `cut` of its length at either end."""
+    def from_start(pts):
+        left, out = cut, list(pts)
+        while len(out) > 1:
+            (x0, y0), (x1, y1) = out[0], out[1]
+            d = math.hypot(x1 - x0, y1 - y0)
+            if d > left:
+                out[0] = (x0 + (x1 - x0) * left / d, y0 + (y1 - y0) * left / d)
+                return out
+            left -= d
+            out.pop(0)
+        return out
+    return from_start(from_start(points)[::-1])[::-1]
+
+
 def track(w, piece, ind, s=1.0, bed="#C2A878", sleeper="#6D4C41", rail="#607D8B", width=1.0):
-    """A track piece: a gravel bed, sleepers across it and two rails."""
+    """A track piece: a gravel bed, sleepers across it and two rails. Lines
+    are drawn with round ends half their width long: the bed and the rails
+    stop that far short of the piece's sides, so that they stay inside the
+    cell."""
     mid = centre_line(piece, s, steps=12)
-    w(f'{ind}<line points="{fmt(mid)}" stroke="{bed}" strokeWidth="{40 * s * width:.1f}"/>')
+    w(f'{ind}<line points="{fmt(trimmed(mid, 20 * s * width))}" stroke="{bed}" strokeWidth="{40 * s * width:.1f}"/>')
     for i in range(1, len(mid) - 1, 3):
         (x0, y0), (x1, y1) = mid[i - 1], mid[i + 1]
         dx, dy = x1 - x0, y1 - y0
@@ -77,7 +96,8 @@ def track(w, piece, ind, s=1.0, bed="#C2A878", sleeper="#6D4C41", rail="#607D8B"
         x, y = mid[i]
         w(f'{ind}<line points="{fmt([(x - nx, y - ny), (x + nx, y + ny)])}" stroke="{sleeper}" strokeWidth="{7 * s:.1f}"/>')
     for side in (-1, 1):
-        w(f'{ind}<line points="{fmt(offset(mid, side * 10 * s * width))}" stroke="{rail}" strokeWidth="{4.5 * s:.1f}"/>')
+        rails = trimmed(offset(mid, side * 10 * s * width), 2.25 * s)
+        w(f'{ind}<line points="{fmt(rails)}" stroke="{rail}" strokeWidth="{4.5 * s:.1f}"/>')
 
 
 def wall(doc):

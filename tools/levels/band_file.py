@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import datadir  # noqa: E402
 from solver import Solver  # noqa: E402
+from unique_levels import refuse_duplicates  # noqa: E402
 from xmlwriter import Document  # noqa: E402
 
 
@@ -55,6 +56,7 @@ def write_band_file(doc, file_name, game, bands, prefix="", check_answers=False)
         for line in lines:
             out_doc.line("  " + line)
     out_doc.line("</game>")
+    refuse_duplicates(out_doc.content(), file_name)
     if args.check:
         return
     out = os.path.join(args.out, "Xml", file_name)

@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.join(HERE, ".."))
 sys.path.insert(0, os.path.join(HERE, "..", "programlist"))
 import datadir  # noqa: E402
 from plsolver import programlist_solver  # noqa: E402
+from unique_levels import refuse_duplicates  # noqa: E402
 from xmlwriter import Document  # noqa: E402
 
 
@@ -60,4 +61,5 @@ def write_level_file(doc, script, file_name, design, level_element):
     for no, category, lv, extra in design(programlist_solver(args.solver)):
         out.line("  " + level_element(no, category, lv, extra))
     out.line("</game>")
+    refuse_duplicates(out.content(), file_name)
     out.save(os.path.join(args.out, "Xml", file_name))

@@ -27,6 +27,7 @@ import datadir  # noqa: E402
 from ruzevuveza_dozi1_levels import (  # noqa: E402
     DIAGONAL, STRAIGHT, design_band, design_deb, figure_moves, lines_of, programlist_solver
 )
+from unique_levels import refuse_duplicates  # noqa: E402
 from xmlwriter import Document  # noqa: E402
 
 GAME = "RizidudAzoduderez"
@@ -72,6 +73,7 @@ def main():
     for line in levels(args.solver):
         doc.line("  " + line)
     doc.line("</game>")
+    refuse_duplicates(doc.content(), "RizidudAzoduderez.xml")
     doc.save(os.path.join(args.out, "Xml", "RizidudAzoduderez.xml"))
 
 

@@ -181,10 +181,11 @@ def seq_level(solver, n):
     raise SystemExit(f"{GAME} SEQ level {n}: no design found")
 
 
-def long_levels(solver, code, count):
+def long_levels(solver, code, count, taken):
     """`count` boards that need the band's key: no program of pieces alone
     fits the strip, one with the band's key does; ordered by the length of
-    that program."""
+    that program. None is a board of `taken` (the game's levels so far) or
+    another of the band."""
     rng = random.Random(f"{code}-pool")
     keys = PIECES + (",fn" if code == "FNC" else ",loop")
     fn_slots = FN_SLOTS if code == "FNC" else 0
@@ -194,7 +195,7 @@ def long_levels(solver, code, count):
         for _ in range(6):
             # A loop's levels keep its program short: a long first run.
             c = board(rng, 0, 0, rng.randint(0, 3), shaped=((1, 2), (3, 5)) if code == "LOOP" else ((1, 3), (1, 4)))
-            if c and all(c != f for f, _ in found):
+            if c and c not in taken and all(c != f for f, _ in found) and all(c != d for d, _ in cands):
                 cands.append((c, ""))
         plain = ask(solver, cands, keys=PIECES, slots=SLOTS, fn_slots=0)
         cands = [c for c, p in zip(cands, plain) if not p["ok"] and p.get("problem") == "no program fits"]
@@ -270,8 +271,10 @@ def deb_levels(solver, count):
 
 def design(solver):
     levels = [(n, "sequencing", *seq_level(solver, n)) for n in range(1, 31)]
-    levels += [(30 + i, "functions", lv, ip) for i, (lv, ip) in enumerate(long_levels(solver, "FNC", 15), 1)]
-    levels += [(45 + i, "loops", lv, ip) for i, (lv, ip) in enumerate(long_levels(solver, "LOOP", 15), 1)]
+    taken = [lv for _, _, lv, _ in levels]
+    levels += [(30 + i, "functions", lv, ip) for i, (lv, ip) in enumerate(long_levels(solver, "FNC", 15, taken), 1)]
+    taken = [lv for _, _, lv, _ in levels]
+    levels += [(45 + i, "loops", lv, ip) for i, (lv, ip) in enumerate(long_levels(solver, "LOOP", 15, taken), 1)]
     levels += [(60 + i, "debugging", lv, ip) for i, (lv, ip) in enumerate(deb_levels(solver, 15), 1)]
     return levels
 

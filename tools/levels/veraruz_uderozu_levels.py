@@ -10,6 +10,9 @@ be fixed by moving and deleting. The frame's solver with the teeth rules
 (programlist-solver --rules teeth) then decides: every level must be won
 within the strips with the band's keys, and every DEB program must lose as
 given and be fixable. The seed is fixed and the dirt grows within a band.
+Level 1 is the first lesson: the cursor one tooth left of one plaque tooth
+(start "1,3", plaque "1,4"). A level equal to an earlier one is drawn again
+from a seed of its own, so the other levels keep their draws.
 
     tools/levels/veraruz_uderozu_levels.py --out data --solver build-dir/programlist-solver
 """
@@ -22,6 +25,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
 sys.path.insert(0, os.path.join(HERE, "..", "programlist"))
 from plsolver import solve  # noqa: E402
+from unique_levels import refuse_duplicates  # noqa: E402
 from xmlwriter import Document, element  # noqa: E402
 
 ROWS, COLS = 2, 8
@@ -137,27 +141,51 @@ def level_xml(no, start, dirt, answer):
     return element("level", attrs, None, kids)
 
 
+SEED = 3614
+# Level 1: one step right onto the one plaque tooth, then the brush.
+FIRST_LEVEL = ((0, 2), ["right", "P"])
+
+
+def draw(rng, n):
+    """Level n of its band as (start, dirt, answer)."""
+    answer = None
+    if n <= 15:
+        start, labels = sequence_level(rng, n)
+    elif n <= 25:
+        start, labels, _ = function_level(rng, n)
+    elif n <= 35:
+        start, labels = loop_level(rng, n)
+    else:
+        start = (rng.randrange(ROWS), rng.randrange(0, 3))
+        labels = stroke_program(rng, start, min(3, 2 + (n - 36) // 5), 1, tools="Psw")
+    if n == 1:
+        start, labels = FIRST_LEVEL
+    dirt, _ = walk(start, labels)
+    if n > 35:
+        for _ in range(50):
+            answer = spoil(rng, labels)
+            if walk(start, answer)[0] != dirt:
+                break
+    return start, dirt, answer
+
+
+def level_key(level):
+    start, dirt, answer = level
+    return start, tuple(sorted(dirt.items())), tuple(answer or ())
+
+
 def design(rng):
-    levels = []  # (start, dirt, answer)
+    levels, seen = [], set()  # (start, dirt, answer)
     for n in range(1, 51):
-        answer = None
-        if n <= 15:
-            start, labels = sequence_level(rng, n)
-        elif n <= 25:
-            start, labels, _ = function_level(rng, n)
-        elif n <= 35:
-            start, labels = loop_level(rng, n)
+        level = draw(rng, n)
+        for again in range(200):
+            if level_key(level) not in seen:
+                break
+            level = draw(random.Random(f"{SEED}-{n}-{again}"), n)
         else:
-            start = (rng.randrange(ROWS), rng.randrange(0, 3))
-            labels = stroke_program(rng, start, min(3, 2 + (n - 36) // 5), 1, tools="Psw")
-            answer = None
-        dirt, _ = walk(start, labels)
-        if n > 35:
-            for _ in range(50):
-                answer = spoil(rng, labels)
-                if walk(start, answer)[0] != dirt:
-                    break
-        levels.append((start, dirt, answer))
+            sys.exit(f"Loop.xml level {n}: every draw repeats an earlier level")
+        seen.add(level_key(level))
+        levels.append(level)
     return levels
 
 
@@ -167,6 +195,7 @@ def write(path, levels):
     for no, (start, dirt, answer) in enumerate(levels, 1):
         doc.line("  " + level_xml(no, start, dirt, answer))
     doc.line("</game>")
+    refuse_duplicates(doc.content(), os.path.basename(path))
     doc.save(path)
 
 
@@ -208,7 +237,7 @@ def main():
         solver = os.path.join(os.path.dirname(solver), "programlist-solver")
     path = os.path.join(args.out, "Xml", "Loop.xml")
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    write(path, design(random.Random(3614)))
+    write(path, design(random.Random(SEED)))
     check(solver, path)
 
 

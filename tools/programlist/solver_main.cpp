@@ -47,9 +47,9 @@ std::vector<std::string> split(const std::string& s, char sep) {
   return out;
 }
 
-std::string labels(const std::vector<frames::Block>& blocks) {
+std::string labels(const std::vector<frames::Block>& blocks, const frames::BlockNames& names) {
   std::string s;
-  for (const frames::Block& b : blocks) s += (s.empty() ? "" : "_") + frames::blockLabel(b.code);
+  for (const frames::Block& b : blocks) s += (s.empty() ? "" : "_") + names.label(b.code);
   return s;
 }
 
@@ -158,12 +158,13 @@ int main(int argc, char** argv) {
     form = games::VeraruzUderozuRules::levelRules();
     rules = std::shared_ptr<const frames::ProgramRules>(std::move(teeth));
   }
-  // The rules name a game's own blocks, which --keys may list.
+  // The rules name a game's own blocks, which --keys and the answers may list.
+  const frames::BlockNames& names = rules->blockNames();
   if (!keyList.empty()) {
     limits.keys.clear();
     for (const auto& k : split(keyList, ',')) {
       if (k == "loop") limits.keys.push_back(frames::kLoopStart);
-      else if (auto code = frames::blockCode(k)) limits.keys.push_back(*code);
+      else if (auto code = names.code(k)) limits.keys.push_back(*code);
       else {
         std::cerr << "--keys: unknown block " << k << "\n";
         return 2;
@@ -199,16 +200,16 @@ int main(int argc, char** argv) {
       if (auto fix = frames::fixGivenProgram(*rules, lv, limits.programSlots, limits.nodeLimit)) {
         ok = true;
         out["edits"] = fix->edits;
-        out["program"] = labels(fix->program);
-        line += std::to_string(fix->edits) + " edits: " + labels(fix->program);
+        out["program"] = labels(fix->program, names);
+        line += std::to_string(fix->edits) + " edits: " + labels(fix->program, names);
       } else {
         line += "the given program cannot be fixed";
       }
     } else if (bool cut = false; auto s = frames::solveProgram(*rules, lv, limits, &cut)) {
       ok = true;
       out["slots"] = s->slots();
-      out["program"] = s->text();
-      line += std::to_string(s->slots()) + " slots: " + s->text();
+      out["program"] = s->text(names);
+      line += std::to_string(s->slots()) + " slots: " + s->text(names);
     } else {
       out["problem"] = cut ? "search limit reached" : "no program fits";
       line += out["problem"].get<std::string>();
@@ -217,7 +218,7 @@ int main(int argc, char** argv) {
       std::string answer;
       for (const auto& [name, text] : lv.elements)
         if (name == "answer") answer = text;
-      const auto given = frames::ProgramSolution::parse(answer);
+      const auto given = frames::ProgramSolution::parse(answer, names);
       const bool fits = given && static_cast<int>(given->program.size()) <= limits.programSlots &&
                         static_cast<int>(given->function.size()) <= limits.functionSlots &&
                         frames::BlockStrip::balanced(given->program);

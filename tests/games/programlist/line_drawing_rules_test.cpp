@@ -23,10 +23,10 @@ frames::ProgramLevel level(frames::Cell start, const std::vector<std::string>& l
 }
 
 std::vector<frames::Block> blocks(const std::string& labels) {
-  // The diagonal blocks' labels are named when diagonal rules are made.
-  static const LineDrawingRules names(true);
+  // The diagonal rules name the diagonal blocks.
+  static const LineDrawingRules diagonal(true);
   frames::BlockStrip s(frames::BlockStrip::Kind::Program, 30);
-  EXPECT_TRUE(s.setGiven(labels)) << labels;
+  EXPECT_TRUE(s.setGiven(labels, nullptr, diagonal.blockNames())) << labels;
   return s.blocks();
 }
 
@@ -138,7 +138,7 @@ TEST(LineDrawingRules, TheSolverFindsTheShortestDrawing) {
                  LineDrawingRules::kRightDown, LineDrawingRules::kLeftUp, LineDrawingRules::kLeftDown};
   const auto s = frames::solveProgram(rules, level({0, 0}, kVee), limits);
   ASSERT_TRUE(s);
-  EXPECT_EQ(s->text(), "rightDown_rightUp");
+  EXPECT_EQ(s->text(rules.blockNames()), "rightDown_rightUp");
 }
 
 TEST(LineDrawingRules, LevelsThatCanNeverBeWonAreRefused) {

@@ -256,12 +256,14 @@ class ProgramListTest : public cgtest::SequenceGameHarness<Exposed<Game>> {
     std::sort(c.begin(), c.end());
     return c;
   }
-  static frames::ProgramSolution program(const std::string& main, const std::string& fn = "") {
+  // A program in the labels of the launched game's blocks.
+  frames::ProgramSolution program(const std::string& main, const std::string& fn = "") const {
+    const frames::BlockNames& names = game ? game->rules().blockNames() : frames::frameBlockNames();
     frames::BlockStrip p(frames::BlockStrip::Kind::Program, 20), f(frames::BlockStrip::Kind::Function, 20);
-    EXPECT_TRUE(p.setGiven(main));
+    EXPECT_TRUE(p.setGiven(main, nullptr, names)) << main;
     frames::ProgramSolution s{p.blocks(), {}};
     if (!fn.empty()) {
-      EXPECT_TRUE(f.setGiven(fn));
+      EXPECT_TRUE(f.setGiven(fn, nullptr, names)) << fn;
       s.function = f.codes();
     }
     return s;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "games/programlist/PaintTheSquares1.h"
+#include "games/programlist/PaintTheSquares1Rules.h"
 #include "platform/Renderer.h"
 #include "pl_fixture.h"
 
@@ -54,7 +55,7 @@ class Paint1GameTest : public ProgramListTest<PaintTheSquares1> {
     EXPECT_TRUE(renderer.savePng((shots / name).string()));
   }
   static frames::ProgramSolution blocks(const std::string& text) {
-    auto s = frames::ProgramSolution::parse(text);
+    auto s = frames::ProgramSolution::parse(text, games::PaintTheSquares1Rules().blockNames());
     EXPECT_TRUE(s) << text;
     return s ? *s : frames::ProgramSolution{};
   }

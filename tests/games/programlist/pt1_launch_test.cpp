@@ -45,11 +45,12 @@ std::pair<std::string, int> stepsForLevelOne() {
   std::string answer;
   for (const auto& [name, text] : levels[15].elements)
     if (name == "answer") answer = text;
-  const auto s = frames::ProgramSolution::parse(answer);
+  const games::PaintTheSquares1Rules rules;
+  const auto s = frames::ProgramSolution::parse(answer, rules.blockNames());
   EXPECT_TRUE(s) << answer;
   if (!s) return {};
-  auto key = [](int code) {
-    const std::string label = frames::blockLabel(code);
+  auto key = [&rules](int code) {
+    const std::string label = rules.blockNames().label(code);
     if (games::PaintTheSquares1Rules::colourOf(code)) return label;
     return label == "fn" ? std::string("btnFn") : label + "1";
   };

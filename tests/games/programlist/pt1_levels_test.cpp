@@ -73,7 +73,7 @@ class Paint1LevelsTest : public ProgramListTest<games::PaintTheSquares1> {
       EXPECT_FALSE(frames::solveProgram(game->rules(), *lv, limits(*lv, without, fnSlotsWithout), &cut))
           << "won without the band's key";
       EXPECT_FALSE(cut);
-      const auto answer = frames::ProgramSolution::parse(answerOf(*lv));
+      const auto answer = frames::ProgramSolution::parse(answerOf(*lv), game->rules().blockNames());
       ASSERT_TRUE(answer) << answerOf(*lv);
       const frames::ProgramLimits band = limits(*lv, teaches, 4);
       EXPECT_LE(static_cast<int>(answer->program.size()), band.programSlots);
@@ -81,11 +81,12 @@ class Paint1LevelsTest : public ProgramListTest<games::PaintTheSquares1> {
       for (const frames::Block& b : answer->program)
         EXPECT_TRUE(b.code == frames::kLoopEnd ||
                     std::find(band.keys.begin(), band.keys.end(), b.code) != band.keys.end())
-            << frames::blockLabel(b.code) << " is no key of the band";
+            << game->rules().blockNames().label(b.code) << " is no key of the band";
       for (int key : teaches)
         EXPECT_TRUE(std::any_of(answer->program.begin(), answer->program.end(),
                                 [key](const frames::Block& b) { return b.code == key; }))
-            << answer->text() << " does without " << frames::blockLabel(key);
+            << answer->text(game->rules().blockNames()) << " does without "
+            << game->rules().blockNames().label(key);
       game->place(*answer);
       ASSERT_TRUE(wins(n)) << answer->text();
       if (n < 15) tap(game->screenPart("godialog")->getChildByName("btnnxt"));

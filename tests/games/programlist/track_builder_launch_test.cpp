@@ -35,12 +35,12 @@ std::pair<std::string, int> tapsForLevelOne() {
   frames::ProgramLimits limits;
   limits.programSlots = 8;
   limits.keys.clear();
-  for (const std::string& p : games::TrackBuilderRules::pieceLabels()) limits.keys.push_back(*frames::blockCode(p));
+  for (const std::string& p : games::TrackBuilderRules::pieceLabels()) limits.keys.push_back(*games::TrackBuilderRules::pieceNames().code(p));
   const auto win = frames::solveProgram(games::TrackBuilderRules{}, levels.front(), limits);
   EXPECT_TRUE(win);
   if (!win) return {};
   std::string taps;
-  for (const frames::Block& b : win->program) taps += "tap //" + frames::blockLabel(b.code) + "\nwait 300\n";
+  for (const frames::Block& b : win->program) taps += "tap //" + games::TrackBuilderRules::pieceNames().label(b.code) + "\nwait 300\n";
   return {taps, static_cast<int>(win->program.size())};
 }
 

@@ -25,7 +25,7 @@ class TrackBuilderLevelsTest : public ProgramListTest<games::TrackBuilder> {
   [[nodiscard]] bool onSelection() const { return !game->inLevel() && game->mainClip()->currentFrame() == 2; }
   static std::vector<int> pieces() {
     std::vector<int> k;
-    for (const std::string& p : games::TrackBuilderRules::pieceLabels()) k.push_back(*frames::blockCode(p));
+    for (const std::string& p : games::TrackBuilderRules::pieceLabels()) k.push_back(*games::TrackBuilderRules::pieceNames().code(p));
     return k;
   }
   static frames::ProgramLimits limits(const std::string& code) {

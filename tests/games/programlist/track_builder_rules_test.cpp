@@ -31,11 +31,11 @@ std::string at(int row, int col, const std::string& what) {
   return "<placed row=\"" + std::to_string(row) + "\" column=\"" + std::to_string(col) + "\">" + what + "</placed>";
 }
 
-int code(const std::string& label) { return *frames::blockCode(label); }
+int code(const std::string& label) { return *games::TrackBuilderRules::pieceNames().code(label); }
 
 std::vector<frames::Block> blocks(const std::string& ip) {
   frames::BlockStrip s(frames::BlockStrip::Kind::Program, 20);
-  EXPECT_TRUE(s.setGiven(ip)) << ip;
+  EXPECT_TRUE(s.setGiven(ip, nullptr, games::TrackBuilderRules::pieceNames())) << ip;
   return s.blocks();
 }
 

@@ -105,7 +105,7 @@ TEST_P(VuBandTest, EveryLevelIsWonThroughTheGameAndFedToTheMonster) {
         ASSERT_TRUE(found);
         win = *found;
       }
-      ASSERT_TRUE(runToReward(win)) << win.text();
+      ASSERT_TRUE(runToReward(win)) << win.text(game->rules().blockNames());
       EXPECT_EQ(events().back(), "Level Completed" + std::to_string(n));
       feedMonster();
     }
@@ -180,7 +180,7 @@ TEST_F(VuGameTest, ALoopOfBrushStrokesCleansARowAndTheFunctionRunsOnEachCall) {
     open(1);
     frames::ProgramSolution s = program(c.main, c.fn);
     if (std::string(c.name) == "loop") s.program.front().counter = 3;
-    ASSERT_TRUE(runToReward(s)) << s.text();
+    ASSERT_TRUE(runToReward(s)) << s.text(game->rules().blockNames());
     for (const frames::Cell& t : c.plaque) EXPECT_TRUE(cellClean(t.row, t.col));
     for (const frames::Cell& t : c.germs) EXPECT_TRUE(cellClean(t.row, t.col));
   }

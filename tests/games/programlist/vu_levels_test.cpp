@@ -29,7 +29,7 @@ std::vector<frames::ProgramLevel> shippedLevels() {
 std::vector<frames::Block> given(const std::string& ip) {
   frames::BlockStrip strip(frames::BlockStrip::Kind::Program, 8);
   std::string problem;
-  EXPECT_TRUE(strip.setGiven(ip, &problem)) << problem;
+  EXPECT_TRUE(strip.setGiven(ip, &problem, games::VeraruzUderozuRules().blockNames())) << problem;
   return strip.blocks();
 }
 
@@ -63,6 +63,18 @@ TEST(VeraruzUderozuLevels, FiftyLevelsInTheirBandsAndEveryDebuggingLevelIsFixabl
       EXPECT_TRUE(frames::runOnModel(rules, lv, fix->program, {}).won);
     }
   }
+}
+
+// Level 1 is the first lesson: the cursor on row 1, column 3, one step left
+// of the one plaque tooth (row 1, column 4); nothing else to clean.
+TEST(VeraruzUderozuLevels, LevelOneIsOneStepRightThenTheBrush) {
+  const auto levels = shippedLevels();
+  ASSERT_FALSE(levels.empty());
+  const frames::ProgramLevel& lv = levels.front();
+  ASSERT_TRUE(lv.valid) << lv.problem;
+  EXPECT_EQ(lv.playerpos, (frames::Cell{0, 2}));
+  EXPECT_EQ(VeraruzUderozuRules::plaque(lv), (std::vector<frames::Cell>{{0, 3}}));
+  EXPECT_TRUE(VeraruzUderozuRules::germs(lv).empty() && VeraruzUderozuRules::cavities(lv).empty());
 }
 
 }  // namespace
