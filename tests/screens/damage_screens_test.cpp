@@ -1,0 +1,121 @@
+// Drawing only what changed, on the real screens frame by frame as the
+// clock ticks: each frame equals the same frame drawn whole, and a screen
+// where little moves redraws little.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/App.h"
+#include "app/Driver.h"
+#include "platform/Records.h"
+#include "platform/Renderer.h"
+#include "platform/Runtime.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// Pixels where two renderers' pictures differ.
+int differing(rt::Renderer& a, rt::Renderer& b) {
+  SDL_Surface* pa = a.capture();
+  SDL_Surface* pb = b.capture();
+  int n = 0;
+  if (!pa || !pb || pa->w != pb->w || pa->h != pb->h) {
+    n = -1;
+  } else {
+    for (int y = 0; y < pa->h; ++y) {
+      const auto* ra = static_cast<const std::uint8_t*>(pa->pixels) + y * pa->pitch;
+      const auto* rb = static_cast<const std::uint8_t*>(pb->pixels) + y * pb->pitch;
+      for (int x = 0; x < pa->w; ++x) {
+        std::uint32_t ca = 0, cb = 0;
+        std::memcpy(&ca, ra + x * 4, 4);
+        std::memcpy(&cb, rb + x * 4, 4);
+        n += ((ca ^ cb) & 0xffffff) != 0;
+      }
+    }
+  }
+  SDL_FreeSurface(pa);
+  SDL_FreeSurface(pb);
+  return n;
+}
+
+// The real screens, frame by frame as the clock ticks: the first-start
+// questionnaire's welcome page and a game board while a program runs.
+class DamageOnScreens : public ::testing::Test {
+ protected:
+  void startApp(int w, int h, bool returning) {
+    const auto storage = tmp.path() / "storage";
+    std::filesystem::create_directories(storage);
+    if (returning) {
+      rt::RecordStore store((storage / "records.db").string());
+      store.record("onBoarding").set("FirstTime", true);
+      store.flushAll();
+    }
+    app::Options o;
+    o.headless = true;
+    o.data = std::string(CG_TEST_SOURCE_DIR) + "/data";
+    o.storage = storage.string();
+    o.width = w;
+    o.height = h;
+    o.seed = 3;
+    a = std::make_unique<app::App>(o);
+    std::string error;
+    ASSERT_TRUE(a->start(error)) << error;
+    full = std::make_unique<rt::Renderer>(a->runtime().stagePtr());
+    full->setDamageTracking(false);
+  }
+  void run(const std::string& lines) {
+    std::istringstream in(lines);
+    std::ostringstream out;
+    std::string err;
+    EXPECT_EQ(a->driver().runScript(in, out, err), 0) << err << "\n" << lines;
+  }
+  // Ticks `frames` stage frames, drawing each with both renderers; returns
+  // the largest share of the stage a damaged frame redrew.
+  double ticks(int frames) {
+    rt::Renderer& damaged = *a->renderer();
+    const double stageArea = a->runtime().stage().stageWidth() * a->runtime().stage().stageHeight();
+    double most = 0;
+    for (int f = 0; f < frames; ++f) {
+      run("wait 42\n");
+      damaged.draw();
+      full->draw();
+      EXPECT_EQ(differing(damaged, *full), 0) << "frame " << f;
+      most = std::max(most, static_cast<double>(damaged.stats().lastFramePixels) / stageArea);
+    }
+    return most;
+  }
+  void TearDown() override {
+    full.reset();
+    a.reset();
+  }
+  cgtest::TempDir tmp;
+  std::unique_ptr<app::App> a;
+  std::unique_ptr<rt::Renderer> full;
+};
+
+TEST_F(DamageOnScreens, WelcomePageRedrawsOnlyItsMovingDots) {
+  startApp(1280, 720, false);
+  run("wait 30000\n");
+  ASSERT_TRUE(a->driver().resolve("//pages")) << "the questionnaire is up";
+  a->renderer()->draw();
+  const double most = ticks(30);
+  EXPECT_GT(most, 0.0) << "something moves on the welcome page";
+  EXPECT_LT(most, 0.1);
+}
+
+TEST_F(DamageOnScreens, GameBoardDuringARunEqualsAFullRedraw) {
+  startApp(2400, 1080, true);
+  run("wait 14000\ntap //logo\nwait 1500\ntap //cat_BASIC\nwait 1500\ntap //cat_SEQ\nwait 1500\n"
+      "tap //VedorudezAror_SEQ\nwait 2000\ntap //selectionScreen1/lvl1\nwait 800\n"
+      "tap //slate/inputPanel/right1\ntap //slate/inputPanel/waterBtn\ntap //slate/inputPanel/PlayBtn\n");
+  a->renderer()->draw();
+  ticks(40);
+}
+
+}  // namespace
