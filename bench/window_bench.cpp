@@ -9,7 +9,7 @@
 //           on llvmpipe), and the pixels where the window differs from a
 //           full redraw
 //   cpu     CPU of the first-start questionnaire's welcome page (a few dots
-//           move) at 1280x720, for each renderer
+//           move) and of the music toy playing, at 1280x720, for each renderer
 //   idle    CPU and main-thread wake-ups over 10 s on the title, against a
 //           bare SDL window
 //   present time from start to the first present, against a bare SDL window
@@ -548,22 +548,22 @@ void frames() {
   reportFrames("game board during a run", ws, (load + loadAverage()) / 2);
 }
 
-// CPU of the first-start questionnaire's welcome page, where a few dots
-// move, at 1280x720: ten one-second slices of each renderer in turn.
-void animatedCpu() {
+// CPU of an animated page at 1280x720 for each renderer: ten one-second
+// slices of each in turn, after `script` brought it there.
+void animatedCpu(const char* what, bool firstStart, const std::string& script) {
   std::vector<std::pair<std::string, std::unique_ptr<Child>>> apps;
   for (const Side& s : renderers()) {
-    const std::string storage = scratch("welcome-" + std::to_string(apps.size()));
-    fs::remove(fs::path(storage) / "records.db");  // a first start
+    const std::string storage = scratch("cpu-" + std::to_string(apps.size()));
+    if (firstStart) fs::remove(fs::path(storage) / "records.db");
     auto c = std::make_unique<Child>(std::vector<std::string>{appBinary(), "--size", "1280x720", "--fixed-size",
                                                               "--seed", "3", "--storage", storage, "--script", "-"},
                                      s.env);
-    c->send(kToTitle);
+    c->send(script);
     apps.emplace_back(s.name, std::move(c));
   }
   for (auto& [name, c] : apps) {
     if (!c->sync()) {
-      std::printf("cpu      %s: the app did not reach the welcome page\n", name.c_str());
+      std::printf("cpu      %s: %s did not come\n", name.c_str(), what);
       return;
     }
     c->send("wait 600000\n");
@@ -578,12 +578,22 @@ void animatedCpu() {
       std::this_thread::sleep_for(std::chrono::seconds(1));
       ms[j] += usageOf(apps[j].second->pid()).cpuMs - u0.cpuMs;
     }
-  std::printf("cpu      welcome page of the first-start questionnaire at 1280x720, 10 s each in 1 s turns "
-              "(load %.1f):",
-              (load0 + loadAverage()) / 2);
+  std::printf("cpu      %s at 1280x720, 10 s each in 1 s turns (load %.1f):", what, (load0 + loadAverage()) / 2);
   for (std::size_t k = 0; k < apps.size(); ++k)
     std::printf("%s %s %.1f %% of a core", k ? ";" : "", apps[k].first.c_str(), ms[k] / 100.0);
   std::printf("\n");
+}
+
+void animatedPages() {
+  // A few dots move on the welcome page of the first-start questionnaire.
+  animatedCpu("welcome page of the first-start questionnaire", true, kToTitle);
+  // Two characters dance to the tracks of the music toy (about a fifth of the stage).
+  const std::string swipe =
+      "press 1200 420\nmove 900 420\nmove 600 420\nmove 300 420\nmove 100 420\nrelease 100 420\nwait 1500\n";
+  animatedCpu("music toy playing", false,
+              kToTitle + "tap //logo\nwait 2000\ntap //cat_BASIC\nwait 2000\ntap //iconBack\nwait 1000\n"
+                         "tap //cat_SEQ\nwait 2000\n" + swipe + swipe + "tap //DivuzUde_SEQ\nwait 3000\n"
+                         "drag //inputPanel/btn1 368 668\ndrag //inputPanel/btn3 818 668\nwait 1000\n");
 }
 
 }  // namespace
@@ -603,7 +613,7 @@ int main(int argc, char** argv) {
   if (what.empty()) what = {"frame", "cpu", "idle", "present", "memory"};
   for (const auto& w : what) {
     if (w == "frame") frames();
-    else if (w == "cpu") animatedCpu();
+    else if (w == "cpu") animatedPages();
     else if (w == "idle") idle();
     else if (w == "present") present();
     else if (w == "memory") memory();

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/App.h"
 #include "app/Driver.h"
@@ -76,8 +78,8 @@ class DamageOnScreens : public ::testing::Test {
     EXPECT_EQ(a->driver().runScript(in, out, err), 0) << err << "\n" << lines;
   }
   // Ticks `frames` stage frames, drawing each with both renderers; returns
-  // the largest share of the stage a damaged frame redrew.
-  double ticks(int frames) {
+  // the largest share of the stage a damaged frame redrew (`shares` gets each).
+  double ticks(int frames, std::vector<double>* shares = nullptr) {
     rt::Renderer& damaged = *a->renderer();
     const double stageArea = a->runtime().stage().stageWidth() * a->runtime().stage().stageHeight();
     double most = 0;
@@ -87,6 +89,7 @@ class DamageOnScreens : public ::testing::Test {
       full->draw();
       EXPECT_EQ(differing(damaged, *full), 0) << "frame " << f;
       most = std::max(most, static_cast<double>(damaged.stats().lastFramePixels) / stageArea);
+      if (shares) shares->push_back(static_cast<double>(damaged.stats().lastFramePixels) / stageArea);
     }
     return most;
   }
@@ -105,8 +108,27 @@ TEST_F(DamageOnScreens, WelcomePageRedrawsOnlyItsMovingDots) {
   ASSERT_TRUE(a->driver().resolve("//pages")) << "the questionnaire is up";
   a->renderer()->draw();
   const double most = ticks(30);
+  std::printf("welcome page: at most %.1f %% of the stage redrawn a frame\n", most * 100);
   EXPECT_GT(most, 0.0) << "something moves on the welcome page";
   EXPECT_LT(most, 0.1);
+}
+
+TEST_F(DamageOnScreens, MusicToyPlayingRedrawsOnlyWhatMoves) {
+  startApp(1280, 720, true);
+  const std::string swipe =
+      "press 1200 420\nmove 900 420\nmove 600 420\nmove 300 420\nmove 100 420\nrelease 100 420\nwait 1500\n";
+  run("wait 30000\ntap //logo\nwait 2000\ntap //cat_BASIC\nwait 2000\ntap //iconBack\nwait 1000\n"
+      "tap //cat_SEQ\nwait 2000\n" + swipe + swipe + "tap //DivuzUde_SEQ\nwait 3000\n"
+      "drag //inputPanel/btn1 368 668\ndrag //inputPanel/btn3 818 668\nwait 1000\n");
+  ASSERT_TRUE(a->driver().resolve("//char1")) << "the toy plays";
+  a->renderer()->draw();
+  // The two dancing characters cover about a fifth of the stage: a frame
+  // redraws about them, not the whole stage.
+  std::vector<double> shares;
+  ticks(30, &shares);
+  std::sort(shares.begin(), shares.end());
+  EXPECT_GT(shares[15], 0.0);
+  EXPECT_LT(shares[15], 0.3) << "the median frame";
 }
 
 TEST_F(DamageOnScreens, GameBoardDuringARunEqualsAFullRedraw) {
