@@ -19,22 +19,6 @@ namespace {
 using rtest::rect;
 using rtest::text;
 
-// Pixels where two renderers' pictures differ.
-int differing(rt::Renderer& a, rt::Renderer& b) {
-  SDL_Surface* pa = a.capture();
-  SDL_Surface* pb = b.capture();
-  int n = 0;
-  if (!pa || !pb || pa->w != pb->w || pa->h != pb->h) {
-    n = -1;
-  } else {
-    for (int y = 0; y < pa->h; ++y)
-      for (int x = 0; x < pa->w; ++x) n += rtest::pixelOf(pa, x, y) != rtest::pixelOf(pb, x, y);
-  }
-  SDL_FreeSurface(pa);
-  SDL_FreeSurface(pb);
-  return n;
-}
-
 // One stage drawn twice a frame: by a renderer that redraws what changed,
 // and by one that redraws everything.
 struct Pair {
@@ -45,7 +29,7 @@ struct Pair {
   int frame() {
     full.draw();
     damaged.draw();
-    return differing(damaged, full);
+    return rtest::differingPixels(damaged, full);
   }
   rt::Renderer full;
   rt::Renderer damaged;

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -15,36 +14,13 @@
 
 #include "app/App.h"
 #include "app/Driver.h"
-#include "platform/Records.h"
 #include "platform/Renderer.h"
 #include "platform/Runtime.h"
+#include "render/RenderHelpers.h"
+#include "support/AppRun.h"
 #include "support/TempDir.h"
 
 namespace {
-
-// Pixels where two renderers' pictures differ.
-int differing(rt::Renderer& a, rt::Renderer& b) {
-  SDL_Surface* pa = a.capture();
-  SDL_Surface* pb = b.capture();
-  int n = 0;
-  if (!pa || !pb || pa->w != pb->w || pa->h != pb->h) {
-    n = -1;
-  } else {
-    for (int y = 0; y < pa->h; ++y) {
-      const auto* ra = static_cast<const std::uint8_t*>(pa->pixels) + y * pa->pitch;
-      const auto* rb = static_cast<const std::uint8_t*>(pb->pixels) + y * pb->pitch;
-      for (int x = 0; x < pa->w; ++x) {
-        std::uint32_t ca = 0, cb = 0;
-        std::memcpy(&ca, ra + x * 4, 4);
-        std::memcpy(&cb, rb + x * 4, 4);
-        n += ((ca ^ cb) & 0xffffff) != 0;
-      }
-    }
-  }
-  SDL_FreeSurface(pa);
-  SDL_FreeSurface(pb);
-  return n;
-}
 
 // The real screens, frame by frame as the clock ticks: the first-start
 // questionnaire's welcome page and a game board while a program runs.
@@ -53,11 +29,7 @@ class DamageOnScreens : public ::testing::Test {
   void startApp(int w, int h, bool returning) {
     const auto storage = tmp.path() / "storage";
     std::filesystem::create_directories(storage);
-    if (returning) {
-      rt::RecordStore store((storage / "records.db").string());
-      store.record("onBoarding").set("FirstTime", true);
-      store.flushAll();
-    }
+    if (returning) cgtest::markReturningUser(storage);
     app::Options o;
     o.headless = true;
     o.data = std::string(CG_TEST_SOURCE_DIR) + "/data";
@@ -87,7 +59,7 @@ class DamageOnScreens : public ::testing::Test {
       run("wait 42\n");
       damaged.draw();
       full->draw();
-      EXPECT_EQ(differing(damaged, *full), 0) << "frame " << f;
+      EXPECT_EQ(rtest::differingPixels(damaged, *full), 0) << "frame " << f;
       most = std::max(most, static_cast<double>(damaged.stats().lastFramePixels) / stageArea);
       if (shares) shares->push_back(static_cast<double>(damaged.stats().lastFramePixels) / stageArea);
     }
