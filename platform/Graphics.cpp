@@ -61,12 +61,14 @@ void strokeSegment(std::vector<Vertex>& out, const Point& a, const Point& b, dou
   for (const Point& p : {p1, p2, p3, p1, p3, p4}) out.push_back(vtx(p, paint));
 }
 
-constexpr int kRoundSteps = 6;  // segments per rounded corner
+// Segments per rounded corner: up to six, fewer for a small radius, where
+// the chords stay within a fraction of a pixel of the arc.
+int roundSteps(double r) { return std::clamp(static_cast<int>(std::ceil(r / 4)), 2, 6); }
 
 // A rounded rectangle as three upright bands and a fan in each corner: the
 // bands go out as rectangles, and each triangle's box stays small.
 void roundRectTriangles(const std::vector<Point>& o, const Paint& fill, std::vector<Vertex>& out) {
-  const int n = kRoundSteps + 1;  // points per corner arc
+  const int n = static_cast<int>(o.size() / 4);  // points per corner arc
   // The arcs run clockwise from the top right; each corner's centre is where
   // its first and last points' straight edges meet.
   auto tri = [&](const Point& a, const Point& b, const Point& c) {
@@ -159,7 +161,7 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double radi
   const double r = std::min({radius, w / 2, h / 2});
   if (r <= 0) return drawRect(x, y, w, h);
   std::vector<Point> o;
-  const int steps = kRoundSteps;
+  const int steps = roundSteps(r);
   arc(o, x + w - r, y + r, r, r, -M_PI / 2, 0, steps);
   arc(o, x + w - r, y + h - r, r, r, 0, M_PI / 2, steps);
   arc(o, x + r, y + h - r, r, r, M_PI / 2, M_PI, steps);
@@ -212,7 +214,7 @@ const std::vector<Vertex>& Graphics::triangles() const {
   for (const auto& c : m_cmds) {
     if (c.fill.on && c.outline.size() >= 3) {
       const bool convex = c.prim != Prim::Polygon;
-      if (c.prim == Prim::RoundRect && c.outline.size() == 4 * kRoundSteps + 4) {
+      if (c.prim == Prim::RoundRect && c.outline.size() % 4 == 0 && c.outline.size() >= 12) {
         roundRectTriangles(c.outline, c.fill, m_tris);
       } else if (convex) {
         // A strip zigzagging from the first corner to the far side, so each
