@@ -1,19 +1,22 @@
-// The app in a window beside plain SDL, each figure a ratio of two sides
-// measured in turn within one run, so the drift of a shared machine falls on
-// both sides alike. Needs an X display (e.g. `xvfb-run -a -s "-screen 0
-// 2400x1080x24"`); see the README.
+// The app in a window, each figure from sides measured in turn within one
+// run, so the drift of a shared machine falls on both sides alike. Needs an
+// X display (e.g. `xvfb-run -a -s "-screen 0 2400x1080x24"`); see the README.
 //
-//   frame   frame time of the Sequences screen while it scrolls and of a game
-//           board during a run, against a plain-SDL replay of the same
-//           captured frame (the same triangles and textures, every triangle
-//           blended, nothing left out or cached)
+//   frame   whole stage frames (tick, drawing, present) of the Sequences
+//           screen while it scrolls and of a game board during a run, at the
+//           50th and 95th percentile, for each renderer the machine offers
+//           (without a GPU: the software renderer the app picks, and OpenGL
+//           on llvmpipe), and the pixels where the window differs from a
+//           full redraw
+//   cpu     CPU of the first-start questionnaire's welcome page (a few dots
+//           move) and of the music toy playing, at 1280x720, for each renderer
 //   idle    CPU and main-thread wake-ups over 10 s on the title, against a
 //           bare SDL window
 //   present time from start to the first present, against a bare SDL window
 //   memory  peak RSS at the category screen, and RSS growth over 20 game
 //           open/close cycles
 //
-// window_bench [frame] [idle] [present] [memory]   (all by default)
+// window_bench [frame] [cpu] [idle] [present] [memory]   (all by default)
 #include <SDL.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -131,6 +134,14 @@ class Child {
     send("record window_bench_sync\n");
     char buf[4096];
     return m_out && fgets(buf, sizeof buf, m_out) != nullptr;
+  }
+  // One line of its output, without the line break ("" once it left).
+  std::string readLine() {
+    char buf[65536];
+    if (!m_out || !fgets(buf, sizeof buf, m_out)) return "";
+    std::string line(buf);
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    return line;
   }
   // Milliseconds from the fork to the first present (-1 if none came).
   double firstPresentMs() {
@@ -317,57 +328,33 @@ void memory() {
               atCategories, first, last, first > 0 ? (last / first - 1) * 100 : 0, peak, drawnWith());
 }
 
-// Copies of the captured textures, so the replay owns what it draws.
-class Replay {
- public:
-  explicit Replay(SDL_Renderer* r) : m_r(r) {}
-  ~Replay() {
-    for (auto& [from, to] : m_copies) SDL_DestroyTexture(to);
-  }
-  Replay(const Replay&) = delete;
-  Replay& operator=(const Replay&) = delete;
+// ---------------------------------------------------------------- frames
 
-  void take(std::vector<rt::Renderer::CapturedDraw> draws) {
-    m_draws = std::move(draws);
-    for (auto& d : m_draws)
-      if (d.texture) d.texture = copyOf(d.texture);
-  }
-  // Draws the captured frame as a plain SDL program would.
-  void frame(std::uint32_t background, bool present = true) {
-    SDL_RenderSetClipRect(m_r, nullptr);
-    SDL_SetRenderDrawColor(m_r, (background >> 16) & 0xff, (background >> 8) & 0xff, background & 0xff, 255);
-    SDL_RenderClear(m_r);
-    SDL_SetRenderDrawBlendMode(m_r, SDL_BLENDMODE_BLEND);
-    for (const auto& d : m_draws) {
-      SDL_RenderSetClipRect(m_r, &d.clip);
-      SDL_RenderGeometry(m_r, d.texture, d.vertices.data(), static_cast<int>(d.vertices.size()), nullptr, 0);
-    }
-    if (present) SDL_RenderPresent(m_r);
-  }
-
- private:
-  SDL_Texture* copyOf(SDL_Texture* t) {
-    auto it = m_copies.find(t);
-    if (it != m_copies.end()) return it->second;
-    int w = 0, h = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-    SDL_Texture* c = SDL_CreateTexture(m_r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    SDL_Texture* old = SDL_GetRenderTarget(m_r);
-    SDL_SetRenderTarget(m_r, c);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-    SDL_RenderSetClipRect(m_r, nullptr);
-    SDL_RenderCopy(m_r, t, nullptr, nullptr);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(m_r, old);
-    SDL_SetTextureBlendMode(c, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(c, SDL_ScaleModeLinear);
-    m_copies[t] = c;
-    return c;
-  }
-  SDL_Renderer* m_r;
-  std::vector<rt::Renderer::CapturedDraw> m_draws;
-  std::map<SDL_Texture*, SDL_Texture*> m_copies;
+// The two renderers a machine may offer the window: the app's own choice
+// (the software renderer without a GPU, OpenGL with one), and OpenGL named
+// through SDL_RENDER_DRIVER (Mesa's llvmpipe without a GPU).
+struct Side {
+  std::string name;
+  std::vector<std::string> env;
 };
+std::vector<Side> renderers() {
+  if (rt::hasGpuDevice()) return {{"OpenGL (GPU, default)", {}}};
+  return {{"software (default)", {}}, {"OpenGL llvmpipe", {"SDL_RENDER_DRIVER=opengl"}}};
+}
+
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const auto i = static_cast<size_t>(std::ceil(p / 100.0 * static_cast<double>(v.size()))) - 1;
+  return v[std::min(i, v.size() - 1)];
+}
+
+double loadAverage() {
+  double l = 0;
+  std::ifstream in("/proc/loadavg");
+  in >> l;
+  return l;
+}
 
 // One pixel read back: the frame's drawing is done before the clock stops.
 void finish(SDL_Renderer* r) {
@@ -376,79 +363,22 @@ void finish(SDL_Renderer* r) {
   SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
 }
 
-struct FrameTimes {
-  std::vector<double> app, raw;
-  long differing = 0;  // pixels where the app's frame and the replay differ
-};
-
-std::vector<std::uint32_t> readAll(SDL_Renderer* r) {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(r, &w, &h);
-  std::vector<std::uint32_t> px(static_cast<size_t>(w) * static_cast<size_t>(h));
-  SDL_RenderSetLogicalSize(r, 0, 0);
-  SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
-  SDL_RenderSetLogicalSize(r, kW, kH);
-  return px;
-}
-
-// Each turn: `change` moves the picture on, the app draws it (timed), then
-// the captured draws of that same frame are replayed plainly (timed).
-FrameTimes measureFrames(app::App& a, int turns, const std::function<void(int)>& change) {
-  rt::Renderer& renderer = *a.renderer();
-  SDL_Renderer* r = renderer.sdlRenderer();
-  Replay replay(r);
-  FrameTimes t;
-  for (int i = 0; i < turns; ++i) {
-    change(i);
-    std::vector<rt::Renderer::CapturedDraw> draws;
-    renderer.captureNextFrame(&draws);
-    double t0 = monotonicMs();
-    renderer.draw();
-    finish(r);
-    t.app.push_back(monotonicMs() - t0);
-    // The first turns also compare the two pictures (outside the timing):
-    // the cache is drawn and first used among them.
-    replay.take(std::move(draws));
-    t0 = monotonicMs();
-    replay.frame(renderer.background());
-    finish(r);
-    t.raw.push_back(monotonicMs() - t0);
-    if (i < 6) {
-      // Both read before their present: a back buffer is undefined after one.
-      SDL_Surface* sent = renderer.capture();
-      replay.frame(renderer.background(), false);
-      const auto plain = readAll(r);
-      SDL_RenderPresent(r);
-      for (int y = 0; sent && y < sent->h && y < kH; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(sent->pixels) +
-                                                                 static_cast<ptrdiff_t>(y) * sent->pitch);
-        for (int x = 0; x < sent->w && x < kW; ++x)
-          t.differing += ((row[x] ^ plain[static_cast<size_t>(y) * kW + static_cast<size_t>(x)]) & 0xffffff) != 0;
-      }
-      SDL_FreeSurface(sent);
-    }
-    renderer.invalidate();
-  }
-  return t;
-}
-
-void report(const char* what, const FrameTimes& t) {
-  const double a = median(t.app), b = median(t.raw);
-  std::printf("frame    %s: app %.2f ms, plain replay %.2f ms (medians of %zu, in turn): ratio %.2f; "
-              "pixels differing in the first 6 frames: %ld\n",
-              what, a, b, t.app.size(), b > 0 ? a / b : 0, t.differing);
-}
-
 bool runLines(app::App& a, const std::string& lines) {
   std::istringstream in(lines);
   std::ostringstream out;
   std::string error;
-  const int bad = a.driver().runScript(in, out, error);
-  if (bad) std::printf("frame    script line %d failed: %s\n", bad, error.c_str());
-  return bad == 0;
+  return a.driver().runScript(in, out, error) == 0;
 }
 
-void frames() {
+// The app in this process, in a window, answering the parent on standard
+// output. Every stage frame that drew is timed whole: the tick (timelines,
+// scripts, tweens), the drawing and the present, until the pixels are out.
+//   sequences      go to the Sequences screen
+//   scroll N       N frames of its strip scrolling
+//   game           open a game's first level and start a run
+//   run N          N frames of the run (fewer if it ends)
+//   check          pixels where the window differs from a full redraw
+int frameWorker() {
   rt::setLogToStderr(false);
   app::Options o;
   o.width = kW;
@@ -459,24 +389,211 @@ void frames() {
   app::App a(o);
   std::string error;
   if (!a.start(error)) {
-    std::printf("frame    %s\n", error.c_str());
-    return;
+    std::printf("error %s\n", error.c_str());
+    return 1;
   }
-  if (!runLines(a, kToSequences)) return;
-  rt::DisplayObject* strip = a.driver().resolve("//_iconContent");
-  if (!strip) {
-    std::printf("frame    no scrolling strip on the Sequences screen\n");
-    return;
+  rt::Renderer& renderer = *a.renderer();
+  SDL_Renderer* r = renderer.sdlRenderer();
+  std::vector<double> times;
+  double began = 0;
+  a.runtime().setBeforeFrame([&] { began = monotonicMs(); });
+  a.runtime().setAfterFrame([&] {
+    if (!renderer.drawIfChanged()) return;
+    finish(r);
+    times.push_back(monotonicMs() - began);
+  });
+  rt::DisplayObject* strip = nullptr;
+  double x0 = 0;
+  int step = 0;
+  auto say = [](const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  };
+  auto sayTimes = [&] {
+    std::string line = "times";
+    for (double t : times) line += " " + std::to_string(t);
+    say(line);
+  };
+  std::string line;
+  char buf[256];
+  while (std::fgets(buf, sizeof buf, stdin)) {
+    std::istringstream cmd(buf);
+    std::string what;
+    int n = 0;
+    cmd >> what >> n;
+    if (what == "sequences") {
+      const bool ok = runLines(a, kToSequences);
+      strip = a.driver().resolve("//_iconContent");
+      if (strip) x0 = strip->x();
+      say(ok && strip ? "ok" : "error no scrolling strip on the Sequences screen");
+    } else if (what == "scroll" && strip) {
+      times.clear();
+      while (static_cast<int>(times.size()) < n) {
+        strip->setX(x0 - 12.0 * (step++ % 40));
+        runLines(a, "wait 42\n");
+      }
+      sayTimes();
+    } else if (what == "game") {
+      strip = nullptr;
+      const bool ok = runLines(a, "tap //VedorudezAror_SEQ\nwait 2000\ntap //selectionScreen1/lvl1\nwait 800\n"
+                                  "tap //slate/inputPanel/right1\n"
+                                  "tap //slate/inputPanel/waterBtn\ntap //slate/inputPanel/PlayBtn\n");
+      say(ok ? "ok" : "error the game did not start");
+    } else if (what == "run") {
+      times.clear();
+      for (int waits = 0; static_cast<int>(times.size()) < n && waits < 3 * n; ++waits) runLines(a, "wait 42\n");
+      sayTimes();
+    } else if (what == "check") {
+      // The window as drawn frame by frame, against the same frame drawn whole.
+      SDL_Surface* damaged = renderer.capture();
+      renderer.invalidate();
+      SDL_Surface* whole = renderer.capture();
+      long differ = 0;
+      for (int y = 0; damaged && whole && y < damaged->h && y < whole->h; ++y) {
+        const auto* ra = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(damaged->pixels) +
+                                                                static_cast<ptrdiff_t>(y) * damaged->pitch);
+        const auto* rb = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(whole->pixels) +
+                                                                static_cast<ptrdiff_t>(y) * whole->pitch);
+        for (int x = 0; x < damaged->w && x < whole->w; ++x) differ += ((ra[x] ^ rb[x]) & 0xffffff) != 0;
+      }
+      SDL_FreeSurface(damaged);
+      SDL_FreeSurface(whole);
+      say("differ " + std::to_string(differ));
+    } else {
+      say("error unknown command");
+    }
   }
-  const double x0 = strip->x();
-  report("Sequences screen scrolling", measureFrames(a, 60, [&](int i) { strip->setX(x0 - 12.0 * (i % 40)); }));
-  strip->setX(x0);
+  return 0;
+}
 
-  if (!runLines(a, "tap //VedorudezAror_SEQ\nwait 2000\ntap //selectionScreen1/lvl1\nwait 800\n"
-                   "tap //slate/inputPanel/right1\ntap //slate/inputPanel/waterBtn\ntap //slate/inputPanel/PlayBtn\n"
-                   "wait 100\n"))
-    return;
-  report("game board during a run", measureFrames(a, 40, [&](int) { runLines(a, "wait 42\n"); }));
+// A frame worker of one renderer, spoken to line by line.
+class Worker {
+ public:
+  explicit Worker(const Side& side) : m_child({"/proc/self/exe", "--frame-worker"}, side.env), m_name(side.name) {}
+  void send(const std::string& command) { m_child.send(command + "\n"); }
+  std::string answer() { return m_child.readLine(); }
+  std::string ask(const std::string& command) {
+    send(command);
+    return answer();
+  }
+  [[nodiscard]] const std::string& name() const { return m_name; }
+  std::vector<double> all;
+  long differing = 0;
+
+ private:
+  Child m_child;
+  std::string m_name;
+};
+
+std::vector<double> parseTimes(const std::string& line) {
+  std::istringstream in(line);
+  std::string word;
+  in >> word;
+  std::vector<double> v;
+  for (double t; in >> t;) v.push_back(t);
+  return v;
+}
+
+// The sides take turns, a slice of frames each, the side that goes first
+// swapping every round.
+void alternate(std::vector<std::unique_ptr<Worker>>& ws, const std::string& command, int rounds, int perSlice) {
+  for (int round = 0; round < rounds; ++round)
+    for (std::size_t k = 0; k < ws.size(); ++k) {
+      Worker& w = *ws[round % 2 ? ws.size() - 1 - k : k];
+      const auto t = parseTimes(w.ask(command + " " + std::to_string(perSlice)));
+      w.all.insert(w.all.end(), t.begin(), t.end());
+    }
+}
+
+void reportFrames(const char* what, std::vector<std::unique_ptr<Worker>>& ws, double load) {
+  std::printf("frame    %s at %dx%d (load %.1f):\n", what, kW, kH, load);
+  double base = 0;
+  for (auto& w : ws) {
+    const double p50 = percentile(w->all, 50), p95 = percentile(w->all, 95);
+    if (base == 0) base = p95;
+    std::printf("frame      %-22s p50 %7.2f ms  p95 %7.2f ms  (%zu frames; p95 %.2fx the first; "
+                "pixels differing from a full redraw: %ld)\n",
+                w->name().c_str(), p50, p95, w->all.size(), base > 0 ? p95 / base : 0, w->differing);
+    w->all.clear();
+  }
+}
+
+void frames() {
+  std::vector<std::unique_ptr<Worker>> ws;
+  for (const Side& s : renderers()) ws.push_back(std::make_unique<Worker>(s));
+  // The sides get ready side by side.
+  for (auto& w : ws) w->send("sequences");
+  for (auto& w : ws) {
+    const std::string ok = w->answer();
+    if (ok.rfind("ok", 0) != 0) {
+      std::printf("frame    %s: %s\n", w->name().c_str(), ok.c_str());
+      return;
+    }
+  }
+  double load = loadAverage();
+  alternate(ws, "scroll", 8, 8);
+  for (auto& w : ws) w->differing = std::atol(w->ask("check").c_str() + 7);
+  reportFrames("Sequences screen scrolling", ws, (load + loadAverage()) / 2);
+  for (auto& w : ws) w->send("game");
+  for (auto& w : ws) {
+    const std::string ok = w->answer();
+    if (ok.rfind("ok", 0) != 0) {
+      std::printf("frame    %s: %s\n", w->name().c_str(), ok.c_str());
+      return;
+    }
+  }
+  load = loadAverage();
+  alternate(ws, "run", 6, 6);
+  for (auto& w : ws) w->differing = std::atol(w->ask("check").c_str() + 7);
+  reportFrames("game board during a run", ws, (load + loadAverage()) / 2);
+}
+
+// CPU of an animated page at 1280x720 for each renderer: ten one-second
+// slices of each in turn, after `script` brought it there.
+void animatedCpu(const char* what, bool firstStart, const std::string& script) {
+  std::vector<std::pair<std::string, std::unique_ptr<Child>>> apps;
+  for (const Side& s : renderers()) {
+    const std::string storage = scratch("cpu-" + std::to_string(apps.size()));
+    if (firstStart) fs::remove(fs::path(storage) / "records.db");
+    auto c = std::make_unique<Child>(std::vector<std::string>{appBinary(), "--size", "1280x720", "--fixed-size",
+                                                              "--seed", "3", "--storage", storage, "--script", "-"},
+                                     s.env);
+    c->send(script);
+    apps.emplace_back(s.name, std::move(c));
+  }
+  for (auto& [name, c] : apps) {
+    if (!c->sync()) {
+      std::printf("cpu      %s: %s did not come\n", name.c_str(), what);
+      return;
+    }
+    c->send("wait 600000\n");
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  const double load0 = loadAverage();
+  std::vector<double> ms(apps.size(), 0);
+  for (int i = 0; i < 10; ++i)
+    for (std::size_t k = 0; k < apps.size(); ++k) {
+      const std::size_t j = i % 2 ? apps.size() - 1 - k : k;
+      const Usage u0 = usageOf(apps[j].second->pid());
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      ms[j] += usageOf(apps[j].second->pid()).cpuMs - u0.cpuMs;
+    }
+  std::printf("cpu      %s at 1280x720, 10 s each in 1 s turns (load %.1f):", what, (load0 + loadAverage()) / 2);
+  for (std::size_t k = 0; k < apps.size(); ++k)
+    std::printf("%s %s %.1f %% of a core", k ? ";" : "", apps[k].first.c_str(), ms[k] / 100.0);
+  std::printf("\n");
+}
+
+void animatedPages() {
+  // A few dots move on the welcome page of the first-start questionnaire.
+  animatedCpu("welcome page of the first-start questionnaire", true, kToTitle);
+  // Two characters dance to the tracks of the music toy (about a fifth of the stage).
+  const std::string swipe =
+      "press 1200 420\nmove 900 420\nmove 600 420\nmove 300 420\nmove 100 420\nrelease 100 420\nwait 1500\n";
+  animatedCpu("music toy playing", false,
+              kToTitle + "tap //logo\nwait 2000\ntap //cat_BASIC\nwait 2000\ntap //iconBack\nwait 1000\n"
+                         "tap //cat_SEQ\nwait 2000\n" + swipe + swipe + "tap //DivuzUde_SEQ\nwait 3000\n"
+                         "drag //inputPanel/btn1 368 668\ndrag //inputPanel/btn3 818 668\nwait 1000\n");
 }
 
 }  // namespace
@@ -484,6 +601,7 @@ void frames() {
 int main(int argc, char** argv) {
   std::vector<std::string> what(argv + 1, argv + argc);
   if (!what.empty() && what[0] == "--bare-window") return bareWindow();
+  if (!what.empty() && what[0] == "--frame-worker") return frameWorker();
   if (what.size() == 2 && what[0] == "--returning-user") {
     returningUser(what[1]);
     return 0;
@@ -492,14 +610,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "window_bench needs an X display (run it under xvfb-run)\n");
     return 2;
   }
-  if (what.empty()) what = {"frame", "idle", "present", "memory"};
+  if (what.empty()) what = {"frame", "cpu", "idle", "present", "memory"};
   for (const auto& w : what) {
     if (w == "frame") frames();
+    else if (w == "cpu") animatedPages();
     else if (w == "idle") idle();
     else if (w == "present") present();
     else if (w == "memory") memory();
     else {
-      std::fprintf(stderr, "unknown figure %s (frame, idle, present, memory)\n", w.c_str());
+      std::fprintf(stderr, "unknown figure %s (frame, cpu, idle, present, memory)\n", w.c_str());
       return 2;
     }
     std::fflush(stdout);

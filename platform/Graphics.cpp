@@ -1,6 +1,7 @@
 #include "platform/Graphics.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace rt {
 void markDisplayChanged();  // (Display.h) a drawing changed: cached bounds and pictures are stale
@@ -58,6 +59,35 @@ void strokeSegment(std::vector<Vertex>& out, const Point& a, const Point& b, dou
   const double nx = -uy, ny = ux;
   const Point p1{a2.x + nx, a2.y + ny}, p2{b2.x + nx, b2.y + ny}, p3{b2.x - nx, b2.y - ny}, p4{a2.x - nx, a2.y - ny};
   for (const Point& p : {p1, p2, p3, p1, p3, p4}) out.push_back(vtx(p, paint));
+}
+
+// Segments per rounded corner: up to six, fewer for a small radius, where
+// the chords stay within a fraction of a pixel of the arc.
+int roundSteps(double r) { return std::clamp(static_cast<int>(std::ceil(r / 4)), 2, 6); }
+
+// A rounded rectangle as three upright bands and a fan in each corner: the
+// bands go out as rectangles, and each triangle's box stays small.
+void roundRectTriangles(const std::vector<Point>& o, const Paint& fill, std::vector<Vertex>& out) {
+  const int n = static_cast<int>(o.size() / 4);  // points per corner arc
+  // The arcs run clockwise from the top right; each corner's centre is where
+  // its first and last points' straight edges meet.
+  auto tri = [&](const Point& a, const Point& b, const Point& c) {
+    for (const Point& p : {a, b, c}) out.push_back(vtx(p, fill));
+  };
+  auto quad = [&](const Point& a, const Point& b, const Point& c, const Point& d) {
+    tri(a, b, c);
+    tri(a, c, d);
+  };
+  const Point tr0 = o[0], tr1 = o[n - 1], br0 = o[n], br1 = o[2 * n - 1], bl0 = o[2 * n], bl1 = o[3 * n - 1],
+              tl0 = o[3 * n], tl1 = o[4 * n - 1];
+  const Point ctr{tr0.x, tr1.y}, cbr{br1.x, br0.y}, cbl{bl0.x, bl1.y}, ctl{tl1.x, tl0.y};
+  for (int k = 0; k < 4; ++k) {
+    const Point& centre = k == 0 ? ctr : k == 1 ? cbr : k == 2 ? cbl : ctl;
+    for (int i = 0; i + 1 < n; ++i) tri(centre, o[k * n + i], o[k * n + i + 1]);
+  }
+  quad(tl1, tr0, ctr, ctl);  // top band
+  quad(tl0, tr1, br0, bl1);  // middle band
+  quad(cbl, cbr, br1, bl0);  // bottom band
 }
 
 }  // namespace
@@ -131,7 +161,7 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double radi
   const double r = std::min({radius, w / 2, h / 2});
   if (r <= 0) return drawRect(x, y, w, h);
   std::vector<Point> o;
-  const int steps = 6;
+  const int steps = roundSteps(r);
   arc(o, x + w - r, y + r, r, r, -M_PI / 2, 0, steps);
   arc(o, x + w - r, y + h - r, r, r, 0, M_PI / 2, steps);
   arc(o, x + r, y + h - r, r, r, M_PI / 2, M_PI, steps);
@@ -184,9 +214,19 @@ const std::vector<Vertex>& Graphics::triangles() const {
   for (const auto& c : m_cmds) {
     if (c.fill.on && c.outline.size() >= 3) {
       const bool convex = c.prim != Prim::Polygon;
-      if (convex) {
-        for (size_t i = 1; i + 1 < c.outline.size(); ++i)
-          for (const Point& p : {c.outline[0], c.outline[i], c.outline[i + 1]}) m_tris.push_back(vtx(p, c.fill));
+      if (c.prim == Prim::RoundRect && c.outline.size() % 4 == 0 && c.outline.size() >= 12) {
+        roundRectTriangles(c.outline, c.fill, m_tris);
+      } else if (convex) {
+        // A strip zigzagging from the first corner to the far side, so each
+        // triangle is a thin slice across the shape: a rasteriser walking
+        // each triangle's box then visits about twice the shape's pixels,
+        // where a fan from one corner has every box span most of the shape.
+        const auto& o = c.outline;
+        std::size_t lo = 0, hi = o.size();
+        std::vector<const Point*> strip{&o[0]};
+        for (bool up = true; strip.size() < o.size(); up = !up) strip.push_back(up ? &o[++lo] : &o[--hi]);
+        for (std::size_t i = 0; i + 2 < strip.size(); ++i)
+          for (const Point* p : {strip[i], strip[i + 1], strip[i + 2]}) m_tris.push_back(vtx(*p, c.fill));
       } else {
         for (const Point& p : triangulate(c.outline)) m_tris.push_back(vtx(p, c.fill));
       }

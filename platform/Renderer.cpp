@@ -96,6 +96,7 @@ bool hasGpuDevice(const std::string& deviceDir) {
 struct Renderer::Impl {
   struct Image {
     TexturePtr tex;
+    std::uint64_t id = 0;  // unique among all textures ever made here
     int w = 0, h = 0;
   };
   struct Text {
@@ -106,6 +107,7 @@ struct Renderer::Impl {
     // The layout drawn: a new text measurer can change it without a new version.
     std::vector<TextField::Line> lines;
     TexturePtr tex;
+    std::uint64_t id = 0;
     Rect local;
     std::uint64_t lastUsed = 0;
   };
@@ -136,11 +138,39 @@ struct Renderer::Impl {
   // that is the same as the last frame's comes from a cached picture.
   struct Op {
     SDL_Texture* tex = nullptr;
+    std::uint64_t texId = 0;             // the texture's serial: a pointer can be reused, a serial not
     PixelRect clip;
     std::uint32_t first = 0, count = 0;  // vertex range in `verts`
+    std::uint64_t key = 0;               // of this draw alone: texture, clip and triangles
     std::uint64_t hash = 0;              // of the draws up to and including this one
+    PixelRect box;                       // the pixels it may touch, within its clip
     double area = 0;                     // pixels it may cover, within its clip
   };
+  // A run of draws that goes out as one SDL_RenderGeometry call.
+  struct Batch {
+    SDL_Texture* tex = nullptr;
+    PixelRect clip, box;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    const SDL_Vertex* start = nullptr;
+    std::size_t count = 0;
+  };
+  std::uint64_t textureSerial = 0;
+  std::vector<Batch> batches;
+  // Damage tracking. A frame drawn with the software renderer (headless, or
+  // a window without a GPU) keeps its pixels until the next one, so a new
+  // frame only redraws where its draws differ from the last frame's: the
+  // boxes of the draws that came or went. A draw that stayed (same key, in
+  // the same order relative to the other stayed draws) paints the same
+  // pixels as before wherever nothing else changed.
+  struct Drawn {
+    std::uint64_t key = 0;
+    PixelRect box;
+  };
+  std::vector<Drawn> lastDrawn;
+  bool damageAllowed = false;  // the target keeps its pixels and maps 1:1 to the stage
+  bool repaintAll = true;      // the next frame redraws everything
+  bool damageOn = true;        // setDamageTracking
+  std::vector<PixelRect> damage;
   std::vector<SDL_Vertex> verts;
   std::vector<Op> ops;
   std::vector<std::uint64_t> lastHashes;  // the last frame's op hashes
@@ -152,12 +182,15 @@ struct Renderer::Impl {
   // The unchanged leading run of the last frame.
   std::size_t steadyOps = 0;
   std::uint64_t steadyHash = 0;
-  // Consecutive draws with the same texture, clip and blending go out as one call.
-  const SDL_Vertex* batchStart = nullptr;
-  std::size_t batchCount = 0;
-  SDL_Texture* batchTex = nullptr;
-  SDL_BlendMode batchBlend = SDL_BLENDMODE_BLEND, drawBlend = SDL_BLENDMODE_BLEND;
-  PixelRect full, clipApplied, batchClip;
+  SDL_BlendMode drawBlend = SDL_BLENDMODE_BLEND;
+  PixelRect full, clipApplied;
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> lastIndex;  // the last frame's draws by key
+  std::vector<char> matched;
+  std::vector<int> indices;
+  std::vector<SDL_Vertex> sendVerts;
+  bool partialFrame = false;  // the frame just drawn redrew only `damage`
+  bool software = false;      // the renderer draws into memory the window shows
+  std::vector<SDL_Rect> presentRects;
   double outputScale = 1;
   bool cacheAllowed = false;  // the output is the stage, pixel for pixel
   std::vector<CapturedDraw>* captureTo = nullptr;
@@ -182,12 +215,12 @@ struct Renderer::Impl {
   void dropTextures() {
     images.clear();
     texts.clear();
-    batchCount = 0;
-    batchTex = nullptr;
+    batches.clear();
     dropCache();
   }
 
   void dropCache() {
+    repaintAll = true;
     cache.reset();
     cacheValid = false;
     lastHashes.clear();
@@ -230,9 +263,9 @@ struct Renderer::Impl {
     // about 90 MB more than SDL's software renderer, which draws the same
     // pixels as the headless surface straight into the window's X image.
     // A render driver named in SDL_RENDER_DRIVER is left to SDL.
-    const bool software = !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !hasGpuDevice();
+    const bool noGpu = !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !hasGpuDevice();
     // The window's own surface, not a texture of a second (OpenGL) renderer.
-    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (noGpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const int ww = opt.windowWidth > 0 ? opt.windowWidth : stageW;
     const int wh = opt.windowHeight > 0 ? opt.windowHeight : stageH;
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -242,12 +275,12 @@ struct Renderer::Impl {
       log(std::string("render: cannot open a window: ") + SDL_GetError());
       return false;
     }
-    if (software) {
+    if (noGpu) {
       renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
       if (!renderer) log(std::string("render: no software renderer (") + SDL_GetError() + "); trying OpenGL");
     }
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer && !software) {
+    if (!renderer && !noGpu) {
       log(std::string("render: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
       renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
@@ -257,6 +290,8 @@ struct Renderer::Impl {
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderSetLogicalSize(renderer, stageW, stageH);
+    SDL_RendererInfo info{};
+    software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     return true;
   }
 
@@ -290,7 +325,13 @@ struct Renderer::Impl {
       int ow = 0, oh = 0;
       SDL_GetRendererOutputSize(renderer, &ow, &oh);
       cacheAllowed = ow == stageW && oh == stageH && SDL_RenderTargetSupported(renderer);
+      // Only a software renderer's window surface keeps the last frame's
+      // pixels (a GPU's back buffer is undefined after a present).
+      damageAllowed = software && ow == stageW && oh == stageH && sx == 1 && sy == 1;
+    } else {
+      damageAllowed = true;
     }
+    damageAllowed = damageAllowed && damageOn;
     dropDeadTexts();
     verts.clear();
     ops.clear();
@@ -346,11 +387,12 @@ struct Renderer::Impl {
 
   // ---- collecting ----
 
-  void addOp(SDL_Texture* tex, const PixelRect& clip, std::uint32_t first) {
+  void addOp(SDL_Texture* tex, std::uint64_t texId, const PixelRect& clip, std::uint32_t first) {
     const auto count = static_cast<std::uint32_t>(verts.size()) - first;
     if (count == 0) return;
     Op op;
     op.tex = tex;
+    op.texId = texId;
     op.clip = clip;
     op.first = first;
     op.count = count;
@@ -372,12 +414,13 @@ struct Renderer::Impl {
       out->tex_coord = SDL_FPoint{0, 0};
       ++out;
     }
-    addOp(nullptr, clip, base);
+    addOp(nullptr, 0, clip, base);
   }
 
   // A texture over a local rectangle: two triangles, so rotation and
   // mirroring come from the corners.
-  void drawQuad(SDL_Texture* tex, const Rect& r, const Matrix& m, double alpha, const PixelRect& clip) {
+  void drawQuad(SDL_Texture* tex, std::uint64_t texId, const Rect& r, const Matrix& m, double alpha,
+                const PixelRect& clip) {
     const auto alpha8 = static_cast<std::uint8_t>(std::lround(alpha * 255));
     auto corner = [&](double x, double y, float u, float v) {
       const Point p = m.apply(x, y);
@@ -388,7 +431,7 @@ struct Renderer::Impl {
                      v2 = corner(r.right(), r.bottom(), 1, 1), v3 = corner(r.x, r.bottom(), 0, 1);
     const auto base = static_cast<std::uint32_t>(verts.size());
     verts.insert(verts.end(), {v0, v1, v2, v0, v2, v3});
-    addOp(tex, clip, base);
+    addOp(tex, texId, clip, base);
   }
 
   // ---- sending out ----
@@ -408,6 +451,7 @@ struct Renderer::Impl {
                  cx1 = static_cast<float>(op.clip.x1), cy1 = static_cast<float>(op.clip.y1);
       const std::uint32_t first = write;
       double area = 0;
+      float bx0 = cx1, by0 = cy1, bx1 = cx0, by1 = cy0;
       for (std::uint32_t i = op.first; i + 3 <= op.first + op.count; i += 3) {
         const SDL_Vertex* t = verts.data() + i;
         const float x0 = std::min({t[0].position.x, t[1].position.x, t[2].position.x});
@@ -415,21 +459,33 @@ struct Renderer::Impl {
         const float y0 = std::min({t[0].position.y, t[1].position.y, t[2].position.y});
         const float y1 = std::max({t[0].position.y, t[1].position.y, t[2].position.y});
         if (x1 <= cx0 || x0 >= cx1 || y1 <= cy0 || y0 >= cy1) continue;
+        // Wholly transparent corners blend to what lies under them: nothing drawn.
+        if (t[0].color.a == 0 && t[1].color.a == 0 && t[2].color.a == 0) continue;
         const double w = std::min(x1, cx1) - std::max(x0, cx0), hgt = std::min(y1, cy1) - std::max(y0, cy0);
         area += w * hgt;
+        bx0 = std::min(bx0, x0), by0 = std::min(by0, y0), bx1 = std::max(bx1, x1), by1 = std::max(by1, y1);
         if (write != i) std::copy(t, t + 3, verts.data() + write);
         write += 3;
       }
       op.first = first;
       op.count = write - first;
       op.area = area;
-      h = mix(h, reinterpret_cast<std::uintptr_t>(op.tex));
-      h = mix(h, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(op.clip.x0)) << 32) ^
+      // A pixel more on each side: the rasteriser rounds corners to whole pixels.
+      op.box = op.count == 0 ? PixelRect{}
+                             : intersect(op.clip, PixelRect{static_cast<int>(std::floor(bx0)) - 1,
+                                                            static_cast<int>(std::floor(by0)) - 1,
+                                                            static_cast<int>(std::ceil(bx1)) + 1,
+                                                            static_cast<int>(std::ceil(by1)) + 1});
+      std::uint64_t k = mix(0, op.texId);
+      k = mix(k, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(op.clip.x0)) << 32) ^
                      static_cast<std::uint32_t>(op.clip.y0));
-      h = mix(h, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(op.clip.x1)) << 32) ^
+      k = mix(k, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(op.clip.x1)) << 32) ^
                      static_cast<std::uint32_t>(op.clip.y1));
-      h = mix(h, std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(verts.data() + first),
+      k = mix(k, std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(verts.data() + first),
                                                                  static_cast<size_t>(op.count) * sizeof(SDL_Vertex))));
+      op.key = k;
+      h = mix(h, reinterpret_cast<std::uintptr_t>(op.tex));
+      h = mix(h, k);
       op.hash = h;
     }
     verts.resize(write);
@@ -456,14 +512,37 @@ struct Renderer::Impl {
       for (std::size_t i = from; i < to; ++i) a += ops[i].area;
       return a;
     };
+    // A run is cached once it has stayed the same over three frames, so
+    // a picture that changes early in every frame is not cached in vain.
+    const bool steady = same > 0 && same == steadyOps && ops[same - 1].hash == steadyHash;
+    const bool partial = damageAllowed && !repaintAll && findDamage(screen);
+    repaintAll = false;
+    lastDrawn.clear();
+    for (const Op& op : ops)
+      if (op.count > 0) lastDrawn.push_back({op.key, op.box});
+    partialFrame = partial;
     const std::uint64_t epoch = textureEpoch();
+    if (partial) {
+      // The still layers under the damage come from the cached picture, as
+      // in a full frame.
+      std::size_t from = 0;
+      if (cacheAllowed) {
+        bool valid = cacheValid && cacheEpoch == epoch && cacheOps <= ops.size() && cacheOps > 0 &&
+                     ops[cacheOps - 1].hash == cacheHash;
+        if (!valid && steady && areaOf(0, same) >= screen) valid = buildCache(same, epoch);
+        if (valid) from = cacheOps;
+      }
+      steadyOps = same;
+      steadyHash = same > 0 ? ops[same - 1].hash : 0;
+      clipApplied = {-1, -1, -1, -1};
+      drawDamage(from);
+      return;
+    }
+    stats.lastFramePixels = static_cast<std::uint64_t>(screen);
     bool useCache = false;
     if (cacheAllowed) {
       const bool stillValid = cacheValid && cacheEpoch == epoch && cacheOps <= ops.size() && cacheOps > 0 &&
                               ops[cacheOps - 1].hash == cacheHash;
-      // A run is cached once it has stayed the same over three frames, so
-      // a picture that changes early in every frame is not cached in vain.
-      const bool steady = same > 0 && same == steadyOps && ops[same - 1].hash == steadyHash;
       if (stillValid && !(steady && same > cacheOps && areaOf(cacheOps, same) >= screen / 2)) {
         useCache = true;
       } else if (steady && areaOf(0, same) >= screen) {
@@ -485,6 +564,125 @@ struct Renderer::Impl {
       clear();
     }
     sendOps(from, ops.size());
+  }
+
+  static bool overlaps(const PixelRect& a, const PixelRect& b) { return !intersect(a, b).empty(); }
+  static bool inside(const PixelRect& in, const PixelRect& out) { return intersect(in, out) == in; }
+  static PixelRect unite(const PixelRect& a, const PixelRect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+  }
+  static double pixelsIn(const PixelRect& r) {
+    return r.empty() ? 0.0 : static_cast<double>(r.x1 - r.x0) * static_cast<double>(r.y1 - r.y0);
+  }
+
+  // Adds a damaged rectangle: it joins every one it overlaps, and one it
+  // lies near when the union covers little more than the two (each
+  // rectangle is a pass over the frame's draws).
+  void addDamage(PixelRect r) {
+    r = intersect(r, full);
+    if (r.empty()) return;
+    for (bool joined = true; joined;) {
+      joined = false;
+      for (std::size_t i = 0; i < damage.size(); ++i) {
+        const PixelRect u = unite(damage[i], r);
+        const double both = pixelsIn(damage[i]) + pixelsIn(r);
+        if (overlaps(damage[i], r) || pixelsIn(u) <= both + std::max(4096.0, both / 4)) {
+          r = u;
+          damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(i));
+          joined = true;
+          break;
+        }
+      }
+    }
+    damage.push_back(r);
+  }
+
+  // Works out where this frame differs from the last one drawn. False when
+  // so much changed that drawing everything is as cheap.
+  bool findDamage(double screen) {
+    damage.clear();
+    lastIndex.clear();
+    for (std::uint32_t i = 0; i < lastDrawn.size(); ++i) lastIndex.emplace_back(lastDrawn[i].key, i);
+    std::sort(lastIndex.begin(), lastIndex.end());
+    matched.assign(lastDrawn.size(), 0);
+    // Each draw takes the first unused equal draw of the last frame after
+    // the one the previous draw took, so the draws that stayed keep their order.
+    std::int64_t after = -1;
+    for (const Op& op : ops) {
+      if (op.count == 0) continue;
+      const auto it = std::lower_bound(lastIndex.begin(), lastIndex.end(),
+                                       std::pair<std::uint64_t, std::uint32_t>{op.key, static_cast<std::uint32_t>(after + 1)});
+      if (it != lastIndex.end() && it->first == op.key) {
+        matched[it->second] = 1;
+        after = it->second;
+      } else {
+        addDamage(op.box);
+      }
+    }
+    for (std::size_t j = 0; j < lastDrawn.size(); ++j)
+      if (!matched[j]) addDamage(lastDrawn[j].box);
+    // A picture scaled into a damaged rectangle is sampled from where its
+    // clipped part starts, so one cut by the rectangle would come out a
+    // fraction of a pixel off: the rectangle takes in every picture it touches.
+    for (int round = 0; round < 16; ++round) {
+      bool grew = false;
+      for (const Op& op : ops) {
+        if (!op.tex || op.count == 0) continue;
+        for (const PixelRect& d : damage)
+          if (overlaps(op.box, d) && !inside(op.box, d)) {
+            addDamage(op.box);
+            grew = true;
+            break;
+          }
+      }
+      if (!grew) break;
+      if (round == 15) return false;
+    }
+    // Few rectangles: each one is a pass over the frame's draws.
+    while (damage.size() > 8) {
+      std::size_t bi = 0, bj = 1;
+      double best = 1e300;
+      for (std::size_t i = 0; i < damage.size(); ++i)
+        for (std::size_t j = i + 1; j < damage.size(); ++j) {
+          const double grow = pixelsIn(unite(damage[i], damage[j])) - pixelsIn(damage[i]) - pixelsIn(damage[j]);
+          if (grow < best) best = grow, bi = i, bj = j;
+        }
+      const PixelRect u = unite(damage[bi], damage[bj]);
+      damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(bj));
+      damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(bi));
+      addDamage(u);
+    }
+    double area = 0;
+    for (const PixelRect& d : damage) area += pixelsIn(d);
+    return area < screen * 0.9;
+  }
+
+  // Redraws the damaged rectangles: the background (or the cached picture of
+  // the draws before `from`), then every batch of the frame's draws from
+  // `from` on that reaches into them, each clipped to the rectangle: the
+  // pixels a full frame has there.
+  void drawDamage(std::size_t from) {
+    makeBatches(from, ops.size());
+    std::uint64_t pixels = 0;
+    for (const PixelRect& d : damage) {
+      setClip(d);
+      const SDL_Rect r{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
+      if (from > 0) {
+        SDL_SetTextureBlendMode(cache.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, cache.get(), &r, &r);
+      } else {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        drawBlend = SDL_BLENDMODE_NONE;
+        SDL_SetRenderDrawColor(renderer, (background >> 16) & 0xff, (background >> 8) & 0xff, background & 0xff,
+                               255);
+        SDL_RenderFillRect(renderer, &r);
+      }
+      drawBatches(&d);
+      pixels += static_cast<std::uint64_t>(pixelsIn(d));
+    }
+    stats.lastFramePixels = pixels;
   }
 
   void clear() {
@@ -530,46 +728,30 @@ struct Renderer::Impl {
     }
   }
 
-  void flush() {
-    if (batchCount > 0) {
-      setClip(batchClip);
-      if (!batchTex && batchBlend != drawBlend) {
-        SDL_SetRenderDrawBlendMode(renderer, batchBlend);
-        drawBlend = batchBlend;
+  // The draws [from, to) as batches: consecutive draws with the same
+  // texture, clip and blending go as one call. Untextured triangles whose
+  // three corners are fully opaque draw the same without blending, which
+  // spares reading what lies under them.
+  void makeBatches(std::size_t from, std::size_t to) {
+    batches.clear();
+    auto add = [&](SDL_Texture* tex, const PixelRect& clip, SDL_BlendMode blend, const SDL_Vertex* v, std::size_t n,
+                   const PixelRect& box) {
+      if (n == 0) return;
+      if (!batches.empty()) {
+        Batch& b = batches.back();
+        if (b.tex == tex && b.clip == clip && b.blend == blend && b.start + b.count == v) {
+          b.count += n;
+          b.box = unite(b.box, box);
+          return;
+        }
       }
-      SDL_RenderGeometry(renderer, batchTex, batchStart, static_cast<int>(batchCount), nullptr, 0);
-      ++stats.geometryCalls;
-      batchCount = 0;
-    }
-  }
-
-  // Draws are sent in order from one vertex array, so a batch is a run of
-  // it: nothing is copied.
-  void queue(SDL_Texture* tex, const PixelRect& clip, SDL_BlendMode blend, const SDL_Vertex* v, std::size_t n) {
-    if (n == 0) return;
-    if (tex != batchTex || !(clip == batchClip) || blend != batchBlend || v != batchStart + batchCount) {
-      flush();
-      batchTex = tex;
-      batchClip = clip;
-      batchBlend = blend;
-      batchStart = v;
-    }
-    batchCount += n;
-  }
-
-  // Untextured triangles whose three corners are fully opaque draw the same
-  // without blending, which spares reading what lies under them.
-  void sendOps(std::size_t from, std::size_t to) {
-    batchStart = nullptr;
-    batchCount = 0;
-    batchTex = nullptr;
-    batchClip = full;
-    batchBlend = SDL_BLENDMODE_BLEND;
+      batches.push_back(Batch{tex, clip, box, blend, v, n});
+    };
     for (std::size_t k = from; k < to; ++k) {
       const Op& op = ops[k];
       const SDL_Vertex* v = verts.data() + op.first;
       if (op.tex) {
-        queue(op.tex, op.clip, SDL_BLENDMODE_BLEND, v, op.count);
+        add(op.tex, op.clip, SDL_BLENDMODE_BLEND, v, op.count, op.box);
         continue;
       }
       for (std::uint32_t i = 0; i + 3 <= op.count;) {
@@ -578,12 +760,100 @@ struct Renderer::Impl {
         while (j + 3 <= op.count &&
                (v[j].color.a == 255 && v[j + 1].color.a == 255 && v[j + 2].color.a == 255) == opaque)
           j += 3;
-        queue(nullptr, op.clip, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, v + i, j - i);
+        add(nullptr, op.clip, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, v + i, j - i, op.box);
         i = j;
       }
     }
-    flush();
-    batchTex = nullptr;
+  }
+
+  // Sends the batches; with `within`, only those reaching into it, clipped to it.
+  void drawBatches(const PixelRect* within) {
+    for (const Batch& b : batches) {
+      PixelRect clip = b.clip;
+      if (within) {
+        if (!overlaps(b.box, *within)) continue;
+        clip = intersect(clip, *within);
+        if (clip.empty()) continue;
+      }
+      setClip(clip);
+      if (!b.tex && b.blend != drawBlend) {
+        SDL_SetRenderDrawBlendMode(renderer, b.blend);
+        drawBlend = b.blend;
+      }
+      sendBatch(b);
+    }
+  }
+
+  // An upright quad (corners t[0..2] and `fourth`) goes out as a rectangle,
+  // whose corner and size the software renderer cuts to whole pixels apart;
+  // cut to whole pixels first, as it cuts a triangle's corners, the
+  // rectangle covers what the two triangles would, and meets the triangles
+  // around it without a seam.
+  static void snapUpright(SDL_Vertex* t, SDL_Vertex* fourth) {
+    SDL_Vertex* c[4] = {t, t + 1, t + 2, fourth};
+    float xs[2] = {c[0]->position.x, c[0]->position.x}, ys[2] = {c[0]->position.y, c[0]->position.y};
+    int nx = 1, ny = 1;
+    for (SDL_Vertex* p : c) {
+      if (p->position.x != xs[0] && (nx == 1 || p->position.x != xs[1])) {
+        if (nx == 2) return;
+        xs[nx++] = p->position.x;
+      }
+      if (p->position.y != ys[0] && (ny == 1 || p->position.y != ys[1])) {
+        if (ny == 2) return;
+        ys[ny++] = p->position.y;
+      }
+    }
+    if (nx != 2 || ny != 2) return;
+    for (SDL_Vertex* p : c) {
+      p->position.x = std::trunc(p->position.x);
+      p->position.y = std::trunc(p->position.y);
+    }
+  }
+
+  // Two triangles that share two corners go out as a quad (the shared
+  // corners by one index), so the software renderer fills an upright
+  // rectangle as a rectangle and copies an upright picture as a blit,
+  // rather than rasterising two triangles pixel by pixel.
+  void sendBatch(const Batch& b) {
+    sendVerts.assign(b.start, b.start + b.count);
+    SDL_Vertex* v = sendVerts.data();
+    const auto n = static_cast<int>(b.count);
+    indices.clear();
+    bool quads = false;
+    auto same = [](const SDL_Vertex& p, const SDL_Vertex& q) { return std::memcmp(&p, &q, sizeof(SDL_Vertex)) == 0; };
+    for (int t = 0; t + 3 <= n;) {
+      if (t + 6 <= n) {
+        int map[3] = {t + 3, t + 4, t + 5};
+        int shared = 0;
+        for (int j = 0; j < 3; ++j)
+          for (int i = 0; i < 3; ++i)
+            if (same(v[t + 3 + j], v[t + i])) {
+              map[j] = t + i;
+              ++shared;
+              break;
+            }
+        if (shared == 2) {
+          snapUpright(v + t, map[0] == t + 3 ? v + t + 3 : map[1] == t + 4 ? v + t + 4 : v + t + 5);
+          indices.insert(indices.end(), {t, t + 1, t + 2, map[0], map[1], map[2]});
+          quads = true;
+          t += 6;
+          continue;
+        }
+      }
+      indices.insert(indices.end(), {t, t + 1, t + 2});
+      t += 3;
+    }
+    if (quads) {
+      SDL_RenderGeometry(renderer, b.tex, v, n, indices.data(), static_cast<int>(indices.size()));
+    } else {
+      SDL_RenderGeometry(renderer, b.tex, v, n, nullptr, 0);
+    }
+    ++stats.geometryCalls;
+  }
+
+  void sendOps(std::size_t from, std::size_t to) {
+    makeBatches(from, to);
+    drawBatches(nullptr);
   }
 
   // The frame as it would go out with every triangle blended and nothing
@@ -623,6 +893,7 @@ struct Renderer::Impl {
       log("render: cannot make a texture of " + path + ": " + SDL_GetError());
       return &img;
     }
+    img.id = ++textureSerial;
     SDL_SetTextureBlendMode(img.tex.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(img.tex.get(), SDL_ScaleModeLinear);
     img.w = s->w;
@@ -636,7 +907,7 @@ struct Renderer::Impl {
     if (!img->tex) return;
     const double w = bm.naturalWidth() > 0 ? bm.naturalWidth() : img->w;
     const double h = bm.naturalHeight() > 0 ? bm.naturalHeight() : img->h;
-    drawQuad(img->tex.get(), Rect{0, 0, w, h}, m, alpha, clip);
+    drawQuad(img->tex.get(), img->id, Rect{0, 0, w, h}, m, alpha, clip);
   }
 
   void drawText(const TextField& tf, const Matrix& m, double alpha, const PixelRect& clip) {
@@ -657,7 +928,7 @@ struct Renderer::Impl {
     Text& t = it->second;
     t.lastUsed = frameNo;
     if (t.version != tf.version() || t.scale != scale || !sameLines(t.lines, tf.lines())) renderText(t, tf, scale);
-    if (t.tex) drawQuad(t.tex.get(), t.local, m, alpha, clip);
+    if (t.tex) drawQuad(t.tex.get(), t.id, t.local, m, alpha, clip);
   }
 
   // The field's box as one texture: each line drawn with the field's font,
@@ -705,6 +976,7 @@ struct Renderer::Impl {
     if (!drewAny) return;
     t.tex.reset(SDL_CreateTextureFromSurface(renderer, canvas.get()));
     if (!t.tex) return;
+    t.id = ++textureSerial;
     SDL_SetTextureBlendMode(t.tex.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.tex.get(), SDL_ScaleModeLinear);
     t.local = Rect{box.x, box.y, w / scale, h / scale};
@@ -723,7 +995,14 @@ struct Renderer::Impl {
   }
 
   void present() {
-    if (window) {
+    if (window && partialFrame) {
+      // Only the damaged rectangles go to the window.
+      SDL_RenderFlush(renderer);
+      presentRects.clear();
+      for (const PixelRect& d : damage) presentRects.push_back(SDL_Rect{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0});
+      if (!presentRects.empty())
+        SDL_UpdateWindowSurfaceRects(window, presentRects.data(), static_cast<int>(presentRects.size()));
+    } else if (window) {
       SDL_RenderPresent(renderer);
     } else {
       SDL_RenderFlush(renderer);
@@ -791,7 +1070,7 @@ bool Renderer::ok() const { return m->ok; }
 Renderer::Mode Renderer::mode() const { return m->opt.mode; }
 
 void Renderer::setBackground(std::uint32_t rgb) {
-  if (m->background != rgb) m->dirty = true;
+  if (m->background != rgb) m->dirty = m->repaintAll = true;
   m->background = rgb & 0xffffff;
 }
 std::uint32_t Renderer::background() const { return m->background; }
@@ -805,7 +1084,11 @@ bool Renderer::drawIfChanged() {
 
 void Renderer::draw() { m->drawFrame(); }
 void Renderer::captureNextFrame(std::vector<CapturedDraw>* out) { m->captureTo = out; }
-void Renderer::invalidate() { m->dirty = true; }
+void Renderer::invalidate() { m->dirty = m->repaintAll = true; }
+void Renderer::setDamageTracking(bool on) {
+  m->damageOn = on;
+  m->repaintAll = true;
+}
 
 SDL_Surface* Renderer::capture() {
   if (!m->ok) return nullptr;
@@ -853,7 +1136,7 @@ void Renderer::resize(int windowW, int windowH) {
   (void)windowH;
   // SDL follows the window size itself; the logical size keeps the stage whole.
   SDL_RenderSetLogicalSize(m->renderer, m->stageW, m->stageH);
-  m->dirty = true;
+  m->dirty = m->repaintAll = true;
 }
 
 Point Renderer::windowToStage(int wx, int wy) const {

@@ -39,6 +39,7 @@ class Renderer {
     std::uint64_t imageLoads = 0;    // image files decoded
     std::uint64_t geometryCalls = 0; // SDL_RenderGeometry batches
     std::uint64_t textTextures = 0;  // text textures held after the last frame
+    std::uint64_t lastFramePixels = 0;  // pixels the last frame redrew (0: nothing changed)
   };
 
   // One SDL_RenderGeometry call of a frame as a plain program would make
@@ -67,10 +68,15 @@ class Renderer {
   // Draws and shows a frame only when the picture changed since the last
   // one (or the window asked for a repaint); idle frames draw nothing.
   bool drawIfChanged();
-  // Draws and shows a frame.
+  // Draws and shows a frame. With the software renderer (headless, or a
+  // window without a GPU) only what changed since the last frame is redrawn
+  // and shown; the picture is the same as a full redraw.
   void draw();
-  // The next drawIfChanged draws even when nothing changed (window exposed).
+  // The next frame redraws everything (window exposed, or someone else drew
+  // into the target).
   void invalidate();
+  // Off: every frame redraws everything (for comparing the two).
+  void setDamageTracking(bool on);
   // The next frame drawn also lists its draws into `out` (for the benchmark).
   void captureNextFrame(std::vector<CapturedDraw>* out);
 

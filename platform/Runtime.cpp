@@ -66,6 +66,7 @@ void collectClips(DisplayObject* o, std::vector<std::shared_ptr<MovieClip>>& out
 }  // namespace
 
 void Runtime::frame() {
+  if (m_beforeFrame) m_beforeFrame();
   // Weak handles first: any callback below may drop any object.
   auto takeNew = [this] {
     std::vector<std::shared_ptr<MovieClip>> out;

@@ -61,6 +61,8 @@ class Runtime {
 
   // Called after each stage frame (the renderer draws when something changed).
   void setAfterFrame(Callback cb) { m_afterFrame = std::move(cb); }
+  // Called as each stage frame begins (the benchmark times whole frames).
+  void setBeforeFrame(Callback cb) { m_beforeFrame = std::move(cb); }
   // In a window the frame tick stops while nothing needs it: no clip plays,
   // no tween runs, no frame listener is set, no clip waits for its first
   // frame and the picture has not changed since the last frame. This asks
@@ -88,6 +90,7 @@ class Runtime {
   std::unique_ptr<TweenEngine> m_tweens;
   Random m_random;
   Callback m_afterFrame;
+  Callback m_beforeFrame;
   bool m_closing = false;
   std::vector<MovieClip*> m_newClips;
   std::vector<std::shared_ptr<MovieClip>> m_clips;  // this frame's, kept to reuse its memory

@@ -15,6 +15,7 @@
 #include "platform/Records.h"
 #include "platform/Renderer.h"
 #include "platform/Sound.h"
+#include "support/AppRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -26,13 +27,7 @@ struct Held {
 TEST(AppMemory, AGameOpenedAndClosedLeavesNothingBehind) {
   cgtest::TempDir tmp;
   const auto storage = tmp.path() / "storage";
-  std::filesystem::create_directories(storage);
-  {
-    // A child who has used the app before: no first-start questionnaire.
-    rt::RecordStore store((storage / "records.db").string());
-    store.record("onBoarding").set("FirstTime", true);
-    store.flushAll();
-  }
+  cgtest::markReturningUser(storage);  // no first-start questionnaire
   app::Options o;
   o.headless = true;
   o.data = std::string(CG_TEST_SOURCE_DIR) + "/data";

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/Display.h"
+#include "platform/Renderer.h"
 #include "platform/TextField.h"
 
 namespace rtest {
@@ -60,6 +61,22 @@ inline std::uint32_t pixelOf(const SDL_Surface* s, int x, int y) {
   std::uint32_t px = 0;
   std::memcpy(&px, row + x * 4, 4);
   return px & 0xffffff;
+}
+
+// Pixels where two renderers' current pictures differ (-1 when their sizes do).
+inline int differingPixels(rt::Renderer& a, rt::Renderer& b) {
+  SDL_Surface* pa = a.capture();
+  SDL_Surface* pb = b.capture();
+  int n = 0;
+  if (!pa || !pb || pa->w != pb->w || pa->h != pb->h) {
+    n = -1;
+  } else {
+    for (int y = 0; y < pa->h; ++y)
+      for (int x = 0; x < pa->w; ++x) n += pixelOf(pa, x, y) != pixelOf(pb, x, y);
+  }
+  SDL_FreeSurface(pa);
+  SDL_FreeSurface(pb);
+  return n;
 }
 
 }  // namespace rtest

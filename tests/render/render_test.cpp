@@ -488,6 +488,8 @@ TEST_F(RenderTest, IdleFramesDrawNothing) {
 TEST_F(RenderTest, ConsecutiveShapesGoOutInOneBatch) {
   for (int i = 0; i < 20; ++i) add(rect(i * 5, i * 3, 20, 20, 0x112233 * static_cast<std::uint32_t>(i + 1)));
   renderer.draw();
+  // A whole frame (a frame after one that drew the same redraws nothing).
+  renderer.invalidate();
   auto before = renderer.stats().geometryCalls;
   renderer.draw();
   EXPECT_EQ(renderer.stats().geometryCalls - before, 1u);
@@ -496,6 +498,7 @@ TEST_F(RenderTest, ConsecutiveShapesGoOutInOneBatch) {
   masked->setClipRect(rt::Rect{0, 0, 50, 50});
   add(rect(0, 0, 10, 10, kRed), masked);
   add(rect(150, 100, 10, 10, kBlue));
+  renderer.invalidate();
   before = renderer.stats().geometryCalls;
   renderer.draw();
   EXPECT_EQ(renderer.stats().geometryCalls - before, 3u);

@@ -35,18 +35,22 @@ inline AppRun runCommand(const std::string& command, const std::filesystem::path
   return r;
 }
 
+// Marks the first-start questionnaire done in the storage folder `storage`:
+// the app starts as for a child who has used it before.
+inline void markReturningUser(const std::filesystem::path& storage) {
+  std::filesystem::create_directories(storage);
+  rt::RecordStore store((storage / "records.db").string());
+  store.record("onBoarding").set("FirstTime", true);
+  store.flushAll();
+}
+
 // Runs the built app headless with `script` for its driver, its storage in
 // `dir`/storage, as a start after the first: the first-run questionnaire is
 // marked done, so start-up goes on to the title screen (runFirstStart keeps
 // the storage folder as it is).
 inline AppRun runFirstStart(const std::string& script, const std::string& extraArgs, const std::filesystem::path& dir);
 inline AppRun runApp(const std::string& script, const std::string& extraArgs, const std::filesystem::path& dir) {
-  {
-    std::filesystem::create_directories(dir / "storage");
-    rt::RecordStore store((dir / "storage" / "records.db").string());
-    store.record("onBoarding").set("FirstTime", true);
-    store.flushAll();
-  }
+  markReturningUser(dir / "storage");
   return runFirstStart(script, extraArgs, dir);
 }
 inline AppRun runFirstStart(const std::string& script, const std::string& extraArgs, const std::filesystem::path& dir) {

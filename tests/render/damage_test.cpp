@@ -1,0 +1,110 @@
+// Drawing only what changed: every frame drawn with damage tracking is the
+// same picture, pixel for pixel, as the same frame drawn whole; a still
+// frame redraws nothing and a small mover redraws little.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Display.h"
+#include "platform/Renderer.h"
+#include "platform/Runtime.h"
+#include "render/RenderHelpers.h"
+
+namespace {
+
+using rtest::rect;
+using rtest::text;
+
+// One stage drawn twice a frame: by a renderer that redraws what changed,
+// and by one that redraws everything.
+struct Pair {
+  explicit Pair(const std::shared_ptr<rt::Stage>& stage) : full(stage), damaged(stage) {
+    full.setDamageTracking(false);
+  }
+  // Draws a frame with both; the pixels where they differ.
+  int frame() {
+    full.draw();
+    damaged.draw();
+    return rtest::differingPixels(damaged, full);
+  }
+  rt::Renderer full;
+  rt::Renderer damaged;
+};
+
+TEST(DamageTracking, EveryFrameEqualsAFullRedrawWhateverChanges) {
+  rt::Runtime runtime{rt::Loop::Mode::Virtual, 320, 200};
+  rt::Stage& stage = runtime.stage();
+  Pair pair(runtime.stagePtr());
+  stage.addChild(rect(0, 0, 320, 200, 0xeeddcc));
+  stage.addChild(rect(-40, -30, 400, 260, 0x224488, 0.4));  // translucent, wider than the stage
+  auto ring = std::make_shared<rt::Shape>();
+  ring->graphics().lineStyle(3, 0x00aa00, 0.8);
+  ring->graphics().beginFill(0xffcc00, 0.9);
+  ring->graphics().drawEllipse(0, 0, 90, 60);
+  ring->setPos(150, 70);
+  stage.addChild(ring);
+  auto masked = std::make_shared<rt::Container>();
+  masked->setPos(20, 110);
+  masked->setClipRect(rt::Rect{0, 0, 140, 60});
+  stage.addChild(masked);
+  std::vector<rt::Shape*> strip;
+  for (int i = 0; i < 8; ++i) {
+    auto s = rect(i * 30, 5, 24, 40, 0x113355 * static_cast<std::uint32_t>(i + 1), i % 2 ? 0.6 : 1.0);
+    strip.push_back(s.get());
+    masked->addChild(s);
+  }
+  auto label = text("Año ¡bien!", 18, 0x101010);
+  label->setPos(200, 20);
+  stage.addChild(label);
+  auto tilted = text("go", 30, 0x802020);
+  tilted->setPos(240, 120);
+  tilted->setRotation(15);
+  stage.addChild(tilted);
+  auto mover = rect(0, 0, 20, 20, 0x00ff00, 0.7);
+  stage.addChild(mover);
+  std::shared_ptr<rt::Shape> extra;
+
+  // What each frame changes, one kind of change after another.
+  const std::vector<std::function<void()>> changes = {
+      [] {},
+      [&] { mover->setPos(30, 40); },
+      [&] { mover->setPos(33.3, 41.7); },             // a fraction of a pixel
+      [&] { masked->setX(masked->x() - 7.5); },        // the masked strip scrolls
+      [&] { strip[2]->setAlpha(0.3); },
+      [&] { ring->setRotation(25); },
+      [&] { label->setText("Adiós"); },                // a new text texture
+      [&] { label->setScaleX(1.37), label->setScaleY(1.37); },  // a scaled picture
+      [&] { tilted->setRotation(40); },
+      [&] { tilted->setX(150); },                      // a picture moves over the ring
+      [&] { stage.setChildIndex(mover.get(), 1); },    // the mover goes under the translucent layer
+      [&] { extra = rect(100, 100, 60, 30, 0xff0000, 0.5), stage.addChild(extra); },
+      [&] { ring->setVisible(false); },
+      [&] { stage.removeChild(extra.get()); },
+      [&] { masked->setClipRect(rt::Rect{10, 0, 100, 60}); },
+      [&] { pair.full.setBackground(0x336699), pair.damaged.setBackground(0x336699); },
+      [&] { mover->setPos(300, 190); },                // partly off the stage
+      [] {},
+  };
+  for (std::size_t f = 0; f < changes.size(); ++f) {
+    changes[f]();
+    EXPECT_EQ(pair.frame(), 0) << "frame " << f;
+  }
+  // A frame where nothing moved redraws no pixel; one small mover redraws
+  // about its old and new place.
+  pair.damaged.draw();
+  EXPECT_EQ(pair.damaged.stats().lastFramePixels, 0u);
+  mover->setPos(280, 170);
+  pair.damaged.draw();
+  EXPECT_GT(pair.damaged.stats().lastFramePixels, 0u);
+  EXPECT_LT(pair.damaged.stats().lastFramePixels, 320u * 200u / 10u);
+  // Someone else drew into the target: the next frame redraws it all.
+  pair.damaged.invalidate();
+  pair.damaged.draw();
+  EXPECT_EQ(pair.damaged.stats().lastFramePixels, 320u * 200u);
+}
+
+}  // namespace
