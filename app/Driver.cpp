@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <iomanip>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
+#include "app/LayoutDump.h"
 #include "platform/MovieClip.h"
 #include "platform/TextField.h"
 
@@ -147,6 +149,7 @@ const Driver::CommandEntry Driver::kCommands[] = {
     {"drag", &Driver::cmdDrag},         {"key", &Driver::cmdKey},           {"deactivate", &Driver::cmdLifecycle},
     {"activate", &Driver::cmdLifecycle}, {"shot", &Driver::cmdShot},        {"tree", &Driver::cmdTree},
     {"record", &Driver::cmdRecord},     {"events", &Driver::cmdEvents},     {"netwait", &Driver::cmdNetWait},
+    {"layout", &Driver::cmdLayout},
 };
 
 bool Driver::run(const std::string& raw, std::ostream& out, std::string& error) {
@@ -277,6 +280,20 @@ bool Driver::cmdTree(const Args& a, std::ostream& out, std::string& error) {
     return false;
   }
   printTree(*root, out);
+  return true;
+}
+
+bool Driver::cmdLayout(const Args& a, std::ostream&, std::string& error) {
+  if (a.size() != 2) {
+    error = "layout takes a file name";
+    return false;
+  }
+  std::ofstream file(a[1]);
+  file << layout::write(layout::snapshot(m_rt.stage()));
+  if (!file.flush()) {
+    error = "could not write " + a[1];
+    return false;
+  }
   return true;
 }
 

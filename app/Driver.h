@@ -53,6 +53,7 @@ class Driver {
   bool cmdLifecycle(const Args& a, std::ostream& out, std::string& error);
   bool cmdShot(const Args& a, std::ostream& out, std::string& error);
   bool cmdTree(const Args& a, std::ostream& out, std::string& error);
+  bool cmdLayout(const Args& a, std::ostream& out, std::string& error);
   bool cmdRecord(const Args& a, std::ostream& out, std::string& error);
   bool cmdEvents(const Args& a, std::ostream& out, std::string& error);
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/Driver.h"
+#include "app/LayoutDump.h"
 #include "platform/MovieClip.h"
 #include "platform/TextField.h"
 
@@ -100,6 +104,30 @@ TEST_F(DriverTest, TreePrintsOneLinePerObject) {
             "panel class=- frame=1/1 label=- visible=true x=100 y=100 width=100 height=70\n"
             "  btn class=- visible=true x=20 y=10 width=80 height=40\n"
             "  txt class=- visible=true x=0 y=60 width=100 height=20 text=\"Hi \\\"you\\\"\"\n");
+}
+
+TEST_F(DriverTest, LayoutWritesTheStageBoxesInDrawOrder) {
+  button->addEventListener(rt::ev::CLICK, [](rt::Event&) {});
+  const auto file = std::filesystem::temp_directory_path() / ("driver-layout-" + std::to_string(::getpid()) + ".txt");
+  run("layout " + file.string() + "\n");
+  std::stringstream text;
+  text << std::ifstream(file).rdbuf();
+  std::filesystem::remove(file);
+  const auto snap = app::layout::read(text.str());
+  ASSERT_TRUE(snap) << text.str();
+  EXPECT_EQ(snap->width, 800);
+  ASSERT_EQ(snap->nodes.size(), 3u);
+  const app::layout::Node& btn = snap->nodes[1];
+  EXPECT_EQ(btn.path, "panel/btn");
+  EXPECT_EQ(btn.parent, 0);
+  EXPECT_TRUE(btn.tappable);
+  EXPECT_EQ(app::layout::str(btn.box), "(120,110 80x40)");
+  ASSERT_EQ(btn.opaque.size(), 1u);  // the red fill, solid
+  EXPECT_TRUE(snap->nodes[2].text);
+  EXPECT_EQ(snap->nodes[0].end, 3);
+  std::string error;
+  run("layout\n", &error);
+  EXPECT_EQ(error, "layout takes a file name");
 }
 
 TEST_F(DriverTest, HooksAndWait) {

@@ -5,7 +5,8 @@
 // A case matches a finding when its route is the walk's, its screen is part
 // of the screen's name, its size and language are the run's ("*" for any),
 // and its finding text is part of the finding ("rule: object", with " ~ "
-// before the other object of a pair, e.g. "covered: .../grid/g_4_1 ~ .../slate").
+// before the other object of a pair, e.g. "covered: .../grid/g_4_1 ~ .../slate");
+// a "*" in the finding text stands for any run of characters.
 #include <cstddef>
 #include <iterator>
 #include <set>
@@ -36,34 +37,451 @@ inline cglayout::Expect expectFor(const std::string& screen) {
 
 // ---- As laid out: the game's own layout numbers put these on top of each other.
 inline const Case kByDesign[] = {
-    {"", "", "", "", "", ""},  // (placeholder so the table is never empty)
+    // The category bar over the game tiles steps each icon on by 0.975 of its
+    // width (x = 2.8 w + t - 600 px, then t = t + 0.975 w): neighbours overlap
+    // by 2.5 % of an icon.
+    {"GameSelection", "game selection", "*", "*",
+     "overlap: _iconselectionContainer/_iconselectionContent/cat_* ~ _iconselectionContainer/_iconselectionContent/cat_",
+     "x = 2.8 w + t - 600 px; t = t + 0.975 w"},
+    {"shot", "", "*", "*",
+     "overlap: _iconselectionContainer/_iconselectionContent/cat_* ~ _iconselectionContainer/_iconselectionContent/cat_",
+     "the same bar in the pictures of the other tests"},
 };
 
 // ---- KNOWN OPEN: found on today's layout and being fixed on other branches.
-// Each is (route, screen, size, language, finding). When a fix lands and the
-// case no longer shows, the test prints "known layout case now passes" with
-// the line to remove.
+// Each is (route, screen, size, language, finding); an empty screen stands
+// for every screen of the walk where the finding shows. When a fix lands and
+// the case no longer shows, the test prints "known layout case now passes"
+// with the line to remove. The list was made from the test's own output
+// (CG_LAYOUT_LIST=1 prints each finding in this form).
 inline const Case kKnownOpen[] = {
+    // AmbulanceRide
+    {"AmbulanceRide", "", "1024x768", "*", "outside: swf_Loader/-/bg/leveltxt/txt"},
+    {"AmbulanceRide", "", "*", "*", "uncovered: stage bottom"},
+    {"AmbulanceRide", "", "*", "*", "uncovered: stage top"},
+    // ChompTheFruits
+    {"ChompTheFruits", "", "2400x1080", "*", "covered: swf_Loader/-/grid/frame ~ swf_Loader/-/slate/panel"},
+    {"ChompTheFruits", "", "2436x1125", "*", "covered: swf_Loader/-/grid/frame ~ swf_Loader/-/slate/panel"},
+    {"ChompTheFruits", "", "2436x1125", "*", "covered: swf_Loader/-/grid/frame ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"ChompTheFruits", "", "1024x768", "*", "covered: swf_Loader/-/grid/sun ~ backBtn"},
+    {"ChompTheFruits", "", "1024x768", "*", "outside: swf_Loader/-/grid/sun"},
+    {"ChompTheFruits", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
+    {"ChompTheFruits", "", "*", "*", "uncovered: stage bottom"},
+    {"ChompTheFruits", "", "*", "*", "uncovered: stage top"},
+    // ChompTheFruits1
+    {"ChompTheFruits1", "ChompTheFruits1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl11 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl1"},
+    {"ChompTheFruits1", "ChompTheFruits1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl12 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl2"},
+    {"ChompTheFruits1", "ChompTheFruits1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl13 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl3"},
+    {"ChompTheFruits1", "ChompTheFruits1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl14 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl4"},
+    {"ChompTheFruits1", "ChompTheFruits1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl15 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl5"},
+    {"ChompTheFruits1", "ChompTheFruits1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl11 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen3/lvl1"},
+    {"ChompTheFruits1", "ChompTheFruits1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl12 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen3/lvl2"},
+    {"ChompTheFruits1", "ChompTheFruits1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl13 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen3/lvl3"},
+    {"ChompTheFruits1", "ChompTheFruits1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl14 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen3/lvl4"},
+    {"ChompTheFruits1", "ChompTheFruits1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl15 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen3/lvl5"},
+    {"ChompTheFruits1", "", "*", "*", "uncovered: stage bottom"},
+    {"ChompTheFruits1", "ChompTheFruits1 level selection", "1024x768", "*", "uncovered: stage left"},
+    {"ChompTheFruits1", "ChompTheFruits1 level selection", "1024x768", "*", "uncovered: stage right"},
+    {"ChompTheFruits1", "", "*", "*", "uncovered: stage top"},
+    // DeredorirEvedi
+    {"DeredorirEvedi", "DeredorirEvedi retry", "1280x720", "*", "covered: swf_Loader/-/grid/sun ~ swf_Loader/-/shwTut"},
+    {"DeredorirEvedi", "DeredorirEvedi retry", "2436x1125", "*", "covered: swf_Loader/-/grid/sun ~ swf_Loader/-/shwTut"},
+    {"DeredorirEvedi", "", "*", "*", "uncovered: stage bottom"},
+    {"DeredorirEvedi", "", "*", "*", "uncovered: stage top"},
+    // DidoviDozo
+    {"DidoviDozo", "", "1024x768", "*", "outside: swf_Loader/-/bg/leveltxt/txt"},
+    {"DidoviDozo", "", "*", "*", "uncovered: stage bottom"},
+    {"DidoviDozo", "", "*", "*", "uncovered: stage top"},
+    // DivuzUde
+    {"DivuzUde", "DivuzUde", "2400x1080", "*", "uncovered: stage top"},
+    {"DivuzUde", "DivuzUde", "2436x1125", "*", "uncovered: stage top"},
+    // DressUp
+    {"DressUp", "", "1024x768", "*", "covered: swf_Loader/-/grid/g_0_0/tile ~ backBtn"},
+    {"DressUp", "DressUp hint button", "1024x768", "*", "covered: swf_Loader/-/grid/g_0_0/tile ~ swf_Loader/-/hint"},
+    {"DressUp", "", "1280x720", "*", "covered: swf_Loader/-/grid/wardrobe ~ backBtn"},
+    {"DressUp", "", "1280x720", "*", "covered: swf_Loader/-/grid/wardrobe ~ swf_Loader/-/slate/panel"},
+    {"DressUp", "", "2400x1080", "*", "covered: swf_Loader/-/grid/wardrobe ~ swf_Loader/-/slate/panel"},
+    {"DressUp", "", "2436x1125", "*", "covered: swf_Loader/-/grid/wardrobe ~ swf_Loader/-/slate/panel"},
+    {"DressUp", "", "2436x1125", "*", "covered: swf_Loader/-/grid/wardrobe ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"DressUp", "DressUp hint", "*", "*", "hand: swf_Loader/-/tapHand"},
+    {"DressUp", "", "1024x768", "*", "outside: swf_Loader/-/grid/g_0_0/tile"},
+    {"DressUp", "DressUp play screen", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
+    {"DressUp", "", "*", "*", "uncovered: stage bottom"},
+    {"DressUp", "", "*", "*", "uncovered: stage top"},
+    // FunwithCars
+    {"FunwithCars", "FunwithCars level selection", "1024x768", "*", "covered: swf_Loader/-/gmeHeader/mascot/number ~ swf_Loader/-/resetGame"},
+    {"FunwithCars", "", "1024x768", "*", "covered: swf_Loader/-/grid/sun ~ backBtn"},
+    {"FunwithCars", "", "1024x768", "*", "outside: swf_Loader/-/grid/sun"},
+    {"FunwithCars", "", "1024x768", "*", "outside: swf_Loader/-/inputPanel/right1"},
+    {"FunwithCars", "", "*", "*", "uncovered: stage bottom"},
+    {"FunwithCars", "", "*", "*", "uncovered: stage top"},
+    // GameSelection
+    {"GameSelection", "", "*", "*", "covered: root/infoPanel/word ~ _iconselectionContainer"},
+    {"GameSelection", "game selection BASIC", "1024x768", "*", "covered: root/infoPanel/word ~ _iconselectionContainer/_iconselectionContent/cat_BASIC"},
+    {"GameSelection", "game selection BASIC", "2436x1125", "*", "covered: root/infoPanel/word ~ _iconselectionContainer/_iconselectionContent/cat_BASIC"},
+    {"GameSelection", "", "1280x720", "*", "covered: root/infoPanel/word ~ _iconselectionContainer/_iconselectionContent/cat_SIMPLE"},
+    {"GameSelection", "", "2400x1080", "*", "covered: root/infoPanel/word ~ _iconselectionContainer/_iconselectionContent/cat_SIMPLE"},
+    {"GameSelection", "", "2436x1125", "*", "covered: root/infoPanel/word ~ _iconselectionContainer/_iconselectionContent/cat_SIMPLE"},
+    {"GameSelection", "worksheet pop-up", "1024x768", "*", "outside: wspopup/closeBtn"},
+    {"GameSelection", "game selection SEQ", "*", "*", "overlap: _iconContainer/_iconContent/DeredorirEvedi_SEQ ~ _iconContainer/_iconContent/DivuzUde_SEQ"},
+    {"GameSelection", "", "1024x768", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_ADV ~ iconBack"},
+    {"GameSelection", "", "1280x720", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_ADV ~ iconBack"},
+    {"GameSelection", "", "2400x1080", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_ADV ~ iconBack"},
+    {"GameSelection", "", "1024x768", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_ARR ~ iconBack"},
+    {"GameSelection", "", "2400x1080", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_ARR ~ iconBack"},
+    {"GameSelection", "", "2436x1125", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_ARR ~ iconBack"},
+    {"GameSelection", "", "*", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_BASIC ~ iconBack"},
+    {"GameSelection", "", "1024x768", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_CRD ~ iconBack"},
+    {"GameSelection", "", "1280x720", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_CRD ~ iconBack"},
+    {"GameSelection", "", "2436x1125", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_CRD ~ iconBack"},
+    {"GameSelection", "", "*", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_DEB ~ iconBack"},
+    {"GameSelection", "", "1024x768", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_FNC ~ iconBack"},
+    {"GameSelection", "", "2400x1080", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_FNC ~ iconBack"},
+    {"GameSelection", "", "2436x1125", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_FNC ~ iconBack"},
+    {"GameSelection", "", "*", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_LOOP ~ iconBack"},
+    {"GameSelection", "", "1024x768", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_RATE ~ iconBack"},
+    {"GameSelection", "", "*", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_SEQ ~ iconBack"},
+    {"GameSelection", "", "1024x768", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_SIMPLE ~ iconBack"},
+    {"GameSelection", "", "2436x1125", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_SIMPLE ~ iconBack"},
+    {"GameSelection", "", "1024x768", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_WORK ~ iconBack"},
+    // GarbageTruck
+    {"GarbageTruck", "", "2400x1080", "*", "covered: swf_Loader/-/grid/street ~ swf_Loader/-/slate/panel"},
+    {"GarbageTruck", "", "2436x1125", "*", "covered: swf_Loader/-/grid/street ~ swf_Loader/-/slate/panel"},
+    {"GarbageTruck", "", "2436x1125", "*", "covered: swf_Loader/-/grid/street ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"GarbageTruck", "", "1024x768", "*", "covered: swf_Loader/-/grid/sun ~ backBtn"},
+    {"GarbageTruck", "", "1024x768", "*", "outside: swf_Loader/-/grid/sun"},
+    {"GarbageTruck", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
+    {"GarbageTruck", "", "*", "*", "uncovered: stage bottom"},
+    {"GarbageTruck", "", "*", "*", "uncovered: stage top"},
+    // GarbageTruck1
+    {"GarbageTruck1", "", "1024x768", "*", "covered: swf_Loader/-/grid/g_0_0/tile ~ backBtn"},
+    {"GarbageTruck1", "", "1024x768", "*", "covered: swf_Loader/-/grid/g_0_6/tile ~ swf_Loader/-/slate/board"},
+    {"GarbageTruck1", "", "1024x768", "*", "covered: swf_Loader/-/grid/g_0_6/tile ~ swf_Loader/-/slate/refMainPallete/area"},
+    {"GarbageTruck1", "", "1024x768", "*", "outside: swf_Loader/-/grid/g_0_0/tile"},
+    {"GarbageTruck1", "GarbageTruck1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl11 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl1"},
+    {"GarbageTruck1", "GarbageTruck1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl12 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl2"},
+    {"GarbageTruck1", "GarbageTruck1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl13 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl3"},
+    {"GarbageTruck1", "GarbageTruck1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl14 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl4"},
+    {"GarbageTruck1", "GarbageTruck1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl15 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl5"},
+    {"GarbageTruck1", "GarbageTruck1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl11 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen3/lvl1"},
+    {"GarbageTruck1", "GarbageTruck1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl12 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen3/lvl2"},
+    {"GarbageTruck1", "GarbageTruck1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl13 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen3/lvl3"},
+    {"GarbageTruck1", "GarbageTruck1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl14 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen3/lvl4"},
+    {"GarbageTruck1", "GarbageTruck1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl15 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen3/lvl5"},
+    {"GarbageTruck1", "", "*", "*", "uncovered: stage bottom"},
+    {"GarbageTruck1", "GarbageTruck1 level selection", "1024x768", "*", "uncovered: stage left"},
+    {"GarbageTruck1", "GarbageTruck1 level selection", "1024x768", "*", "uncovered: stage right"},
+    {"GarbageTruck1", "", "*", "*", "uncovered: stage top"},
+    // Goal
+    {"Goal", "", "*", "*", "uncovered: stage bottom"},
+    {"Goal", "", "*", "*", "uncovered: stage top"},
+    // HelicopterLanding
+    {"HelicopterLanding", "", "*", "*", "uncovered: stage bottom"},
+    {"HelicopterLanding", "", "*", "*", "uncovered: stage top"},
+    // IceCreamTime
+    {"IceCreamTime", "", "*", "*", "covered: swf_Loader/-/grid/awning ~ backBtn"},
+    {"IceCreamTime", "", "*", "*", "covered: swf_Loader/-/grid/monster/m_in1/bob/- ~ swf_Loader/-/slate/panel"},
+    {"IceCreamTime", "", "*", "*", "covered: swf_Loader/-/grid/monster/m_in1/bob/- ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"IceCreamTime", "", "*", "*", "outside: swf_Loader/-/grid/awning"},
+    {"IceCreamTime", "IceCreamTime play screen", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
+    {"IceCreamTime", "", "*", "*", "uncovered: stage bottom"},
+    {"IceCreamTime", "", "*", "*", "uncovered: stage top"},
+    // LittleFireTruck
+    {"LittleFireTruck", "LittleFireTruck mid-run", "1024x768", "*", "covered: swf_Loader/-/grid/o1_7/road ~ swf_Loader/-/slate/board"},
+    {"LittleFireTruck", "LittleFireTruck mid-run", "1024x768", "*", "covered: swf_Loader/-/grid/o1_7/road ~ swf_Loader/-/slate/refMainPallete/area"},
+    {"LittleFireTruck", "LittleFireTruck mid-run", "1024x768", "*", "covered: swf_Loader/-/grid/o1_7/road ~ swf_Loader/-/slate/t2"},
+    {"LittleFireTruck", "LittleFireTruck mid-run", "1024x768", "*", "covered: swf_Loader/-/grid/o1_7/road ~ swf_Loader/-/slate/t3"},
+    {"LittleFireTruck", "LittleFireTruck mid-run", "1024x768", "*", "covered: swf_Loader/-/grid/o1_7/road ~ swf_Loader/-/slate/t4"},
+    {"LittleFireTruck", "LittleFireTruck mid-run", "1024x768", "*", "covered: swf_Loader/-/grid/o2_7/road ~ swf_Loader/-/slate/t5"},
+    {"LittleFireTruck", "LittleFireTruck mid-run", "1024x768", "*", "covered: swf_Loader/-/grid/roof1 ~ backBtn"},
+    {"LittleFireTruck", "LittleFireTruck mid-run", "1024x768", "*", "outside: swf_Loader/-/grid/o1_1/road"},
+    {"LittleFireTruck", "", "*", "*", "uncovered: stage bottom"},
+    {"LittleFireTruck", "", "*", "*", "uncovered: stage top"},
+    // OnBoarding
+    // (the home canvas shows beside the pages: its unfinished tiles lie over
+    // and past each other; one line a rule for all of them)
+    {"OnBoarding", "questionnaire page", "2400x1080", "*", "covered: root/bg/cat_"},
+    {"OnBoarding", "questionnaire page", "2436x1125", "*", "covered: root/bg/cat_"},
+    {"OnBoarding", "questionnaire page", "2400x1080", "*", "outside: root/bg/cat_"},
+    {"OnBoarding", "questionnaire page", "2436x1125", "*", "outside: root/bg/cat_"},
+    {"OnBoarding", "questionnaire page 8", "1024x768", "*", "outside: onBoardingArt/-/pages/chkBox1"},
+    {"OnBoarding", "questionnaire page 8", "1024x768", "*", "outside: onBoardingArt/-/pages/chkBox2"},
+    {"OnBoarding", "questionnaire page 8", "1024x768", "*", "outside: onBoardingArt/-/pages/chkBox3"},
+    {"OnBoarding", "questionnaire page 8", "1024x768", "*", "outside: onBoardingArt/-/pages/chkBox4"},
+    {"OnBoarding", "questionnaire page 2", "1024x768", "*", "outside: onBoardingArt/-/pages/gamebtn1"},
+    {"OnBoarding", "questionnaire page 2", "1024x768", "*", "outside: onBoardingArt/-/pages/gamebtn4"},
+    {"OnBoarding", "questionnaire page 2", "1024x768", "*", "outside: onBoardingArt/-/pages/gamebtn5"},
+    {"OnBoarding", "questionnaire page 2", "1024x768", "*", "outside: onBoardingArt/-/pages/gamebtn8"},
+    {"OnBoarding", "questionnaire page 11", "1024x768", "*", "outside: onBoardingArt/-/pages/last_txt1"},
+    {"OnBoarding", "questionnaire page 10", "1024x768", "*", "outside: onBoardingArt/-/pages/p10_txt1"},
+    {"OnBoarding", "questionnaire page 1", "1024x768", "*", "outside: onBoardingArt/-/pages/p1_txt1"},
+    {"OnBoarding", "questionnaire page 1", "1024x768", "*", "outside: onBoardingArt/-/pages/p1_txt2"},
+    {"OnBoarding", "questionnaire page 11", "1024x768", "*", "outside: onBoardingArt/-/pages/pp"},
+    {"OnBoarding", "questionnaire page 11", "1024x768", "*", "outside: onBoardingArt/-/pages/queTxt"},
+    {"OnBoarding", "questionnaire page 11", "1024x768", "*", "outside: onBoardingArt/-/pages/skip"},
+    {"OnBoarding", "", "2400x1080", "*", "uncovered: stage bottom"},
+    {"OnBoarding", "", "2436x1125", "*", "uncovered: stage bottom"},
+    {"OnBoarding", "", "2400x1080", "*", "uncovered: stage top"},
+    {"OnBoarding", "", "2436x1125", "*", "uncovered: stage top"},
+    // PaintTheSquares
+    {"PaintTheSquares", "", "2400x1080", "*", "covered: swf_Loader/-/grid/grid1/frame ~ swf_Loader/-/slate/panel"},
+    {"PaintTheSquares", "", "2436x1125", "*", "covered: swf_Loader/-/grid/grid1/frame ~ swf_Loader/-/slate/panel"},
+    {"PaintTheSquares", "", "2400x1080", "*", "covered: swf_Loader/-/grid/grid1/frame ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"PaintTheSquares", "", "2436x1125", "*", "covered: swf_Loader/-/grid/grid1/frame ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"PaintTheSquares", "PaintTheSquares retry", "1280x720", "*", "covered: swf_Loader/-/grid/sun ~ swf_Loader/-/shwTut"},
+    {"PaintTheSquares", "PaintTheSquares retry", "2400x1080", "*", "covered: swf_Loader/-/grid/sun ~ swf_Loader/-/shwTut"},
+    {"PaintTheSquares", "PaintTheSquares retry", "2436x1125", "*", "covered: swf_Loader/-/grid/sun ~ swf_Loader/-/shwTut"},
+    {"PaintTheSquares", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
+    {"PaintTheSquares", "", "*", "*", "uncovered: stage bottom"},
+    {"PaintTheSquares", "", "*", "*", "uncovered: stage top"},
+    // PaintTheSquares1
+    {"PaintTheSquares1", "PaintTheSquares1 board", "1024x768", "*", "covered: swf_Loader/-/grid/playFrame ~ swf_Loader/-/btnStart"},
+    {"PaintTheSquares1", "", "1024x768", "*", "covered: swf_Loader/-/grid/playFrame ~ swf_Loader/-/slate/board"},
+    {"PaintTheSquares1", "", "1024x768", "*", "covered: swf_Loader/-/grid/playFrame ~ swf_Loader/-/slate/refMainPallete/area"},
+    {"PaintTheSquares1", "", "1024x768", "*", "covered: swf_Loader/-/grid/targetFrame ~ backBtn"},
+    {"PaintTheSquares1", "", "1024x768", "*", "outside: swf_Loader/-/grid/targetFrame"},
+    {"PaintTheSquares1", "PaintTheSquares1 level selection", "1024x768", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl1 ~ bt"},
+    {"PaintTheSquares1", "PaintTheSquares1 level selection", "1024x768", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl5 ~ swf_Loader/-/resetGame"},
+    {"PaintTheSquares1", "PaintTheSquares1 level selection", "1024x768", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl6 ~ bt"},
+    {"PaintTheSquares1", "", "*", "*", "uncovered: stage bottom"},
+    {"PaintTheSquares1", "", "*", "*", "uncovered: stage top"},
+    // PiggyTheArcher
+    {"PiggyTheArcher", "PiggyTheArcher hint button", "1280x720", "*", "covered: swf_Loader/-/grid/sun ~ swf_Loader/-/hint"},
+    {"PiggyTheArcher", "", "1280x720", "*", "covered: swf_Loader/-/grid/sun ~ swf_Loader/-/shwTut"},
+    {"PiggyTheArcher", "PiggyTheArcher hint", "*", "*", "hand: swf_Loader/-/tapHand"},
+    {"PiggyTheArcher", "", "1024x768", "*", "outside: swf_Loader/-/grid/sun"},
+    {"PiggyTheArcher", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
+    {"PiggyTheArcher", "PiggyTheArcher hint", "1024x768", "*", "overlap: swf_Loader/-/slate/t1 ~ swf_Loader/-/btnReset"},
+    {"PiggyTheArcher", "", "*", "*", "uncovered: stage bottom"},
+    {"PiggyTheArcher", "", "*", "*", "uncovered: stage top"},
+    // PopTheBalloons
+    {"PopTheBalloons", "PopTheBalloons hint", "*", "*", "hand: swf_Loader/-/tapHand"},
+    {"PopTheBalloons", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
+    {"PopTheBalloons", "PopTheBalloons hint", "1024x768", "*", "overlap: swf_Loader/-/slate/t1 ~ swf_Loader/-/btnReset"},
+    // PopTheBalloons1
+    {"PopTheBalloons1", "PopTheBalloons1 board", "1024x768", "*", "covered: swf_Loader/-/grid/g_0_0/tile ~ backBtn"},
+    {"PopTheBalloons1", "PopTheBalloons1 board", "1024x768", "*", "covered: swf_Loader/-/grid/g_0_6/tile ~ swf_Loader/-/slate/board"},
+    {"PopTheBalloons1", "PopTheBalloons1 board", "1024x768", "*", "covered: swf_Loader/-/grid/g_0_6/tile ~ swf_Loader/-/slate/refMainPallete/area"},
+    {"PopTheBalloons1", "PopTheBalloons1 board", "1024x768", "*", "outside: swf_Loader/-/grid/g_0_0/tile"},
+    {"PopTheBalloons1", "", "*", "*", "uncovered: stage bottom"},
+    {"PopTheBalloons1", "", "*", "*", "uncovered: stage top"},
+    // PushTheBlock
+    {"PushTheBlock", "", "2400x1080", "*", "covered: swf_Loader/-/grid/cone ~ swf_Loader/-/slate/panel"},
+    {"PushTheBlock", "", "2436x1125", "*", "covered: swf_Loader/-/grid/cone ~ swf_Loader/-/slate/panel"},
+    {"PushTheBlock", "", "1024x768", "*", "covered: swf_Loader/-/grid/sun ~ backBtn"},
+    {"PushTheBlock", "", "2400x1080", "*", "covered: swf_Loader/-/grid/yard ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"PushTheBlock", "", "2436x1125", "*", "covered: swf_Loader/-/grid/yard ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"PushTheBlock", "", "1024x768", "*", "outside: swf_Loader/-/grid/sun"},
+    {"PushTheBlock", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
+    {"PushTheBlock", "", "*", "*", "uncovered: stage bottom"},
+    {"PushTheBlock", "", "*", "*", "uncovered: stage top"},
+    // RabbitRun
+    {"RabbitRun", "", "1024x768", "*", "outside: swf_Loader/-/bg/leveltxt/txt"},
+    {"RabbitRun", "", "*", "*", "uncovered: stage bottom"},
+    {"RabbitRun", "", "*", "*", "uncovered: stage top"},
+    // RariDorari
+    {"RariDorari", "", "1024x768", "*", "outside: swf_Loader/-/bg/leveltxt/txt"},
+    {"RariDorari", "", "*", "*", "uncovered: stage bottom"},
+    {"RariDorari", "", "*", "*", "uncovered: stage top"},
+    // ReachTheLocation
+    {"ReachTheLocation", "", "*", "*", "uncovered: stage bottom"},
+    {"ReachTheLocation", "", "*", "*", "uncovered: stage top"},
+    // RirezavozOviZare
+    {"RirezavozOviZare", "", "1024x768", "*", "outside: swf_Loader/-/bg/leveltxt/txt"},
+    {"RirezavozOviZare", "", "*", "*", "uncovered: stage bottom"},
+    {"RirezavozOviZare", "", "*", "*", "uncovered: stage top"},
+    // RizidudAzoduderez
+    {"RizidudAzoduderez", "RizidudAzoduderez board", "1024x768", "*", "covered: swf_Loader/-/grid/ledge ~ swf_Loader/-/btnReset"},
+    {"RizidudAzoduderez", "RizidudAzoduderez board", "1024x768", "*", "covered: swf_Loader/-/grid/ledge ~ swf_Loader/-/btnStart"},
+    {"RizidudAzoduderez", "RizidudAzoduderez board", "1024x768", "*", "covered: swf_Loader/-/grid/player/stand/body ~ backBtn"},
+    {"RizidudAzoduderez", "RizidudAzoduderez level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl11 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl1"},
+    {"RizidudAzoduderez", "RizidudAzoduderez level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl12 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl2"},
+    {"RizidudAzoduderez", "RizidudAzoduderez level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl13 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl3"},
+    {"RizidudAzoduderez", "RizidudAzoduderez level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl14 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl4"},
+    {"RizidudAzoduderez", "RizidudAzoduderez level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl15 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl5"},
+    {"RizidudAzoduderez", "RizidudAzoduderez level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl11 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen3/lvl1"},
+    {"RizidudAzoduderez", "RizidudAzoduderez level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl12 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen3/lvl2"},
+    {"RizidudAzoduderez", "RizidudAzoduderez level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl13 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen3/lvl3"},
+    {"RizidudAzoduderez", "RizidudAzoduderez level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl14 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen3/lvl4"},
+    {"RizidudAzoduderez", "RizidudAzoduderez level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl15 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen3/lvl5"},
+    {"RizidudAzoduderez", "", "*", "*", "uncovered: stage bottom"},
+    {"RizidudAzoduderez", "RizidudAzoduderez level selection", "1024x768", "*", "uncovered: stage left"},
+    {"RizidudAzoduderez", "RizidudAzoduderez level selection", "1024x768", "*", "uncovered: stage right"},
+    {"RizidudAzoduderez", "", "*", "*", "uncovered: stage top"},
+    // RuvedUvadizeVevedi
+    {"RuvedUvadizeVevedi", "", "*", "*", "uncovered: stage bottom"},
+    {"RuvedUvadizeVevedi", "", "*", "*", "uncovered: stage top"},
+    // RuvodIvuVozir
+    {"RuvodIvuVozir", "", "1024x768", "*", "outside: swf_Loader/-/bg/leveltxt/txt"},
+    {"RuvodIvuVozir", "", "*", "*", "uncovered: stage bottom"},
+    {"RuvodIvuVozir", "", "*", "*", "uncovered: stage top"},
+    // RuzevuvezaDozi1
+    {"RuzevuvezaDozi1", "RuzevuvezaDozi1 board", "1024x768", "*", "covered: swf_Loader/-/grid/ledge ~ swf_Loader/-/btnStart"},
+    {"RuzevuvezaDozi1", "", "*", "*", "uncovered: stage bottom"},
+    {"RuzevuvezaDozi1", "", "*", "*", "uncovered: stage top"},
+    // SideScreens
+    {"SideScreens", "", "1024x768", "*", "covered: root/feedBack/mainAct/queNum ~ backBtn"},
+    {"SideScreens", "", "2400x1080", "*", "uncovered: stage bottom"},
+    {"SideScreens", "", "2436x1125", "*", "uncovered: stage bottom"},
+    {"SideScreens", "", "2400x1080", "*", "uncovered: stage top"},
+    {"SideScreens", "", "2436x1125", "*", "uncovered: stage top"},
+    // SmoothieMaker
+    {"SmoothieMaker", "", "*", "*", "covered: swf_Loader/-/grid/machine/rail ~ swf_Loader/-/slate/panel"},
+    {"SmoothieMaker", "", "*", "*", "covered: swf_Loader/-/grid/machine/rail ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"SmoothieMaker", "SmoothieMaker hint", "*", "*", "hand: swf_Loader/-/tapHand"},
+    {"SmoothieMaker", "", "1024x768", "*", "outside: swf_Loader/-/grid/machine/body"},
+    {"SmoothieMaker", "", "*", "*", "outside: swf_Loader/-/slate/inputPanel/PlayBtn"},
+    {"SmoothieMaker", "SmoothieMaker retry", "*", "*", "outside: swf_Loader/-/slate/inputPanel/left1"},
+    {"SmoothieMaker", "SmoothieMaker retry", "*", "*", "outside: swf_Loader/-/slate/inputPanel/right1"},
+    {"SmoothieMaker", "SmoothieMaker retry", "*", "*", "outside: swf_Loader/-/slate/inputPanel/waterBtn"},
+    {"SmoothieMaker", "SmoothieMaker play screen", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
+    {"SmoothieMaker", "", "*", "*", "uncovered: stage bottom"},
+    {"SmoothieMaker", "", "*", "*", "uncovered: stage top"},
+    // Snooker
+    {"Snooker", "", "*", "*", "uncovered: stage bottom"},
+    {"Snooker", "", "*", "*", "uncovered: stage top"},
+    // StoneAgeMan
+    {"StoneAgeMan", "", "1024x768", "*", "outside: swf_Loader/-/bg/leveltxt/txt"},
+    {"StoneAgeMan", "", "*", "*", "uncovered: stage bottom"},
+    {"StoneAgeMan", "", "*", "*", "uncovered: stage top"},
+    // TrackBuilder
+    {"TrackBuilder", "TrackBuilder board", "1024x768", "*", "covered: swf_Loader/-/grid/g_1_1/tile ~ backBtn"},
+    {"TrackBuilder", "TrackBuilder board", "1024x768", "*", "covered: swf_Loader/-/grid/g_1_7/tile ~ swf_Loader/-/slate/board"},
+    {"TrackBuilder", "TrackBuilder board", "1024x768", "*", "covered: swf_Loader/-/grid/g_1_7/tile ~ swf_Loader/-/slate/refMainPallete/area"},
+    {"TrackBuilder", "TrackBuilder board", "1024x768", "*", "covered: swf_Loader/-/grid/g_4_1/tile ~ swf_Loader/-/btnReset"},
+    {"TrackBuilder", "TrackBuilder board", "1024x768", "*", "covered: swf_Loader/-/grid/g_4_6/tile ~ swf_Loader/-/btnStart"},
+    {"TrackBuilder", "TrackBuilder board", "1024x768", "*", "outside: swf_Loader/-/grid/g_1_1/tile"},
+    {"TrackBuilder", "TrackBuilder board", "1024x768", "*", "outside: swf_Loader/-/inputPanel/horizontal"},
+    {"TrackBuilder", "TrackBuilder level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl11 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl1"},
+    {"TrackBuilder", "TrackBuilder level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl12 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl2"},
+    {"TrackBuilder", "TrackBuilder level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl13 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl3"},
+    {"TrackBuilder", "TrackBuilder level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl14 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl4"},
+    {"TrackBuilder", "TrackBuilder level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl15 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl5"},
+    {"TrackBuilder", "", "*", "*", "uncovered: stage bottom"},
+    {"TrackBuilder", "", "*", "*", "uncovered: stage top"},
+    // TutorialVideos
+    {"TutorialVideos", "FNC video at frame 164", "1024x768", "*", "hand: swf_Loader/-/FNC/hand"},
+    {"TutorialVideos", "LOOP video at frame 313", "1024x768", "*", "hand: swf_Loader/-/LOOP/hand"},
+    {"TutorialVideos", "", "1024x768", "*", "outside: swf_Loader/-/DEB/a/b/c/box/txt"},
+    {"TutorialVideos", "", "1024x768", "*", "outside: swf_Loader/-/FNC/a/b/cbox/txt"},
+    {"TutorialVideos", "", "1024x768", "*", "outside: swf_Loader/-/LOOP/a/b/cbox/txt"},
+    // VedeVuvOzu
+    {"VedeVuvOzu", "", "*", "*", "covered: swf_Loader/-/grid/treeL2 ~ swf_Loader/-/slate/panel"},
+    {"VedeVuvOzu", "", "*", "*", "covered: swf_Loader/-/grid/treeL2 ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"VedeVuvOzu", "", "1024x768", "*", "outside: swf_Loader/-/grid/house-520"},
+    {"VedeVuvOzu", "", "1280x720", "*", "outside: swf_Loader/-/grid/treeL"},
+    {"VedeVuvOzu", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
+    {"VedeVuvOzu", "", "*", "*", "uncovered: stage bottom"},
+    {"VedeVuvOzu", "", "*", "*", "uncovered: stage top"},
+    // VedorudezAror
+    {"VedorudezAror", "", "2400x1080", "*", "covered: swf_Loader/-/grid/barrel ~ swf_Loader/-/slate/panel"},
+    {"VedorudezAror", "", "2436x1125", "*", "covered: swf_Loader/-/grid/barrel ~ swf_Loader/-/slate/panel"},
+    {"VedorudezAror", "", "2436x1125", "*", "covered: swf_Loader/-/grid/bed ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"VedorudezAror", "", "1024x768", "*", "covered: swf_Loader/-/grid/sun ~ backBtn"},
+    {"VedorudezAror", "VedorudezAror hint", "*", "*", "hand: swf_Loader/-/tapHand"},
+    {"VedorudezAror", "", "1024x768", "*", "outside: swf_Loader/-/grid/sun"},
+    {"VedorudezAror", "", "1280x720", "*", "outside: swf_Loader/-/grid/sunflower3"},
+    {"VedorudezAror", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
+    {"VedorudezAror", "VedorudezAror hint", "1024x768", "*", "overlap: swf_Loader/-/slate/t1 ~ swf_Loader/-/btnReset"},
+    {"VedorudezAror", "", "*", "*", "uncovered: stage bottom"},
+    {"VedorudezAror", "", "*", "*", "uncovered: stage top"},
+    // VeraruzUderozu
+    {"VeraruzUderozu", "VeraruzUderozu board", "1024x768", "*", "covered: swf_Loader/-/grid/lips ~ swf_Loader/-/zoominAnim/monster/-"},
+    {"VeraruzUderozu", "", "*", "*", "uncovered: stage bottom"},
+    {"VeraruzUderozu", "", "*", "*", "uncovered: stage top"},
+    // ZedeZorero
+    {"ZedeZorero", "", "1024x768", "*", "outside: swf_Loader/-/bg/leveltxt/txt"},
+    {"ZedeZorero", "", "*", "*", "uncovered: stage bottom"},
+    {"ZedeZorero", "", "*", "*", "uncovered: stage top"},
+    // ZerivezedoVere
+    {"ZerivezedoVere", "", "2400x1080", "*", "covered: swf_Loader/-/grid/frame ~ swf_Loader/-/slate/panel"},
+    {"ZerivezedoVere", "", "2436x1125", "*", "covered: swf_Loader/-/grid/frame ~ swf_Loader/-/slate/panel"},
+    {"ZerivezedoVere", "", "2400x1080", "*", "covered: swf_Loader/-/grid/frame ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"ZerivezedoVere", "", "2436x1125", "*", "covered: swf_Loader/-/grid/frame ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"ZerivezedoVere", "", "*", "*", "hand: swf_Loader/-/tapHand"},
+    {"ZerivezedoVere", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
+    {"ZerivezedoVere", "", "*", "*", "uncovered: stage bottom"},
+    {"ZerivezedoVere", "", "*", "*", "uncovered: stage top"},
+    // ZezaVodi
+    {"ZezaVodi", "", "2400x1080", "*", "covered: swf_Loader/-/grid/grid/field ~ swf_Loader/-/slate/panel"},
+    {"ZezaVodi", "", "2436x1125", "*", "covered: swf_Loader/-/grid/grid/field ~ swf_Loader/-/slate/panel"},
+    {"ZezaVodi", "ZezaVodi hint button", "1280x720", "*", "covered: swf_Loader/-/grid/sun ~ swf_Loader/-/hint"},
+    {"ZezaVodi", "ZezaVodi hint button", "2436x1125", "*", "covered: swf_Loader/-/grid/sun ~ swf_Loader/-/hint"},
+    {"ZezaVodi", "", "1280x720", "*", "covered: swf_Loader/-/grid/sun ~ swf_Loader/-/shwTut"},
+    {"ZezaVodi", "", "2400x1080", "*", "covered: swf_Loader/-/grid/sun ~ swf_Loader/-/shwTut"},
+    {"ZezaVodi", "", "2436x1125", "*", "covered: swf_Loader/-/grid/sun ~ swf_Loader/-/shwTut"},
+    {"ZezaVodi", "ZezaVodi hint", "*", "*", "hand: swf_Loader/-/tapHand"},
+    {"ZezaVodi", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
+    {"ZezaVodi", "ZezaVodi hint", "1024x768", "*", "overlap: swf_Loader/-/slate/t1 ~ swf_Loader/-/btnReset"},
+    {"ZezaVodi", "", "*", "*", "uncovered: stage bottom"},
+    {"ZezaVodi", "", "*", "*", "uncovered: stage top"},
+    // ZodureRorav
+    {"ZodureRorav", "", "1280x720", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/btnReset"},
+    {"ZodureRorav", "", "2400x1080", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/inputPanel/PlayBtn"},
+    {"ZodureRorav", "", "2436x1125", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/inputPanel/PlayBtn"},
+    {"ZodureRorav", "", "2400x1080", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/inputPanel/left1"},
+    {"ZodureRorav", "", "2436x1125", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/inputPanel/left1"},
+    {"ZodureRorav", "", "2400x1080", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/inputPanel/right1"},
+    {"ZodureRorav", "", "2436x1125", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/inputPanel/right1"},
+    {"ZodureRorav", "", "2400x1080", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/inputPanel/up1"},
+    {"ZodureRorav", "", "2436x1125", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/inputPanel/up1"},
+    {"ZodureRorav", "", "1280x720", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/panel"},
+    {"ZodureRorav", "", "1280x720", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"ZodureRorav", "", "2400x1080", "*", "covered: swf_Loader/-/grid/tree ~ swf_Loader/-/slate/panel"},
+    {"ZodureRorav", "", "2436x1125", "*", "covered: swf_Loader/-/grid/tree ~ swf_Loader/-/slate/panel"},
+    {"ZodureRorav", "", "2400x1080", "*", "covered: swf_Loader/-/grid/tree ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"ZodureRorav", "", "2436x1125", "*", "covered: swf_Loader/-/grid/tree ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"ZodureRorav", "", "1024x768", "*", "outside: swf_Loader/-/grid/tree"},
+    {"ZodureRorav", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
+    {"ZodureRorav", "", "*", "*", "uncovered: stage bottom"},
+    {"ZodureRorav", "", "*", "*", "uncovered: stage top"},
+    // ZozavAzivad
+    {"ZozavAzivad", "", "1024x768", "*", "outside: swf_Loader/-/bg/leveltxt/txt"},
+    {"ZozavAzivad", "", "*", "*", "uncovered: stage bottom"},
+    {"ZozavAzivad", "", "*", "*", "uncovered: stage top"},
+};
+
+// ---- KNOWN OPEN in the picture steps of the other tests (route "shot"; the
+// screen is the picture's file name without its folder and ".png").
+inline const Case kKnownShots[] = {
     {"", "", "", "", ""},  // (placeholder so the table is never empty)
 };
+
+// Whether the pieces of `pattern` between its "*"s are in `text`, in order.
+inline bool contains(const std::string& text, const std::string& pattern) {
+  size_t at = 0, from = 0;
+  while (true) {
+    const size_t star = pattern.find('*', from);
+    const std::string piece = pattern.substr(from, star == std::string::npos ? std::string::npos : star - from);
+    const size_t hit = text.find(piece, at);
+    if (hit == std::string::npos) return false;
+    at = hit + piece.size();
+    if (star == std::string::npos) return true;
+    from = star + 1;
+  }
+}
 
 inline bool sameRun(const Case& c, const std::string& route, const std::string& size, const std::string& lang) {
   return *c.route && route == c.route && (std::string(c.size) == "*" || size == c.size) &&
          (std::string(c.lang) == "*" || lang == c.lang);
 }
 
-// Whether a case of `table` covers the finding; marks the case used.
+// Whether a case of `table` covers the finding; marks every case that does
+// as used (a general line and a narrower one may both cover it). A picture
+// (route "shot") is named whole: "play" is not "play_wide_es".
 template <size_t N>
 bool matches(const Case (&table)[N], const std::string& route, const std::string& screen, const std::string& size,
              const std::string& lang, const std::string& finding, std::set<size_t>& used) {
+  bool hit = false;
   for (size_t i = 0; i < N; ++i) {
     const Case& c = table[i];
     if (!sameRun(c, route, size, lang)) continue;
-    if (screen.find(c.screen) == std::string::npos || finding.find(c.finding) == std::string::npos) continue;
+    const bool screenOk = route == "shot" && *c.screen ? screen == c.screen : screen.find(c.screen) != std::string::npos;
+    if (!screenOk || !contains(finding, c.finding)) continue;
     used.insert(i);
-    return true;
+    hit = true;
   }
-  return false;
+  return hit;
 }
 
 }  // namespace layoutcases

@@ -14,75 +14,73 @@
 //   hand       a tutorial hand shows where the screen has none, or runs off
 //              the stage.
 //
-// How the tree is read (every rule works on what the renderer would draw:
-// visible objects whose alpha, multiplied down the tree, is above 0.01, cut
-// by their ancestors' clip rects):
+// How the tree is read: the facts come from app/LayoutDump.h (what is drawn,
+// in draw order, with stage boxes, solid parts and press listeners; "above"
+// means later in draw order). On top of them:
 //
-//  - Draw order is the order of a depth-first walk (a container's own drawing
-//    first, then its children in index order); "above" means later in it.
-//  - Opaque: a filled primitive of a shape (or a container's own drawing)
-//    whose fill alpha times the object's alpha is at least 0.99, and whose
-//    transform to the stage keeps axes straight (no turn other than a
-//    multiple of 90 degrees). A rectangle or a four-cornered axis-aligned
-//    polygon is opaque over its whole box; a rounded rectangle over its box
-//    less the corners (a cross of two bands); an ellipse over the square
-//    inscribed in it. Other outlines, strokes, texts and pictures are never
-//    taken for opaque, so a coverage finding is never a guess.
-//  - Tappable: an object with a press listener (click, mouseDown or mouseUp)
-//    that presses can reach: it and its ancestors are mouse-enabled and no
-//    ancestor takes its children's presses. One whose box covers more than a
-//    quarter of the stage is a catcher (a screen-wide cover that swallows
-//    presses or steers drags), not a button.
-//  - Play objects (what the child plays with or reads): the buttons above,
-//    every shown text (by the box its lines are drawn in), and every drawn
-//    leaf under a board root: the containers that hold a game's cells,
-//    character, goals and pieces, named by each frame's table (kBoardRoots).
-//  - Meant to cover: an object in a subtree whose name says it is a dialog,
-//    pop-up, card, cover or tutorial overlay (kModalWords). An object under
-//    anything drawn above it that spans nearly the whole stage (a dim cover,
-//    a full-screen page) is hidden by design and not looked at.
+//  - Tappable objects (a reachable press listener) are buttons, except a
+//    catcher whose box covers more than a quarter of the stage (a cover that
+//    swallows presses or steers drags) and a list or scroller that holds
+//    tappables of its own.
+//  - Play objects (what the child plays with or reads): the buttons, every
+//    shown text, and every leaf with solid parts under a board root: the
+//    containers that hold a game's cells, character, goals and pieces, by
+//    name (boardRootNames()). See-through board art (a glow, a shadow, a
+//    stroked frame) may spill over the edge or lie under a button.
+//  - A list that takes presses (to scroll) and holds buttons may run past the
+//    stage edge: its content is scrolled into view.
+//  - What covers a play object: an opaque part drawn above it that belongs
+//    to a button, or that spans at least 1 % of the stage (a panel, band or
+//    header). Board objects stack on the board (the character on a cell),
+//    and a button's own art lies over its own parts.
+//  - Meant to cover: anything in a subtree whose name or class says it is a
+//    dialog, pop-up, card, cover or tutorial overlay (modalWords()). An
+//    object under something screen-wide drawn above it (a dim cover, a full
+//    page) is hidden by design and not looked at.
 //  - Tutorial hands: objects named "tapHand" or "tut_hand", or made from the
-//    hand art classes (kHandClasses).
+//    hand art classes (handClasses()).
 //
-// A snapshot can be written to text and read back, so a recorded screen can
-// be checked again without the app (tests/layout/fixtures).
+// A snapshot can be written to text and read back (app::layout::write and
+// read), so a recorded screen is checked again without the app
+// (tests/layout/fixtures), and the driver's `layout FILE` writes one.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <cstdio>
-#include <map>
-#include <optional>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/Display.h"
-#include "platform/Events.h"
-#include "platform/Stage.h"
-#include "platform/TextField.h"
+#include "app/LayoutDump.h"
 
 namespace cglayout {
+
+using app::layout::Box;
+using app::layout::intersect;
+using app::layout::Node;
+using app::layout::read;
+using app::layout::snapshot;
+using app::layout::Snapshot;
+using app::layout::str;
+using app::layout::unite;
+using app::layout::write;
 
 inline constexpr double kSlack = 1.0;  // rounding: a pixel either way is no finding
 
 // Containers whose drawn contents are the board (cells, character, goals,
-// pieces). A node is under a board root when some ancestor's name is one of
-// these (matched against the name alone, so every game of a frame shares it).
+// pieces), by name, so every game of a frame shares them.
 inline const std::set<std::string>& boardRootNames() {
   static const std::set<std::string> names = {
-      "grid",      // sequence and program-list boards
-      "gridHolder", "board", "boardHolder", "mapHolder", "path", "tiles",
-      "field",     // arrow games
+      "grid",  // sequence, program-list and arrow boards
+      "gridHolder", "board", "boardHolder", "mapHolder", "path", "tiles", "field",
       "player", "char", "character", "hero",  // the character, where it is not on the board
   };
   return names;
 }
 
 inline const std::vector<std::string>& modalWords() {
-  static const std::vector<std::string> words = {"dialog", "popup", "pop_up", "card", "cover", "covertut",
-                                                 "overlay", "tutorial", "review", "gate", "advert", "consent",
-                                                 "onboarding"};
+  static const std::vector<std::string> words = {"dialog", "popup", "pop_up", "card", "cover", "overlay",
+                                                 "tutorial", "review", "gate", "advert", "consent", "onboarding",
+                                                 "moreapps"};
   return words;
 }
 
@@ -95,275 +93,17 @@ inline const std::set<std::string>& handClasses() {
   return names;
 }
 
-struct Box {
-  double x = 0, y = 0, w = 0, h = 0;
-  [[nodiscard]] double r() const { return x + w; }
-  [[nodiscard]] double b() const { return y + h; }
-  [[nodiscard]] bool empty() const { return w <= 0 || h <= 0; }
-  [[nodiscard]] double area() const { return empty() ? 0 : w * h; }
-};
-inline Box intersect(const Box& a, const Box& b) {
-  const double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const double x1 = std::min(a.r(), b.r()), y1 = std::min(a.b(), b.b());
-  return {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
-}
-inline Box unite(const Box& a, const Box& b) {
-  if (a.empty()) return b;
-  if (b.empty()) return a;
-  const double x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-  return {x0, y0, std::max(a.r(), b.r()) - x0, std::max(a.b(), b.b()) - y0};
-}
-inline std::string str(const Box& b) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "(%.0f,%.0f %.0fx%.0f)", b.x, b.y, b.w, b.h);
-  return buf;
-}
-
-// One drawn object, in draw order.
-struct Node {
-  std::string path;      // names from the stage joined by "/" ("-" for no name)
-  std::string cls;       // art class ("" for none)
-  int parent = -1;       // index of the parent node (-1 for the stage's children)
-  int end = 0;           // one past the last descendant's index
-  Box box;               // what of it shows: drawn content in stage space, cut by clips
-  std::vector<Box> opaque;  // stage rectangles it fills solid
-  bool tappable = false, text = false, board = false, modal = false, hand = false;
-  bool leaf = false;     // draws something itself (a shape, a text, a picture, a container's drawing)
-  bool wide = false;     // its own drawing, filled at least 20 % opaque, spans nearly the whole stage
-};
-
-struct Snapshot {
-  double width = 0, height = 0;
-  std::vector<Node> nodes;
-
-  [[nodiscard]] bool isAncestor(int a, int d) const { return a < d && d < nodes[static_cast<size_t>(a)].end; }
-};
-
-namespace detail {
-
-inline Box toBox(const rt::Rect& r) { return {r.x, r.y, r.width, r.height}; }
-
-inline bool straight(const rt::Matrix& m) {
-  return (std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9) || (std::abs(m.a) < 1e-9 && std::abs(m.d) < 1e-9);
-}
-
-// The parts of a graphics' filled primitives that are solid, in local space.
-inline void solidParts(const rt::Graphics& g, double alpha, std::vector<rt::Rect>& out) {
-  for (const auto& c : g.commands()) {
-    if (!c.fill.on || c.fill.alpha * alpha < 0.99 || c.outline.size() < 3) continue;
-    rt::BoundsBuilder bb;
-    for (const rt::Point& p : c.outline) bb.add(p.x, p.y);
-    const rt::Rect r = bb.rect();
-    switch (c.prim) {
-      case rt::Graphics::Prim::Rect: out.push_back(r); break;
-      case rt::Graphics::Prim::Polygon: {
-        if (c.outline.size() != 4) break;
-        bool axis = true;
-        for (const rt::Point& p : c.outline)
-          axis = axis && (std::abs(p.x - r.x) < 1e-6 || std::abs(p.x - r.right()) < 1e-6) &&
-                 (std::abs(p.y - r.y) < 1e-6 || std::abs(p.y - r.bottom()) < 1e-6);
-        if (axis) out.push_back(r);
-        break;
-      }
-      case rt::Graphics::Prim::RoundRect: {
-        // The corner radius: how far in from the left the top edge starts.
-        double topLeft = r.right();
-        for (const rt::Point& p : c.outline)
-          if (std::abs(p.y - r.y) < 1e-6) topLeft = std::min(topLeft, p.x);
-        const double rad = std::clamp(topLeft - r.x, 0.0, std::min(r.width, r.height) / 2);
-        out.push_back({r.x, r.y + rad, r.width, r.height - 2 * rad});
-        out.push_back({r.x + rad, r.y, r.width - 2 * rad, r.height});
-        break;
-      }
-      case rt::Graphics::Prim::Ellipse: {
-        const double k = (1 - std::sqrt(0.5)) / 2;
-        out.push_back({r.x + r.width * k, r.y + r.height * k, r.width * (1 - 2 * k), r.height * (1 - 2 * k)});
-        break;
-      }
-      case rt::Graphics::Prim::Line: break;
-    }
-  }
-}
-
-inline bool pressListener(const rt::DisplayObject& o) {
-  return o.hasEventListener(rt::ev::CLICK) || o.hasEventListener(rt::ev::MOUSE_DOWN) ||
-         o.hasEventListener(rt::ev::MOUSE_UP);
-}
-
-inline std::string lower(std::string s) {
-  for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return s;
+inline std::string lastName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 inline bool modalName(const std::string& name, const std::string& cls) {
-  const std::string n = lower(name) + " " + lower(cls);
+  std::string n = name + " " + cls;
+  for (char& ch : n) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   for (const std::string& w : modalWords())
     if (n.find(w) != std::string::npos) return true;
   return false;
-}
-
-struct Walker {
-  Snapshot& snap;
-  // Returns the shown box of the subtree.
-  Box visit(const rt::DisplayObject& o, const std::string& path, int parent, const rt::Matrix& parentM, double alpha,
-            std::optional<Box> clip, bool pressable, bool board, bool modal, bool hand) {
-    if (!o.visible()) return {};
-    alpha *= o.alpha();
-    if (!(alpha > 0.01)) return {};
-    const rt::Matrix m = parentM * o.localMatrix();
-    if (const auto& cr = o.clipRect()) {
-      const Box c = toBox(m.applyRect(*cr));
-      clip = clip ? intersect(*clip, c) : c;
-      if (clip->empty()) return {};
-    }
-    const int index = static_cast<int>(snap.nodes.size());
-    snap.nodes.emplace_back();
-    {
-      Node& n = snap.nodes.back();
-      n.path = path.empty() ? (o.name().empty() ? "-" : o.name()) : path + "/" + (o.name().empty() ? "-" : o.name());
-      n.cls = o.className();
-      n.parent = parent;
-      pressable = pressable && o.mouseEnabled();
-      n.tappable = pressable && pressListener(o);
-      n.board = board;
-      n.modal = modal || modalName(o.name(), o.className());
-      n.hand = hand || handNames().count(o.name()) || handClasses().count(o.className());
-    }
-    const std::string myPath = snap.nodes[static_cast<size_t>(index)].path;
-    const bool myModal = snap.nodes[static_cast<size_t>(index)].modal;
-    const bool myHand = snap.nodes[static_cast<size_t>(index)].hand;
-    const bool childBoard = board || boardRootNames().count(o.name()) > 0;
-
-    Box own;
-    std::vector<rt::Rect> solid;
-    const rt::Graphics* g = nullptr;
-    if (o.kind() == rt::DisplayObject::Kind::Shape) g = &static_cast<const rt::Shape&>(o).graphics();
-    if (o.isContainer()) g = static_cast<const rt::Container&>(o).graphicsIfAny();
-    if (g && !g->empty()) {
-      own = toBox(m.applyRect(g->bounds()));
-      if (straight(m)) solidParts(*g, alpha, solid);
-    }
-    if (o.kind() == rt::DisplayObject::Kind::Bitmap) own = toBox(m.applyRect(o.localBounds()));
-    if (o.kind() == rt::DisplayObject::Kind::Text) {
-      const auto& tf = static_cast<const rt::TextField&>(o);
-      if (tf.text().find_first_not_of(" \n\r\t") != std::string::npos) {
-        const rt::Rect box = tf.localBounds();
-        double widest = 0;
-        for (const auto& l : tf.lines()) widest = std::max(widest, l.width);
-        const double lineH = rt::textMeasurer().lineHeight(tf.format());
-        const double textH = static_cast<double>(tf.lines().size()) * lineH;
-        double left = box.x + 2;
-        if (tf.format().align == rt::TextFormat::Align::Center) left = box.x + (box.width - widest) / 2;
-        if (tf.format().align == rt::TextFormat::Align::Right) left = box.right() - 2 - widest;
-        rt::Rect drawn{std::max(left, box.x), box.y + 2, std::min(widest, box.width), std::min(textH, box.height - 2)};
-        own = toBox(m.applyRect(drawn));
-        snap.nodes[static_cast<size_t>(index)].text = !own.empty();
-      }
-    }
-    if (clip) own = intersect(own, *clip);
-    Box all = own;
-    {
-      Node& n = snap.nodes[static_cast<size_t>(index)];
-      n.leaf = !own.empty();
-      if (g)
-        for (const auto& cmd : g->commands()) {
-          if (!cmd.fill.on || cmd.fill.alpha * alpha < 0.2 || cmd.outline.empty()) continue;
-          rt::BoundsBuilder bb;
-          for (const rt::Point& p : cmd.outline) bb.add(p.x, p.y);
-          const Box in = intersect(toBox(m.applyRect(bb.rect())), {0, 0, snap.width, snap.height});
-          if (in.area() >= 0.95 * snap.width * snap.height) n.wide = true;
-        }
-      for (const rt::Rect& r : solid) {
-        Box b = toBox(m.applyRect(r));
-        if (clip) b = intersect(b, *clip);
-        if (!b.empty()) n.opaque.push_back(b);
-      }
-    }
-    if (o.isContainer()) {
-      const auto& c = static_cast<const rt::Container&>(o);
-      const bool kidsPressable = pressable && c.mouseChildren();
-      for (const auto& child : c.children())
-        if (child)
-          all = unite(all, visit(*child, myPath, index, m, alpha, clip, kidsPressable, childBoard, myModal, myHand));
-    }
-    Node& n = snap.nodes[static_cast<size_t>(index)];
-    n.box = all;
-    n.end = static_cast<int>(snap.nodes.size());
-    return all;
-  }
-};
-
-}  // namespace detail
-
-// The stage as it would be drawn now.
-inline Snapshot snapshot(const rt::Stage& stage) {
-  Snapshot s;
-  s.width = stage.stageWidth();
-  s.height = stage.stageHeight();
-  detail::Walker w{s};
-  for (const auto& child : stage.children())
-    if (child) w.visit(*child, "", -1, stage.localMatrix(), stage.alpha(), std::nullopt, true, false, false, false);
-  return s;
-}
-
-// ---- Writing a snapshot down and reading it back.
-//
-// First line "stage W H"; then a line a node in draw order:
-//   PARENT END FLAGS X Y W H [ox oy ow oh]... | PATH | CLASS
-// FLAGS: t tappable, x text, b board, m modal, h hand, l leaf, w wide ("-" for none).
-inline std::string write(const Snapshot& s) {
-  std::ostringstream out;
-  out.precision(2);
-  out << std::fixed << "stage " << s.width << " " << s.height << "\n";
-  for (const Node& n : s.nodes) {
-    std::string flags;
-    if (n.tappable) flags += 't';
-    if (n.text) flags += 'x';
-    if (n.board) flags += 'b';
-    if (n.modal) flags += 'm';
-    if (n.hand) flags += 'h';
-    if (n.leaf) flags += 'l';
-    if (n.wide) flags += 'w';
-    if (flags.empty()) flags = "-";
-    out << n.parent << " " << n.end << " " << flags << " " << n.box.x << " " << n.box.y << " " << n.box.w << " "
-        << n.box.h;
-    for (const Box& b : n.opaque) out << " " << b.x << " " << b.y << " " << b.w << " " << b.h;
-    out << " | " << n.path << " | " << n.cls << "\n";
-  }
-  return out.str();
-}
-
-inline std::optional<Snapshot> read(const std::string& text) {
-  std::istringstream in(text);
-  std::string line, word;
-  Snapshot s;
-  if (!std::getline(in, line)) return std::nullopt;
-  {
-    std::istringstream head(line);
-    if (!(head >> word >> s.width >> s.height) || word != "stage") return std::nullopt;
-  }
-  while (std::getline(in, line)) {
-    if (line.empty()) continue;
-    const size_t bar = line.find(" | ");
-    const size_t bar2 = bar == std::string::npos ? bar : line.find(" | ", bar + 3);
-    if (bar2 == std::string::npos) return std::nullopt;
-    Node n;
-    std::istringstream f(line.substr(0, bar));
-    std::string flags;
-    if (!(f >> n.parent >> n.end >> flags >> n.box.x >> n.box.y >> n.box.w >> n.box.h)) return std::nullopt;
-    for (Box b; f >> b.x >> b.y >> b.w >> b.h;) n.opaque.push_back(b);
-    n.tappable = flags.find('t') != std::string::npos;
-    n.text = flags.find('x') != std::string::npos;
-    n.board = flags.find('b') != std::string::npos;
-    n.modal = flags.find('m') != std::string::npos;
-    n.hand = flags.find('h') != std::string::npos;
-    n.leaf = flags.find('l') != std::string::npos;
-    n.wide = flags.find('w') != std::string::npos;
-    n.path = line.substr(bar + 3, bar2 - bar - 3);
-    n.cls = line.substr(bar2 + 3);
-    s.nodes.push_back(std::move(n));
-  }
-  return s;
 }
 
 // ---- The rules.
@@ -402,6 +142,7 @@ class Checker {
   std::vector<Finding> run(const Expect& e = {}) {
     m_out.clear();
     m_groups.clear();
+    classify();
     prepare();
     if (!e.scrolled) outside(), covered();
     overlaps();
@@ -413,6 +154,28 @@ class Checker {
  private:
   const Node& node(int i) const { return m_s.nodes[static_cast<size_t>(i)]; }
   int size() const { return static_cast<int>(m_s.nodes.size()); }
+  bool board(int i) const { return m_board[static_cast<size_t>(i)] != 0; }
+  bool modal(int i) const { return m_modal[static_cast<size_t>(i)] != 0; }
+  bool hand(int i) const { return m_hand[static_cast<size_t>(i)] != 0; }
+
+  // Board, modal and hand, each inherited down the tree.
+  void classify() {
+    const size_t n = m_s.nodes.size();
+    m_board.assign(n, 0);
+    m_modal.assign(n, 0);
+    m_hand.assign(n, 0);
+    m_boardRoot.assign(n, -1);
+    for (int i = 0; i < size(); ++i) {
+      const Node& o = node(i);
+      const std::string name = lastName(o.path);
+      const int p = o.parent;
+      const bool parentIsRoot = p >= 0 && boardRootNames().count(lastName(node(p).path)) > 0;
+      m_board[static_cast<size_t>(i)] = p >= 0 && (board(p) || parentIsRoot);
+      m_boardRoot[static_cast<size_t>(i)] = p < 0 ? -1 : parentIsRoot && !board(p) ? p : m_boardRoot[static_cast<size_t>(p)];
+      m_modal[static_cast<size_t>(i)] = (p >= 0 && modal(p)) || modalName(name, o.cls);
+      m_hand[static_cast<size_t>(i)] = (p >= 0 && hand(p)) || handNames().count(name) || handClasses().count(o.cls);
+    }
+  }
 
   bool isCatcher(const Node& n) const { return n.box.area() > 0.25 * m_stage.area(); }
   // A tappable that holds other tappables is a list or a scroller, not a button.
@@ -441,10 +204,10 @@ class Checker {
     m_play.clear();
     for (int i = 0; i < size(); ++i) {
       const Node& n = node(i);
-      if (n.hand) continue;
+      if (hand(i)) continue;
       if (isButton(i) && buttonOf(i) == i) m_play.push_back(i);
       else if (n.text && buttonOf(i) < 0) m_play.push_back(i);
-      else if (n.board && n.leaf && !isCatcher(n) && buttonOf(i) < 0) m_play.push_back(i);
+      else if (board(i) && n.leaf && !n.opaque.empty() && !isCatcher(n) && buttonOf(i) < 0) m_play.push_back(i);
     }
   }
 
@@ -474,15 +237,22 @@ class Checker {
   }
   // A board leaf's group is its board root; other objects are their own.
   std::string group(int i) const {
-    if (!node(i).board) return node(i).path;
-    int top = i;
-    while (node(top).parent >= 0 && node(node(top).parent).board) top = node(top).parent;
-    return top > 0 && node(top).parent >= 0 ? node(node(top).parent).path : node(top).path;
+    const int root = m_boardRoot[static_cast<size_t>(i)];
+    return board(i) && root >= 0 ? node(root).path : node(i).path;
+  }
+
+  // Under a list that takes presses to scroll: its content may run past the
+  // edge, to be scrolled into view.
+  bool inScroller(int i) const {
+    for (int p = node(i).parent; p >= 0; p = node(p).parent)
+      if (node(p).tappable && holdsTappables(p)) return true;
+    return false;
   }
 
   void outside() {
     for (int i : m_play) {
       const Node& n = node(i);
+      if (inScroller(i)) continue;
       const Box in = intersect(n.box, m_stage);
       if (in.empty()) continue;  // parked off screen
       if (n.box.x < -kSlack || n.box.y < -kSlack || n.box.r() > m_s.width + kSlack || n.box.b() > m_s.height + kSlack)
@@ -499,10 +269,10 @@ class Checker {
       const int pEnd = p.end;
       for (int j = pEnd; j < size(); ++j) {
         const Node& o = node(j);
-        if (o.opaque.empty() || o.modal || o.hand) continue;
+        if (o.opaque.empty() || modal(j) || hand(j)) continue;
         if (m_s.isAncestor(j, i)) continue;
         // Board objects stack on the board (the character on a cell).
-        if (p.board && o.board) continue;
+        if (board(i) && board(j)) continue;
         // A text over its own button's art, or a button's art over its text;
         // one button over another is an overlap (below), not a cover.
         const int bi = buttonOf(i), bj = buttonOf(j);
@@ -589,7 +359,7 @@ class Checker {
   void hands(const Expect& e) {
     for (int i = 0; i < size(); ++i) {
       const Node& n = node(i);
-      if (!n.hand || (n.parent >= 0 && node(n.parent).hand)) continue;
+      if (!hand(i) || (n.parent >= 0 && hand(n.parent))) continue;
       const Box in = intersect(n.box, m_stage);
       if (in.empty() || hiddenByDesign(i)) continue;
       if (!e.handAllowed)
@@ -605,6 +375,8 @@ class Checker {
   std::vector<int> m_play, m_covers;
   std::vector<Finding> m_out;
   std::vector<std::string> m_groups;  // the fold group of each finding
+  std::vector<char> m_board, m_modal, m_hand;
+  std::vector<int> m_boardRoot;  // the board root above each board node
 };
 
 inline std::vector<Finding> check(const Snapshot& s, const Expect& e = {}) { return Checker(s).run(e); }
