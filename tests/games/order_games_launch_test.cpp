@@ -33,14 +33,19 @@ struct Launch {
   int introMs, cards;
 };
 
-TEST(OrderGamesInTheApp, TilesLaunchLevelOneIsWonAndHomeReturns) {
-  const Launch games[] = {
-      {"DressUp", "dressup", "w down right w left left w down right w", "Dress up: Occupations", "Vístete: Oficios",
-       cgtest::kSwipeLeft, 8500, 1},
-      {"IceCreamTime", "icecream", "w", "Ice Cream Time", "Hora del helado", "", 7000, 2},
-      {"SmoothieMaker", "smoothie", "w", "Smoothie Maker", "Batidos", cgtest::kSwipeLeft, 4000, 2},
-  };
-  for (const Launch& g : games)
+const Launch kGames[] = {
+    {"DressUp", "dressup", "w down right w left left w down right w", "Dress up: Occupations", "Vístete: Oficios",
+     cgtest::kSwipeLeft, 8500, 1},
+    {"IceCreamTime", "icecream", "w", "Ice Cream Time", "Hora del helado", "", 7000, 2},
+    {"SmoothieMaker", "smoothie", "w", "Smoothie Maker", "Batidos", cgtest::kSwipeLeft, 4000, 2},
+};
+
+// One test per game, so the app runs spread over the cores.
+class OrderGamesInTheApp : public ::testing::TestWithParam<int> {};
+
+TEST_P(OrderGamesInTheApp, TilesLaunchLevelOneIsWonAndHomeReturns) {
+  {
+    const Launch& g = kGames[GetParam()];
     for (const std::string lang : {"en", "es"}) {
       SCOPED_TRACE(g.game + " " + lang);
       const fs::path dir = cgtest::runDir(g.shotName + "-" + lang);
@@ -68,6 +73,9 @@ TEST(OrderGamesInTheApp, TilesLaunchLevelOneIsWonAndHomeReturns) {
       std::error_code ec;
       fs::remove_all(dir, ec);
     }
+  }
 }
+INSTANTIATE_TEST_SUITE_P(EachGame, OrderGamesInTheApp, ::testing::Range(0, 3),
+                         [](const ::testing::TestParamInfo<int>& g) { return kGames[g.param].game; });
 
 }  // namespace

@@ -14,8 +14,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(DotGamesInTheApp, EachTileLaunchesItsBandAndHomeReturns) {
+// A test per game, so the app runs spread over the cores.
+TEST(DotGamesInTheApp, EachConnectTheDotsTileLaunchesItsBandAndHomeReturns) {
   pltest::launchEachTile("RuzevuvezaDozi1", {"FNC", "LOOP", "DEB", "ADV"}, "");
+}
+TEST(DotGamesInTheApp, EachDiagonalDotsTileLaunchesItsBandAndHomeReturns) {
   pltest::launchEachTile("RizidudAzoduderez", {"SEQ", "FNC", "LOOP"}, "");
 }
 

@@ -52,12 +52,25 @@ class TrackBuilderLevelsTest : public ProgramListTest<games::TrackBuilder> {
       return false;
     return count(won) == 1 && (n == last || dialogText() == "Level Cleared");
   }
-  void winBand(const std::string& code, int levels) {
+  // Levels `first` .. `last` of the band (every level by default), each won
+  // from the one before; a part that starts later compares its first level
+  // with the shortest program of the level before it.
+  void winBand(const std::string& code, int levels, int first = 1, int last = 0) {
+    if (last == 0) last = levels;
     openBand(code, levels);
-    open(1);
+    open(first);
     const frames::ProgramLimits band = limits(code), plain = limits("SEQ");
     int shortest = 0;
-    for (int n = 1; n <= levels; ++n) {
+    if (first > 1) {
+      int base = -1;
+      for (const frames::CategoryBand& b : game->values().bands)
+        if (b.code == code) base = b.base;
+      ASSERT_GE(base, 0) << code;
+      const auto before = frames::solveProgram(game->rules(), game->levels().at(base + first - 2), band);
+      ASSERT_TRUE(before) << "no program fits level " << first - 1;
+      shortest = before->slots();
+    }
+    for (int n = first; n <= last; ++n) {
       SCOPED_TRACE(code + " level " + std::to_string(n));
       ASSERT_EQ(game->level(), n);
       const frames::ProgramLevel* lv = game->playing();
@@ -73,14 +86,20 @@ class TrackBuilderLevelsTest : public ProgramListTest<games::TrackBuilder> {
       shortest = win->slots();
       game->place(*win);
       ASSERT_TRUE(wins(n, levels)) << win->text();
-      if (n < levels) tap(game->screenPart("godialog")->getChildByName("btnnxt"));
+      if (n < last) tap(game->screenPart("godialog")->getChildByName("btnnxt"));
     }
   }
 };
 
 TEST_F(TrackBuilderLevelsTest, EverySequencesLevelIsWonWithinTheStrip) { winBand("SEQ", 30); }
-TEST_F(TrackBuilderLevelsTest, EveryFunctionsLevelNeedsTheFunctionStrip) { winBand("FNC", 15); }
-TEST_F(TrackBuilderLevelsTest, EveryLoopsLevelNeedsALoop) { winBand("LOOP", 15); }
+// The proofs that a level cannot be won without the band's key search every
+// program that fits: five levels a test, so they spread over the cores.
+TEST_F(TrackBuilderLevelsTest, EveryFunctionsLevelNeedsTheFunctionStripLevels1To5) { winBand("FNC", 15, 1, 5); }
+TEST_F(TrackBuilderLevelsTest, EveryFunctionsLevelNeedsTheFunctionStripLevels6To10) { winBand("FNC", 15, 6, 10); }
+TEST_F(TrackBuilderLevelsTest, EveryFunctionsLevelNeedsTheFunctionStripLevels11To15) { winBand("FNC", 15, 11, 15); }
+TEST_F(TrackBuilderLevelsTest, EveryLoopsLevelNeedsALoopLevels1To5) { winBand("LOOP", 15, 1, 5); }
+TEST_F(TrackBuilderLevelsTest, EveryLoopsLevelNeedsALoopLevels6To10) { winBand("LOOP", 15, 6, 10); }
+TEST_F(TrackBuilderLevelsTest, EveryLoopsLevelNeedsALoopLevels11To15) { winBand("LOOP", 15, 11, 15); }
 
 TEST_F(TrackBuilderLevelsTest, TheFileHoldsSeventyFiveLevelsWithLevel14AsGiven) {
   launch("SEQ");
