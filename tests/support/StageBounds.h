@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/Display.h"
 #include "platform/Stage.h"
@@ -23,6 +24,29 @@ inline constexpr ScreenShape kScreenShapes[] = {{1280, 720}, {2400, 1080}, {2436
 // "Name_WxH_lang", a test case's name and its pictures' prefix.
 inline std::string shapeTag(const std::string& name, ScreenShape s, const std::string& lang) {
   return name + "_" + std::to_string(static_cast<int>(s.w)) + "x" + std::to_string(static_cast<int>(s.h)) + "_" + lang;
+}
+
+// One test case: a game of `kGames` (with a `name`), a shape and a language.
+template <class Game>
+struct ShapeCase {
+  const Game* game;
+  ScreenShape size;
+  const char* lang;
+};
+
+// Every game at every shape in English and Spanish.
+template <class Game, size_t N>
+std::vector<ShapeCase<Game>> shapeCases(const Game (&games)[N]) {
+  std::vector<ShapeCase<Game>> out;
+  for (const Game& g : games)
+    for (const ScreenShape& s : kScreenShapes)
+      for (const char* lang : {"en", "es"}) out.push_back({&g, s, lang});
+  return out;
+}
+
+template <class Game>
+std::string shapeCaseName(const ::testing::TestParamInfo<ShapeCase<Game>>& info) {
+  return shapeTag(info.param.game->name, info.param.size, info.param.lang);
 }
 
 inline bool overlaps(const rt::Rect& a, const rt::Rect& b, double slack = 0.5) {

@@ -48,23 +48,9 @@ const Game kGames[] = {
     {"RirezavozOviZare", make<games::RirezavozOviZare>, {1, 20, 21, 30}},
 };
 
-struct Case {
-  const Game* game;
-  cgtest::ScreenShape size;
-  const char* lang;
-};
-
-std::vector<Case> cases() {
-  std::vector<Case> out;
-  for (const Game& g : kGames)
-    for (const cgtest::ScreenShape& s : cgtest::kScreenShapes)
-      for (const char* lang : {"en", "es"}) out.push_back({&g, s, lang});
-  return out;
-}
-
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-  return cgtest::shapeTag(info.param.game->name, info.param.size, info.param.lang);
-}
+using Case = cgtest::ShapeCase<Game>;
+std::vector<Case> cases() { return cgtest::shapeCases(kGames); }
+std::string caseName(const ::testing::TestParamInfo<Case>& info) { return cgtest::shapeCaseName(info); }
 
 using cgtest::overlaps;
 
