@@ -20,7 +20,15 @@ namespace {
 // stands further in on a notched screen.
 plain::PlainValues arrowFrame(const ArrowValues& arrow) {
   plain::PlainValues v = arrow.plain;
-  if (arrow.listAtTopEdge) v.selection.top = 0;
+  if (arrow.listAtTopEdge) {
+    // The screens keep their place on the screen, the saved one first
+    // scrolled to where the list began: any higher and the first row runs
+    // into the home and Reset buttons.
+    v.selection.firstY += v.selection.top;
+    v.selection.spacerY += v.selection.top;
+    v.selection.scrolledTopBelow = v.selection.top;
+    v.selection.top = 0;
+  }
   v.selection.resetInsetNotched = 0.03;
   v.homeKeepsSize = true;
   v.backAt = rt::Point{10, 10};

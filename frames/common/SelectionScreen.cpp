@@ -52,8 +52,8 @@ void LevelList::scrollToScreen(const rt::MovieClip& screen, double share) {
   if (m_scroller) m_scroller->scrollTo(0, screen.y() - share * screen.height());
 }
 
-void LevelList::scrollToScreenBounds(const rt::MovieClip& screen) {
-  if (m_scroller) m_scroller->scrollTo(0, screen.getBounds(m_content.get()).y);
+void LevelList::scrollToScreenBounds(const rt::MovieClip& screen, double below) {
+  if (m_scroller) m_scroller->scrollTo(0, screen.getBounds(m_content.get()).y - below);
 }
 
 void LevelList::remove() {

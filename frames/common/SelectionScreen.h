@@ -36,8 +36,9 @@ class LevelList {
   void scrollToScreen(const rt::MovieClip& screen);
   // Jumps so that the screen's y less `share` of its height is at the top.
   void scrollToScreen(const rt::MovieClip& screen, double share);
-  // Jumps so that the top of what `screen` draws is at the top of the view.
-  void scrollToScreenBounds(const rt::MovieClip& screen);
+  // Jumps so that the top of what `screen` draws is `below` under the top
+  // of the view.
+  void scrollToScreenBounds(const rt::MovieClip& screen, double below = 0);
   void remove();
   [[nodiscard]] shell::ScrollController* scroller() const { return m_scroller.get(); }
   [[nodiscard]] bool built() const { return m_container != nullptr; }

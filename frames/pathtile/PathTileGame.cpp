@@ -119,6 +119,13 @@ void PathTileGame::buildLevel() {
     if (m_tile.englishCaption)
       if (auto* tf = dynamic_cast<rt::TextField*>(bg->findPath("leveltxt/txt")))
         tf->setText("Level " + std::to_string(lvl_number + 1));
+    // The caption stands at the backdrop's top right; on a narrow screen
+    // (4:3) it comes in so that it is read whole.
+    if (auto* cap = bg->getChildByName("leveltxt"); cap && bg->scaleX() > 0) {
+      const double margin = 0.01 * W;
+      const rt::Rect b = cap->getBounds(_mc.get());
+      if (b.x + b.width > W - margin) cap->setX(cap->x() - (b.x + b.width - (W - margin)) / bg->scaleX());
+    }
   }
   auto* grid = boardClip();
   if (!grid) {

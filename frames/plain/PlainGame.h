@@ -63,6 +63,7 @@ struct PlainValues {
   struct Selection {
     double top = 0.17, firstY = 0.45, spacerY = 0.3;
     std::optional<double> scrollBack;
+    double scrolledTopBelow = 0;  // unset `scrollBack`: the drawn top this far (of the height) under the list's top
     double resetInset = 0.01, resetInsetNotched = 0.01;
   };
   Selection selection{};

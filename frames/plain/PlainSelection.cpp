@@ -62,7 +62,7 @@ void PlainGame::call_ShiftSelScreen() {
     if (at.scrollBack) {
       m_list.scrollToScreen(saved, *at.scrollBack);
     } else {
-      m_list.scrollToScreenBounds(saved);
+      m_list.scrollToScreenBounds(saved, at.scrolledTopBelow * H);
     }
   }
 

@@ -271,6 +271,15 @@ void RirezavozOviZare::placeStrip() {
   }
   if (strip) {
     scalingheight(strip, 0.15);
+    // Ten slots at that height run past a narrow screen's sides (4:3): the
+    // strip is then drawn smaller so that the first and the tenth are in view.
+    auto* first = slot(1);
+    auto* last = slot(10);
+    if (first && last) {
+      const rt::Rect a = first->getBounds(_mc.get()), z = last->getBounds(_mc.get());
+      const double span = std::max(a.x + a.width, z.x + z.width) - std::min(a.x, z.x);
+      if (span > 0.96 * W) strip->setScale(strip->scaleY() * 0.96 * W / span);
+    }
     strip->setPos(W / 2, bottom);
     if (panel) {
       // The tray's pieces were spaced at the tray's height; fitting it keeps them in place.

@@ -134,8 +134,7 @@ void Snooker::buildLevel() {
     giveUp("the art has no table (bg)");
     return;
   }
-  scalingheight(bg, 1.0);
-  bg->setPos(W / 2, H / 2);
+  fitTable(*bg);
   if (auto* del = tablePart("deleteEffect")) {
     del->gotoAndStop(1);
     del->setVisible(false);
@@ -186,6 +185,55 @@ void Snooker::buildLevel() {
     play->addEventListener(rt::ev::CLICK, [this](rt::Event&) { onGamePlay(); }, {"onGamePlay", false, levelToken()});
   m_phase = Phase::Editing;
   if (backBtn) toFront(backBtn.get());
+}
+
+// The table fills the screen's height. On a narrow screen (4:3) the table
+// and the key panel would then run past the sides: the whole is drawn
+// smaller to fit the width, and its room is stretched to reach the top and
+// the bottom again.
+void Snooker::fitTable(rt::MovieClip& bg) {
+  const double W = _width, H = _height;
+  std::vector<rt::DisplayObject*> room;
+  for (const char* name : {"room", "floor"})
+    if (auto* r = bg.getChildByName(name)) room.push_back(r);
+  for (auto* r : room) {
+    // Back to the art's own size and place before the table is measured.
+    auto home = m_roomHomeY.find(r->name());
+    if (home == m_roomHomeY.end()) home = m_roomHomeY.emplace(r->name(), r->y()).first;
+    r->setScaleY(1);
+    r->setY(home->second);
+  }
+  scalingheight(&bg, 1.0);
+  bg.setPos(W / 2, H / 2);
+  double left = 0, right = 0;
+  bool any = false;
+  for (const auto& ch : bg.children()) {
+    if (std::find(room.begin(), room.end(), ch.get()) != room.end() || !ch->visible()) continue;
+    const rt::Rect b = ch->getBounds(&bg);
+    left = any ? std::min(left, b.x) : b.x;
+    right = any ? std::max(right, b.x + b.width) : b.x + b.width;
+    any = true;
+  }
+  const double span = (right - left) * bg.scaleX();
+  if (!any || span <= 0.98 * W) return;
+  const double s = bg.scaleX() * 0.98 * W / span;
+  bg.setScale(s);
+  bg.setX(W / 2 - s * (left + right) / 2);
+  // In the table's space the screen now reaches half / s above and below its centre.
+  const double half = H / 2 / s;
+  for (auto* r : room) {
+    const rt::Rect b = r->getBounds(&bg);
+    if (b.height <= 0) continue;
+    if (r->name() == "room") {
+      // The wall: from the screen's top to its bottom.
+      r->setScaleY(std::max(1.0, 2 * half / b.height));
+      r->setY(r->y() - half - r->getBounds(&bg).y);
+    } else if (b.y + b.height < half) {
+      // The floor keeps its top and reaches the bottom.
+      r->setScaleY((half - b.y) / b.height);
+      r->setY(r->y() + b.y - r->getBounds(&bg).y);
+    }
+  }
 }
 
 void Snooker::setTable(bool newColours) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -79,6 +80,8 @@ class Snooker : public frames::plain::PlainGame {
   void hideDialog();
 
   // ---- The table.
+  void fitTable(rt::MovieClip& bg);
+  std::map<std::string, double> m_roomHomeY;  // the room's and the floor's y as the art has them
   void setTable(bool newColours);
   [[nodiscard]] rt::Point cellPoint(double row, double col) const;
   void placeCue(snooker::Cell c);

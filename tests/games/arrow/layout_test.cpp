@@ -6,13 +6,12 @@
 // build-dir/shots/arrow-layout/ to be looked at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "games/arrow/ArrowHarness.h"
 #include "games/arrow/Goal.h"
 #include "games/arrow/HelicopterLanding.h"
 #include "games/arrow/ReachTheLocation.h"
 #include "platform/Renderer.h"
+#include "support/StageBounds.h"
 
 namespace arrowtest {
 namespace {
@@ -31,34 +30,11 @@ const Game kGames[] = {{"Goal", make<games::Goal>},
                        {"HelicopterLanding", make<games::HelicopterLanding>},
                        {"ReachTheLocation", make<games::ReachTheLocation>}};
 
-struct Size {
-  double w, h;
-};
+using Case = cgtest::ShapeCase<Game>;
+std::vector<Case> cases() { return cgtest::shapeCases(kGames); }
+std::string caseName(const ::testing::TestParamInfo<Case>& info) { return cgtest::shapeCaseName(info); }
 
-struct Case {
-  const Game* game;
-  Size size;
-  const char* lang;
-};
-
-std::vector<Case> cases() {
-  std::vector<Case> out;
-  for (const Game& g : kGames)
-    for (const Size s : {Size{1280, 720}, Size{2400, 1080}, Size{2436, 1125}, Size{1024, 768}})
-      for (const char* lang : {"en", "es"}) out.push_back({&g, s, lang});
-  return out;
-}
-
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-  const Case& c = info.param;
-  return std::string(c.game->name) + "_" + std::to_string(static_cast<int>(c.size.w)) + "x" +
-         std::to_string(static_cast<int>(c.size.h)) + "_" + c.lang;
-}
-
-bool overlaps(const rt::Rect& a, const rt::Rect& b, double slack = 0.5) {
-  return a.x + slack < b.x + b.width && b.x + slack < a.x + a.width && a.y + slack < b.y + b.height &&
-         b.y + slack < a.y + a.height;
-}
+using cgtest::overlaps;
 
 class ArrowLayout : public ArrowHarness, public ::testing::WithParamInterface<Case> {
  protected:
@@ -68,19 +44,13 @@ class ArrowLayout : public ArrowHarness, public ::testing::WithParamInterface<Ca
   }
   [[nodiscard]] rt::Rect onStage(const rt::DisplayObject* o) { return o->getBounds(&runtime.stage()); }
   void expectInside(const rt::DisplayObject* o, const std::string& what) {
-    const rt::Rect b = onStage(o);
-    const double W = runtime.stage().stageWidth(), H = runtime.stage().stageHeight();
-    EXPECT_TRUE(b.x >= -0.5 && b.y >= -0.5 && b.x + b.width <= W + 0.5 && b.y + b.height <= H + 0.5)
-        << what << " reaches out of the stage: " << b.x << "," << b.y << " " << b.width << "x" << b.height;
+    cgtest::expectInsideStage(runtime.stage(), o, what);
   }
   void checkLevel(int number) {
     const std::string at = "level " + std::to_string(number);
-    const double W = runtime.stage().stageWidth(), H = runtime.stage().stageHeight();
     auto* bg = game->mainClip()->getChildByName("bg");
     ASSERT_TRUE(bg);
-    const rt::Rect b = onStage(bg);
-    EXPECT_TRUE(b.x <= 0.5 && b.y <= 0.5 && b.x + b.width >= W - 0.5 && b.y + b.height >= H - 0.5)
-        << at << ": the backdrop leaves the stage uncovered: " << b.x << "," << b.y << " " << b.width << "x" << b.height;
+    cgtest::expectCoversStage(runtime.stage(), bg, at + " backdrop");
     std::vector<std::pair<std::string, const rt::DisplayObject*>> keys;
     for (Dir d : {Dir::Left, Dir::Forward, Dir::Right, Dir::Back})
       if (auto* t = game->trayTile(d)) keys.emplace_back(std::string("arrow ") + frames::arrow::wordOf(d), t);
@@ -104,10 +74,7 @@ class ArrowLayout : public ArrowHarness, public ::testing::WithParamInterface<Ca
     expectInside(game->mover(), at + " mover");
   }
   void shot(const std::string& what) {
-    const auto dir = std::filesystem::path(CG_TEST_BINARY_DIR) / "shots" / "arrow-layout";
-    std::filesystem::create_directories(dir);
-    renderer->draw();
-    EXPECT_TRUE(renderer->savePng((dir / (caseName({GetParam(), 0}) + "_" + what + ".png")).string()));
+    cgtest::savePicture(*renderer, "arrow-layout", caseName({GetParam(), 0}) + "_" + what);
   }
   std::unique_ptr<rt::Renderer> renderer;
 };

@@ -6,7 +6,6 @@
 // build-dir/shots/pathtile-layout/ to be looked at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 
 #include "frames/pathtile/PathTileHarness.h"
@@ -20,6 +19,7 @@
 #include "games/pathtile/StoneAgeMan.h"
 #include "games/pathtile/ZedeZorero.h"
 #include "games/pathtile/ZozavAzivad.h"
+#include "support/StageBounds.h"
 
 namespace pathtest {
 namespace {
@@ -48,35 +48,11 @@ const Game kGames[] = {
     {"RirezavozOviZare", make<games::RirezavozOviZare>, {1, 20, 21, 30}},
 };
 
-struct Size {
-  double w, h;
-};
-const Size kSizes[] = {{1280, 720}, {2400, 1080}, {2436, 1125}, {1024, 768}};
+using Case = cgtest::ShapeCase<Game>;
+std::vector<Case> cases() { return cgtest::shapeCases(kGames); }
+std::string caseName(const ::testing::TestParamInfo<Case>& info) { return cgtest::shapeCaseName(info); }
 
-struct Case {
-  const Game* game;
-  Size size;
-  const char* lang;
-};
-
-std::vector<Case> cases() {
-  std::vector<Case> out;
-  for (const Game& g : kGames)
-    for (const Size& s : kSizes)
-      for (const char* lang : {"en", "es"}) out.push_back({&g, s, lang});
-  return out;
-}
-
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-  const Case& c = info.param;
-  return std::string(c.game->name) + "_" + std::to_string(static_cast<int>(c.size.w)) + "x" +
-         std::to_string(static_cast<int>(c.size.h)) + "_" + c.lang;
-}
-
-bool overlaps(const rt::Rect& a, const rt::Rect& b, double slack = 0.5) {
-  return a.x + slack < b.x + b.width && b.x + slack < a.x + a.width && a.y + slack < b.y + b.height &&
-         b.y + slack < a.y + a.height;
-}
+using cgtest::overlaps;
 
 class PathTileLayout : public PathTileHarness, public ::testing::WithParamInterface<Case> {
  protected:
@@ -86,10 +62,7 @@ class PathTileLayout : public PathTileHarness, public ::testing::WithParamInterf
   }
   [[nodiscard]] rt::Rect onStage(const rt::DisplayObject* o) { return o->getBounds(&runtime.stage()); }
   void expectInside(const rt::DisplayObject* o, const std::string& what) {
-    const rt::Rect b = onStage(o);
-    const double W = runtime.stage().stageWidth(), H = runtime.stage().stageHeight();
-    EXPECT_TRUE(b.x >= -0.5 && b.y >= -0.5 && b.x + b.width <= W + 0.5 && b.y + b.height <= H + 0.5)
-        << what << " reaches out of the stage: " << b.x << "," << b.y << " " << b.width << "x" << b.height;
+    cgtest::expectInsideStage(runtime.stage(), o, what);
   }
   // What covers the bottom of the screen in this level: the tray's shown
   // pieces, the slot strip and its panel.
@@ -106,10 +79,7 @@ class PathTileLayout : public PathTileHarness, public ::testing::WithParamInterf
     const std::string at = "level " + std::to_string(number);
     auto* bg = game->mainClip()->getChildByName("bg");
     ASSERT_TRUE(bg);
-    const rt::Rect b = onStage(bg);
-    const double W = runtime.stage().stageWidth(), H = runtime.stage().stageHeight();
-    EXPECT_TRUE(b.x <= 0.5 && b.y <= 0.5 && b.x + b.width >= W - 0.5 && b.y + b.height >= H - 0.5)
-        << at << ": the backdrop leaves the stage uncovered: " << b.x << "," << b.y << " " << b.width << "x" << b.height;
+    cgtest::expectCoversStage(runtime.stage(), bg, at + " backdrop");
     const auto& L = game->board()->level();
     std::vector<Cell> cells = L.cells;
     cells.push_back(L.start);
@@ -132,6 +102,9 @@ class PathTileLayout : public PathTileHarness, public ::testing::WithParamInterf
     for (int k = 1; k <= 10; ++k)
       if (auto* z = game->mainClip()->findPath("slate/z" + std::to_string(k)); z && z->visible() && onStage(z).y < 10000)
         expectInside(z, at + " slot " + std::to_string(k));
+    for (const char* path : {"bg/leveltxt", "leveltxt"})
+      if (auto* cap = game->mainClip()->findPath(path); cap && cap->visible() && cap->stage())
+        expectInside(cap, at + " caption");
     auto* ch = game->character();
     ASSERT_TRUE(ch);
     expectInside(ch, at + " character");
@@ -139,11 +112,7 @@ class PathTileLayout : public PathTileHarness, public ::testing::WithParamInterf
     EXPECT_LE(onStage(ch).width, cellWidth + 0.5) << at << ": the character is wider than a cell";
   }
   void shot(const std::string& what) {
-    const Case& c = GetParam();
-    const auto dir = std::filesystem::path(CG_TEST_BINARY_DIR) / "shots" / "pathtile-layout";
-    std::filesystem::create_directories(dir);
-    renderer->draw();
-    EXPECT_TRUE(renderer->savePng((dir / (caseName({c, 0}) + "_" + what + ".png")).string()));
+    cgtest::savePicture(*renderer, "pathtile-layout", caseName({GetParam(), 0}) + "_" + what);
   }
   std::unique_ptr<rt::Renderer> renderer;
 };

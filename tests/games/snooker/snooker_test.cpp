@@ -14,6 +14,7 @@
 #include "platform/Sound.h"
 #include "platform/TextField.h"
 #include "support/SequenceGameHarness.h"
+#include "support/StageBounds.h"
 
 namespace {
 
@@ -78,6 +79,28 @@ class SnookerTest : public cgtest::SequenceGameHarness<Snooker> {
     return false;
   }
 };
+
+TEST_F(SnookerTest, TheTableAndEveryKeyAreInViewAtEveryScreenShape) {
+  for (const cgtest::ScreenShape shape : cgtest::kScreenShapes) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(shape.w)) + "x" + std::to_string(static_cast<int>(shape.h)));
+    runtime.stage().setStageSize(shape.w, shape.h);
+    game.reset();
+    if (art && art->parent()) art->parent()->removeChild(art.get());
+    open(1);
+    if (HasFatalFailure()) return;
+    rt::Stage& stage = runtime.stage();
+    cgtest::expectCoversStage(stage, game->table()->getChildByName("room"), "the room");
+    for (int r = 1; r <= games::snooker::kSize; ++r)
+      for (int c = 1; c <= games::snooker::kSize; ++c)
+        cgtest::expectInsideStage(stage, game->cellAt({r, c}), "cell " + std::to_string(r) + "," + std::to_string(c));
+    for (const char* k : {"A", "B", "C", "D", "E", "1", "2", "3", "4", "5"}) cgtest::expectInsideStage(stage, game->key(k), k);
+    for (int n = 1; n <= 10; ++n) cgtest::expectInsideStage(stage, game->slot(n), "slot " + std::to_string(n));
+    cgtest::expectInsideStage(stage, game->tablePart("btnPlay"), "Play");
+    game->backBtnPress();
+    runtime.advance(1600);
+    game->removeAllStuff();
+  }
+}
 
 TEST_F(SnookerTest, FirstStartCreatesTheRecordAndShowsTheCardsOnce) {
   startGame();
