@@ -79,8 +79,9 @@ class PlLayout : public pltest::ProgramListTest<games::GarbageTruck1> {
         if (cover && cover->visible()) tap(cover);
         settle(200);
       }
-      if (auto* bg = g->screenPart("playBg"))
-        EXPECT_TRUE(inside(stage, bg->getBounds(top))) << "play background " << box(bg->getBounds(top));
+      auto* bg = art->getChildByName("playBg");
+      ASSERT_TRUE(bg);
+      EXPECT_TRUE(inside(stage, bg->getBounds(top))) << "play background " << box(bg->getBounds(top));
       auto* slate = g->screenPart("slate");
       ASSERT_TRUE(slate);
       const rt::Rect slateBox = shownBounds(*slate, top);
