@@ -28,6 +28,10 @@ namespace frames {
 // (hidden children, such as the slots parked far below the slate, are left
 // out); empty for a hidden object.
 [[nodiscard]] rt::Rect shownBounds(const rt::DisplayObject& o, const rt::DisplayObject* space);
+// Scales `o` up, keeping its shape, until what it draws covers the
+// rectangle (0, 0, w, h) of `space`, and centres it there; one that covers
+// it already stays as it is.
+void coverUniformly(rt::DisplayObject& o, const rt::DisplayObject* space, double w, double h);
 
 // The program-list game frame: a level selection screen of a category band,
 // a board with a character, a program strip and a function strip filled

@@ -41,6 +41,22 @@ rt::Rect shownBounds(const rt::DisplayObject& o, const rt::DisplayObject* space)
   return bb.valid ? bb.rect() : rt::Rect{};
 }
 
+void coverUniformly(rt::DisplayObject& o, const rt::DisplayObject* space, double w, double h) {
+  rt::Rect b = shownBounds(o, space);
+  if (b.width <= 0 || b.height <= 0 || !o.parent()) return;
+  if (b.x <= 0 && b.y <= 0 && b.right() >= w && b.bottom() >= h) return;
+  const double k = 1.01 * std::max(w / b.width, h / b.height);
+  if (k > 1) {
+    o.setScaleX(o.scaleX() * k);
+    o.setScaleY(o.scaleY() * k);
+    b = shownBounds(o, space);
+  }
+  // The shift from the box's centre to the screen's, in the parent's units.
+  const rt::Matrix toParent = o.parent()->transformTo(space).inverted();
+  const rt::Point from = toParent.apply(b.x + b.width / 2, b.y + b.height / 2), to = toParent.apply(w / 2, h / 2);
+  o.setPos(o.x() + to.x - from.x, o.y() + to.y - from.y);
+}
+
 namespace {
 
 // Stretches `o` over the rectangle (0, 0, w, h) of `space`, its parent.
@@ -245,7 +261,8 @@ void ProgramListGame::fitPlayScreen() {
   rt::MovieClip* main = _mainMc.get();
   if (!main) return;
   const double w = _width, h = _height, gap = 0.012 * h;
-  if (auto* bg = playPart("playBg")) cover(*bg, main, w, h);
+  // (A drawn rectangle of the art clip, not a clip.)
+  if (auto* bg = main->getChildByName("playBg")) cover(*bg, main, w, h);
   auto* s = slate();
   const double roomRight = s ? shownBounds(*s, main).x - gap : w - gap;
   // The wood panel: as wide as the key panel on it needs, never past the

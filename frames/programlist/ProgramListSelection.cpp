@@ -48,6 +48,7 @@ void ProgramListGame::callSelectionScreen() {
     scalingheight(bg, 1.01);
     bg->setPos(W / 2, H / 2);
     if (bg->frameOfLabel(gametyp) > 0) bg->gotoAndStop(gametyp);
+    coverUniformly(*bg, _mainMc.get(), W, H);
   }
   // As many screens as the band has whole groups of fifteen levels; a band
   // of fewer than fifteen levels has one.
@@ -188,6 +189,8 @@ void ProgramListGame::callOneSelectionScreen() {
   for (rt::MovieClip* labelled : {childClip(part(screen, "GameTitle"), "GameType"),
                                   childClip(part(screen, "gmeHeader"), "GameIcon"), childClip(screen, "bg")})
     if (labelled && labelled->frameOfLabel(gametyp) > 0) labelled->gotoAndStop(gametyp);
+  // The screen's own background reaches the stage's edges at every shape.
+  if (auto* bg = childClip(screen, "bg")) coverUniformly(*bg, _mainMc.get(), _width, _height);
   if (auto* title = part(screen, "GameTitle")) {
     if (auto* badge = part(title, "GameType")) {
       std::optional<std::string> colour;

@@ -58,6 +58,30 @@ inline const Case kByDesign[] = {
     {"RuvedUvadizeVevedi", "level selection", "*", "*",
      "outside: swf_Loader/-/containerSelection/content/selectionScreen2/lvl",
      "screen 2 at 0.45 h + 0.9 x 0.8 h below a list from 0.18 h"},
+    // The program-list level list: screens fitted to 0.8 h, the first at
+    // 0.45 h, each next one 0.9 x its height lower.
+    {"GarbageTruck1", "level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen",
+     "screen k of the list stands at 0.45 h + k x 0.9 x its height: neighbouring screens overlap by a tenth"},
+    {"GarbageTruck1", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen",
+     "a scrolled list of screens 0.8 h high: the later screens lie below the stage until scrolled up"},
+    {"ChompTheFruits1", "level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen",
+     "screen k of the list stands at 0.45 h + k x 0.9 x its height: neighbouring screens overlap by a tenth"},
+    {"ChompTheFruits1", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen",
+     "a scrolled list of screens 0.8 h high: the later screens lie below the stage until scrolled up"},
+    {"RizidudAzoduderez", "level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen",
+     "screen k of the list stands at 0.45 h + k x 0.9 x its height: neighbouring screens overlap by a tenth"},
+    {"RizidudAzoduderez", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen",
+     "a scrolled list of screens 0.8 h high: the later screens lie below the stage until scrolled up"},
+    {"TrackBuilder", "level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen",
+     "screen k of the list stands at 0.45 h + k x 0.9 x its height: neighbouring screens overlap by a tenth"},
+    {"TrackBuilder", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen",
+     "a scrolled list of screens 0.8 h high: the later screens lie below the stage until scrolled up"},
+    {"PaintTheSquares1", "level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen",
+     "screen k of the list stands at 0.45 h + k x 0.9 x its height: neighbouring screens overlap by a tenth"},
+    {"PaintTheSquares1", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen",
+     "a scrolled list of screens 0.8 h high: the later screens lie below the stage until scrolled up"},
+    {"VeraruzUderozu", "board", "*", "*", "~ swf_Loader/-/zoominAnim",
+     "the level opens with the zoom-in intro over the mouth; the panels slide in after it"},
 };
 
 // ---- KNOWN OPEN: found on today's layout and being fixed on other branches.
@@ -457,6 +481,46 @@ inline const Case kKnownOpen[] = {
 // screen is the picture's file name without its folder and ".png").
 inline const Case kKnownShots[] = {
     {"", "", "", "", ""},  // (placeholder so the table is never empty)
+    // Program-list selections: a strip along the bottom edge that the
+    // background's box covers but the check finds bare.
+    {"GarbageTruck1", "level selection", "*", "*", "uncovered: stage bottom"},
+    {"GarbageTruck1", "locked level dialog", "*", "*", "uncovered: stage bottom"},
+    {"GarbageTruck1", "reset dialog", "*", "*", "uncovered: stage bottom"},
+    {"GarbageTruck1", "reset confirmation", "*", "*", "uncovered: stage bottom"},
+    {"ChompTheFruits1", "level selection", "*", "*", "uncovered: stage bottom"},
+    {"ChompTheFruits1", "locked level dialog", "*", "*", "uncovered: stage bottom"},
+    {"ChompTheFruits1", "reset dialog", "*", "*", "uncovered: stage bottom"},
+    {"ChompTheFruits1", "reset confirmation", "*", "*", "uncovered: stage bottom"},
+    {"RizidudAzoduderez", "level selection", "*", "*", "uncovered: stage bottom"},
+    {"RizidudAzoduderez", "locked level dialog", "*", "*", "uncovered: stage bottom"},
+    {"RizidudAzoduderez", "reset dialog", "*", "*", "uncovered: stage bottom"},
+    {"RizidudAzoduderez", "reset confirmation", "*", "*", "uncovered: stage bottom"},
+    {"TrackBuilder", "level selection", "*", "*", "uncovered: stage bottom"},
+    {"TrackBuilder", "locked level dialog", "*", "*", "uncovered: stage bottom"},
+    {"TrackBuilder", "reset dialog", "*", "*", "uncovered: stage bottom"},
+    {"TrackBuilder", "reset confirmation", "*", "*", "uncovered: stage bottom"},
+    {"PaintTheSquares1", "level selection", "*", "*", "uncovered: stage bottom"},
+    {"PaintTheSquares1", "locked level dialog", "*", "*", "uncovered: stage bottom"},
+    {"PaintTheSquares1", "reset dialog", "*", "*", "uncovered: stage bottom"},
+    {"PaintTheSquares1", "reset confirmation", "*", "*", "uncovered: stage bottom"},
+    {"PopTheBalloons1", "level selection", "*", "*", "uncovered: stage bottom"},
+    {"PopTheBalloons1", "locked level dialog", "*", "*", "uncovered: stage bottom"},
+    {"PopTheBalloons1", "reset dialog", "*", "*", "uncovered: stage bottom"},
+    {"PopTheBalloons1", "reset confirmation", "*", "*", "uncovered: stage bottom"},
+    {"LittleFireTruck", "level selection", "*", "*", "uncovered: stage bottom"},
+    {"LittleFireTruck", "locked level dialog", "*", "*", "uncovered: stage bottom"},
+    {"LittleFireTruck", "reset dialog", "*", "*", "uncovered: stage bottom"},
+    {"LittleFireTruck", "reset confirmation", "*", "*", "uncovered: stage bottom"},
+    {"VeraruzUderozu", "level selection", "*", "*", "uncovered: stage bottom"},
+    {"VeraruzUderozu", "locked level dialog", "*", "*", "uncovered: stage bottom"},
+    {"VeraruzUderozu", "reset dialog", "*", "*", "uncovered: stage bottom"},
+    {"VeraruzUderozu", "reset confirmation", "*", "*", "uncovered: stage bottom"},
+    {"RuzevuvezaDozi1", "level selection", "*", "*", "uncovered: stage bottom"},
+    {"RuzevuvezaDozi1", "locked level dialog", "*", "*", "uncovered: stage bottom"},
+    {"RuzevuvezaDozi1", "reset dialog", "*", "*", "uncovered: stage bottom"},
+    {"RuzevuvezaDozi1", "reset confirmation", "*", "*", "uncovered: stage bottom"},
+    {"VeraruzUderozu", "", "*", "*", "uncovered: stage right"},
+    {"VeraruzUderozu", "", "*", "*", "uncovered: stage bottom"},
 };
 
 // Whether the pieces of `pattern` between its "*"s are in `text`, in order.

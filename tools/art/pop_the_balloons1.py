@@ -43,7 +43,7 @@ def renamed(lines):
         line = re.sub(r'"Pop([A-Z]\w*)"', r'"Ptb1\1"', line)
         # The board's cells stand edge to edge and the next one is drawn over
         # this one: the balloon, string and all, stays inside its own cell.
-        out.append(line.replace('class="Ptb1Balloon" x="22" y="-16"', 'class="Ptb1Balloon" y="-12" scale="0.85"'))
+        out.append(line.replace('class="Ptb1Balloon" x="22" y="-16"', 'class="Ptb1Balloon" y="-17" scale="0.85"'))
     return out
 
 

@@ -79,8 +79,9 @@ class PlLayout : public pltest::ProgramListTest<games::GarbageTruck1> {
         if (cover && cover->visible()) tap(cover);
         settle(200);
       }
-      if (auto* bg = g->screenPart("playBg"))
-        EXPECT_TRUE(inside(stage, bg->getBounds(top))) << "play background " << box(bg->getBounds(top));
+      auto* bg = art->getChildByName("playBg");
+      ASSERT_TRUE(bg);
+      EXPECT_TRUE(inside(stage, bg->getBounds(top))) << "play background " << box(bg->getBounds(top));
       auto* slate = g->screenPart("slate");
       ASSERT_TRUE(slate);
       const rt::Rect slateBox = shownBounds(*slate, top);
@@ -121,10 +122,20 @@ class PlLayout : public pltest::ProgramListTest<games::GarbageTruck1> {
                   << "cell " << r << "," << c << " " << box(shownBounds(*cell, top)) << ", frame " << box(f);
               if (auto* tile = cell->getChildByName("tile"))
                 for (int i = 0; i < cell->numChildren(); ++i)
-                  if (auto* part = cell->getChildAt(i); part != tile && part->visible())
-                    EXPECT_TRUE(inside(shownBounds(*part, top), shownBounds(*tile, top)))
-                        << "cell " << r << "," << c << ": " << part->name() << " " << box(shownBounds(*part, top))
-                        << " leaves its tile " << box(shownBounds(*tile, top));
+                  if (auto* part = cell->getChildAt(i); part != tile && part->visible()) {
+                    const rt::Rect drawn = shownBounds(*part, top);
+                    EXPECT_TRUE(inside(drawn, shownBounds(*tile, top)))
+                        << "cell " << r << "," << c << ": " << part->name() << " " << box(drawn) << " leaves its tile "
+                        << box(shownBounds(*tile, top));
+                    // The cells right of and below it are drawn over it.
+                    for (const frames::Cell next : {frames::Cell{r, c + 1}, frames::Cell{r + 1, c}})
+                      if (auto* later = g->cell(next))
+                        if (auto* over = later->getChildByName("tile"); over && drawn.width > 0)
+                          EXPECT_TRUE(apart(drawn, shownBounds(*over, top)))
+                              << "cell " << r << "," << c << ": " << part->name() << " " << box(drawn)
+                              << " lies under the tile of cell " << next.row << "," << next.col << " "
+                              << box(shownBounds(*over, top));
+                  }
             }
       }
       g->removeAllStuff();
