@@ -55,6 +55,13 @@ double monotonicMs() {
   return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
+// CPU time of the calling thread: what a frame costs whatever else runs.
+double threadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 double median(std::vector<double> v) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
@@ -394,13 +401,17 @@ int frameWorker() {
   }
   rt::Renderer& renderer = *a.renderer();
   SDL_Renderer* r = renderer.sdlRenderer();
-  std::vector<double> times;
-  double began = 0;
-  a.runtime().setBeforeFrame([&] { began = monotonicMs(); });
+  std::vector<double> times, cpu;
+  double began = 0, cpuBegan = 0;
+  a.runtime().setBeforeFrame([&] {
+    began = monotonicMs();
+    cpuBegan = threadCpuMs();
+  });
   a.runtime().setAfterFrame([&] {
     if (!renderer.drawIfChanged()) return;
     finish(r);
     times.push_back(monotonicMs() - began);
+    cpu.push_back(threadCpuMs() - cpuBegan);
   });
   rt::DisplayObject* strip = nullptr;
   double x0 = 0;
@@ -412,6 +423,8 @@ int frameWorker() {
   auto sayTimes = [&] {
     std::string line = "times";
     for (double t : times) line += " " + std::to_string(t);
+    line += " cpu";
+    for (double t : cpu) line += " " + std::to_string(t);
     say(line);
   };
   std::string line;
@@ -428,6 +441,7 @@ int frameWorker() {
       say(ok && strip ? "ok" : "error no scrolling strip on the Sequences screen");
     } else if (what == "scroll" && strip) {
       times.clear();
+      cpu.clear();
       while (static_cast<int>(times.size()) < n) {
         strip->setX(x0 - 12.0 * (step++ % 40));
         runLines(a, "wait 42\n");
@@ -441,6 +455,7 @@ int frameWorker() {
       say(ok ? "ok" : "error the game did not start");
     } else if (what == "run") {
       times.clear();
+      cpu.clear();
       for (int waits = 0; static_cast<int>(times.size()) < n && waits < 3 * n; ++waits) runLines(a, "wait 42\n");
       sayTimes();
     } else if (what == "check") {
@@ -477,7 +492,7 @@ class Worker {
     return answer();
   }
   [[nodiscard]] const std::string& name() const { return m_name; }
-  std::vector<double> all;
+  std::vector<double> all, cpu;
   long differing = 0;
 
  private:
@@ -485,12 +500,20 @@ class Worker {
   std::string m_name;
 };
 
-std::vector<double> parseTimes(const std::string& line) {
+// "times T... cpu C...": wall times and the main thread's CPU times.
+std::pair<std::vector<double>, std::vector<double>> parseTimes(const std::string& line) {
   std::istringstream in(line);
   std::string word;
   in >> word;
-  std::vector<double> v;
-  for (double t; in >> t;) v.push_back(t);
+  std::pair<std::vector<double>, std::vector<double>> v;
+  bool cpu = false;
+  while (in >> word) {
+    if (word == "cpu") {
+      cpu = true;
+      continue;
+    }
+    (cpu ? v.second : v.first).push_back(std::atof(word.c_str()));
+  }
   return v;
 }
 
@@ -500,8 +523,9 @@ void alternate(std::vector<std::unique_ptr<Worker>>& ws, const std::string& comm
   for (int round = 0; round < rounds; ++round)
     for (std::size_t k = 0; k < ws.size(); ++k) {
       Worker& w = *ws[round % 2 ? ws.size() - 1 - k : k];
-      const auto t = parseTimes(w.ask(command + " " + std::to_string(perSlice)));
+      const auto [t, c] = parseTimes(w.ask(command + " " + std::to_string(perSlice)));
       w.all.insert(w.all.end(), t.begin(), t.end());
+      w.cpu.insert(w.cpu.end(), c.begin(), c.end());
     }
 }
 
@@ -511,10 +535,12 @@ void reportFrames(const char* what, std::vector<std::unique_ptr<Worker>>& ws, do
   for (auto& w : ws) {
     const double p50 = percentile(w->all, 50), p95 = percentile(w->all, 95);
     if (base == 0) base = p95;
-    std::printf("frame      %-22s p50 %7.2f ms  p95 %7.2f ms  (%zu frames; p95 %.2fx the first; "
-                "pixels differing from a full redraw: %ld)\n",
-                w->name().c_str(), p50, p95, w->all.size(), base > 0 ? p95 / base : 0, w->differing);
+    std::printf("frame      %-22s p50 %7.2f ms  p95 %7.2f ms  (%zu frames; p95 %.2fx the first; main thread's "
+                "CPU a frame p50 %.2f ms, p95 %.2f ms; pixels differing from a full redraw: %ld)\n",
+                w->name().c_str(), p50, p95, w->all.size(), base > 0 ? p95 / base : 0, percentile(w->cpu, 50),
+                percentile(w->cpu, 95), w->differing);
     w->all.clear();
+    w->cpu.clear();
   }
 }
 
