@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Records.h"
+#include "support/LayoutShots.h"
 
 namespace cgtest {
 
@@ -38,7 +39,8 @@ inline AppRun runCommand(const std::string& command, const std::filesystem::path
 // Runs the built app headless with `script` for its driver, its storage in
 // `dir`/storage, as a start after the first: the first-run questionnaire is
 // marked done, so start-up goes on to the title screen (runFirstStart keeps
-// the storage folder as it is).
+// the storage folder as it is). Each picture the script keeps (`shot FILE`)
+// is also looked at by the layout check.
 inline AppRun runFirstStart(const std::string& script, const std::string& extraArgs, const std::filesystem::path& dir);
 inline AppRun runApp(const std::string& script, const std::string& extraArgs, const std::filesystem::path& dir) {
   {
@@ -53,10 +55,12 @@ inline AppRun runFirstStart(const std::string& script, const std::string& extraA
   namespace fs = std::filesystem;
   fs::create_directories(dir);
   const fs::path scriptFile = dir / "script.txt";
-  std::ofstream(scriptFile) << script;
-  return runCommand(std::string(CG_TEST_BINARY_DIR) + "/coding-games --headless --storage " +
-                        (dir / "storage").string() + " " + extraArgs + " --script " + scriptFile.string(),
-                    dir);
+  std::ofstream(scriptFile) << withLayouts(script);
+  AppRun r = runCommand(std::string(CG_TEST_BINARY_DIR) + "/coding-games --headless --storage " +
+                            (dir / "storage").string() + " " + extraArgs + " --script " + scriptFile.string(),
+                        dir);
+  expectShotsLaidOut(script);
+  return r;
 }
 
 }  // namespace cgtest
