@@ -3,10 +3,8 @@
 // screen edge. The walk through the screens is the shared one
 // (support/ScreenWalk.h); this test looks at each screen's texts.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,13 +14,12 @@
 
 namespace {
 
-namespace fs = std::filesystem;
+using cgwalk::Case;
 using cgwalk::Route;
 using cgwalk::ScreenSize;
 using cgwalk::Walk;
 
-const ScreenSize kSizes[] = {{1280, 720}, {2400, 1080}, {2436, 1125}};
-const char* const kLanguages[] = {"en", "es"};
+const std::vector<ScreenSize> kSizes = {{1280, 720}, {2400, 1080}, {2436, 1125}};
 
 // Checks each screen's texts. With CG_FIT_SHOTS naming a folder, each
 // screen's first look is also kept there as a picture, to be looked at.
@@ -45,37 +42,14 @@ class TextLooker : public cgwalk::Looker {
   std::unique_ptr<fittest::TextFitChecker> m_checker;
 };
 
-struct Case {
-  std::string route, lang;
-  ScreenSize size;
-};
-
-std::vector<Case> cases() {
-  std::vector<Case> out;
-  for (const Route& r : cgwalk::routes())
-    if (!r.layoutOnly)
-      for (const char* lang : kLanguages)
-        for (ScreenSize s : kSizes) out.push_back({r.name, lang, s});
-  return out;
-}
-
-void PrintTo(const Case& c, std::ostream* out) {
-  *out << c.route << " " << c.lang << " " << c.size.width << "x" << c.size.height;
-}
-
 class TextFit : public ::testing::TestWithParam<Case> {};
 
 TEST_P(TextFit, EveryTextFitsItsBoxAndTheScreen) {
   const Case& c = GetParam();
-  const Route* route = nullptr;
-  static const std::vector<Route> all = cgwalk::routes();
-  for (const Route& r : all)
-    if (r.name == c.route) route = &r;
+  const Route* route = cgwalk::routeNamed(c.route);
   ASSERT_TRUE(route);
-  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "fit-tmp" /
-                       (c.route + "-" + c.lang + "-" + std::to_string(c.size.width) + "-" + std::to_string(::getpid()));
   TextLooker looker;
-  Walk w(c.lang, c.size, route->sets, dir, looker);
+  Walk w(c.lang, c.size, route->sets, cgwalk::scratchDir("fit-tmp", c), looker);
   ASSERT_TRUE(w.ok());
   route->walk(w);
   EXPECT_TRUE(looker.clean()) << "texts that do not fit (" << c.lang << ", " << c.size.width << "x" << c.size.height
@@ -83,9 +57,7 @@ TEST_P(TextFit, EveryTextFitsItsBoxAndTheScreen) {
                               << looker.report();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TextFit, ::testing::ValuesIn(cases()), [](const auto& p) {
-  const Case& c = p.param;
-  return c.route + "_" + c.lang + "_" + std::to_string(c.size.width) + "x" + std::to_string(c.size.height);
-});
+INSTANTIATE_TEST_SUITE_P(Screens, TextFit, ::testing::ValuesIn(cgwalk::cases(kSizes, true)),
+                         [](const auto& p) { return cgwalk::caseName(p.param); });
 
 }  // namespace

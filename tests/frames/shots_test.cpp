@@ -2,6 +2,7 @@
 // (build-dir/shots/frames/*.png), with a few pixels checked.
 #include "FrameFixture.h"
 #include "platform/Renderer.h"
+#include "support/LayoutShots.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ class Shots : public frametest::FrameTest {
     renderer->draw();
     const auto path = (dir / file).string();
     EXPECT_TRUE(renderer->savePng(path));
+    cgtest::expectLaidOut(runtime.stage(), path);
     return path;
   }
   std::unique_ptr<rt::Renderer> renderer;

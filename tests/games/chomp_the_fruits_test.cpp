@@ -6,6 +6,7 @@
 #include "games/sequence/ChompTheFruits.h"
 #include "platform/Renderer.h"
 #include "push_and_truck_fixture.h"
+#include "support/LayoutShots.h"
 
 namespace {
 
@@ -312,6 +313,7 @@ TEST_F(ChompTest, Pictures) {
   auto shot = [&](const std::string& file) {
     renderer.draw();
     EXPECT_TRUE(renderer.savePng((dir / file).string()));
+    cgtest::expectLaidOut(runtime.stage(), (dir / file).string());
   };
   openAllLevels();
   launch();

@@ -9,6 +9,7 @@
 #include "games/sequence/FunwithCars.h"
 #include "platform/Renderer.h"
 #include "push_and_truck_fixture.h"
+#include "support/LayoutShots.h"
 
 namespace {
 
@@ -330,6 +331,7 @@ TEST_F(CarsTest, PicturesOfTheCardsTheRunAndBothDialogs) {
     auto shoot = [&](const std::string& what) {
       renderer.draw();
       EXPECT_TRUE(renderer.savePng((dir / ("funwith_cars_" + what + "_" + lang + ".png")).string()));
+      cgtest::expectLaidOut(runtime.stage(), (dir / ("funwith_cars_" + what + "_" + lang + ".png")).string());
     };
     openLevel(1);
     settle(300);

@@ -6,6 +6,7 @@
 
 #include "platform/Renderer.h"
 #include "pop_fixture.h"
+#include "support/LayoutShots.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ class PopShotTest : public PopTest {
     const auto path = dir / file;
     renderer->draw();
     EXPECT_TRUE(renderer->savePng(path.string()));
+    cgtest::expectLaidOut(runtime.stage(), path.string());
     return path;
   }
   void SetUp() override {

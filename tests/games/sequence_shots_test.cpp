@@ -5,6 +5,7 @@
 #include "games/sequence/VedeVuvOzu.h"
 #include "platform/Renderer.h"
 #include "sequence_fixture.h"
+#include "support/LayoutShots.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ class SequenceShots : public seqgames::SequenceGameTest {
     fs::create_directories(dir);
     renderer->draw();
     EXPECT_TRUE(renderer->savePng((dir / file).string()));
+    cgtest::expectLaidOut(runtime.stage(), (dir / file).string());
     // Not one flat colour: the picture has its parts.
     const std::uint32_t corner = renderer->pixelAt(5, 700);
     int differ = 0;

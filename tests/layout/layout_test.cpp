@@ -15,7 +15,6 @@
 // CG_LAYOUT_TREES=DIR keeps its snapshot (the form the fixtures use);
 // CG_LAYOUT_LIST=1 prints every finding as a line for the case table.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,12 +31,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using cgwalk::Case;
 using cgwalk::Route;
 using cgwalk::ScreenSize;
 using cgwalk::Walk;
 
-const ScreenSize kSizes[] = {{1280, 720}, {2400, 1080}, {2436, 1125}, {1024, 768}};
-const char* const kLanguages[] = {"en", "es"};
+const std::vector<ScreenSize> kSizes = {{1280, 720}, {2400, 1080}, {2436, 1125}, {1024, 768}};
 
 class LayoutLooker : public cgwalk::Looker {
  public:
@@ -90,37 +89,15 @@ class LayoutLooker : public cgwalk::Looker {
   int m_looks = 0;
 };
 
-struct Case {
-  std::string route, lang;
-  ScreenSize size;
-};
-
-std::vector<Case> cases() {
-  std::vector<Case> out;
-  for (const Route& r : cgwalk::routes())
-    for (const char* lang : kLanguages)
-      for (ScreenSize s : kSizes) out.push_back({r.name, lang, s});
-  return out;
-}
-
-void PrintTo(const Case& c, std::ostream* out) {
-  *out << c.route << " " << c.lang << " " << c.size.width << "x" << c.size.height;
-}
-
 class Layout : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Layout, EveryPlayObjectInViewAndUncovered) {
   const Case& c = GetParam();
-  const Route* route = nullptr;
-  static const std::vector<Route> all = cgwalk::routes();
-  for (const Route& r : all)
-    if (r.name == c.route) route = &r;
+  const Route* route = cgwalk::routeNamed(c.route);
   ASSERT_TRUE(route);
   const std::string size = std::to_string(c.size.width) + "x" + std::to_string(c.size.height);
-  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "layout-tmp" /
-                       (c.route + "-" + c.lang + "-" + size + "-" + std::to_string(::getpid()));
   LayoutLooker looker(c.route, c.lang, size);
-  Walk w(c.lang, c.size, route->sets, dir, looker);
+  Walk w(c.lang, c.size, route->sets, cgwalk::scratchDir("layout-tmp", c), looker);
   ASSERT_TRUE(w.ok());
   route->walk(w);
   EXPECT_GT(looker.looks(), 0) << "the walk looked at no screen";
@@ -130,9 +107,7 @@ TEST_P(Layout, EveryPlayObjectInViewAndUncovered) {
   EXPECT_TRUE(looker.failures().empty()) << c.route << " at " << size << " in " << c.lang << ":\n" << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Layout, ::testing::ValuesIn(cases()), [](const auto& p) {
-  const Case& c = p.param;
-  return c.route + "_" + c.lang + "_" + std::to_string(c.size.width) + "x" + std::to_string(c.size.height);
-});
+INSTANTIATE_TEST_SUITE_P(Screens, Layout, ::testing::ValuesIn(cgwalk::cases(kSizes, false)),
+                         [](const auto& p) { return cgwalk::caseName(p.param); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "PlFixture.h"
 #include "platform/Renderer.h"
+#include "support/LayoutShots.h"
 
 namespace pltest {
 namespace {
@@ -24,6 +25,7 @@ class PlShots : public PlTest {
     std::filesystem::create_directories(dir);
     renderer->draw();
     EXPECT_TRUE(renderer->savePng((dir / file).string()));
+    cgtest::expectLaidOut(runtime.stage(), (dir / file).string());
   }
   std::unique_ptr<rt::Renderer> renderer;
 };

@@ -3,6 +3,7 @@
 #include "PromoFixture.h"
 #include "platform/Renderer.h"
 #include "promo/PromoTiles.h"
+#include "support/LayoutShots.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ class PromoTilesTest : public PromoTest {
     std::filesystem::create_directories(dir);
     renderer.draw();
     EXPECT_TRUE(renderer.savePng((dir / file).string()));
+    cgtest::expectLaidOut(runtime.stage(), (dir / file).string());
   }
   rt::Renderer renderer{runtime.stagePtr()};
   [[nodiscard]] static rt::MovieClip* clip() {

@@ -16,6 +16,7 @@
 #include "shell/ShellTexts.h"
 #include "shell/StartUp.h"
 #include "shell/TitleScreen.h"
+#include "support/LayoutShots.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ class DialogShotTest : public shelltest::ShellTest {
     const auto path = dir / file;
     renderer.draw();
     EXPECT_TRUE(renderer.savePng(path.string()));
+    cgtest::expectLaidOut(runtime.stage(), path.string());
     return path;
   }
 
@@ -89,6 +91,7 @@ TEST_F(DialogShotTest, LoadScreenCoversAWideScreen) {
   std::filesystem::create_directories(dir);
   renderer.draw();
   EXPECT_TRUE(renderer.savePng((dir / "loadScreen.png").string()));
+  cgtest::expectLaidOut(runtime.stage(), (dir / "loadScreen.png").string());
   EXPECT_EQ(renderer.pixelAt(2, 2), 0x5bc0ebu);
   EXPECT_EQ(renderer.pixelAt(1277, 588), 0x5bc0ebu);
 }

@@ -5,6 +5,7 @@
 
 #include "LaunchFixture.h"
 #include "platform/Renderer.h"
+#include "support/LayoutShots.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ class ScreensShotTest : public LaunchTest {
     const auto path = dir / file;
     renderer.draw();
     EXPECT_TRUE(renderer.savePng(path.string()));
+    cgtest::expectLaidOut(runtime.stage(), path.string());
     return path;
   }
   // The colour at a point of an object given in its own space (its art's

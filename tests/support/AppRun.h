@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Records.h"
+#include "support/LayoutShots.h"
 
 namespace cgtest {
 
@@ -47,7 +48,8 @@ inline void markReturningUser(const std::filesystem::path& storage) {
 // Runs the built app headless with `script` for its driver, its storage in
 // `dir`/storage, as a start after the first: the first-run questionnaire is
 // marked done, so start-up goes on to the title screen (runFirstStart keeps
-// the storage folder as it is).
+// the storage folder as it is). Each picture the script keeps (`shot FILE`)
+// is also looked at by the layout check.
 inline AppRun runFirstStart(const std::string& script, const std::string& extraArgs, const std::filesystem::path& dir);
 inline AppRun runApp(const std::string& script, const std::string& extraArgs, const std::filesystem::path& dir) {
   markReturningUser(dir / "storage");
@@ -57,10 +59,12 @@ inline AppRun runFirstStart(const std::string& script, const std::string& extraA
   namespace fs = std::filesystem;
   fs::create_directories(dir);
   const fs::path scriptFile = dir / "script.txt";
-  std::ofstream(scriptFile) << script;
-  return runCommand(std::string(CG_TEST_BINARY_DIR) + "/coding-games --headless --storage " +
-                        (dir / "storage").string() + " " + extraArgs + " --script " + scriptFile.string(),
-                    dir);
+  std::ofstream(scriptFile) << withLayouts(script);
+  AppRun r = runCommand(std::string(CG_TEST_BINARY_DIR) + "/coding-games --headless --storage " +
+                            (dir / "storage").string() + " " + extraArgs + " --script " + scriptFile.string(),
+                        dir);
+  expectShotsLaidOut(script);
+  return r;
 }
 
 }  // namespace cgtest

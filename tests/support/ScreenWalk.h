@@ -706,4 +706,42 @@ inline std::vector<Route> routes() {
   }
   return r;
 }
+// ---- The test cases of a walking test: each route in one language at one size.
+
+struct Case {
+  std::string route, lang;
+  ScreenSize size;
+};
+
+inline void PrintTo(const Case& c, std::ostream* out) {
+  *out << c.route << " " << c.lang << " " << c.size.width << "x" << c.size.height;
+}
+// The case's test name: "Route_lang_WxH".
+inline std::string caseName(const Case& c) {
+  return c.route + "_" + c.lang + "_" + std::to_string(c.size.width) + "x" + std::to_string(c.size.height);
+}
+
+// Every route in each language at each size (`withTexts`: only the routes
+// whose screens show texts).
+inline std::vector<Case> cases(const std::vector<ScreenSize>& sizes, bool withTexts) {
+  std::vector<Case> out;
+  for (const Route& r : routes())
+    if (!withTexts || !r.layoutOnly)
+      for (const char* lang : {"en", "es"})
+        for (ScreenSize s : sizes) out.push_back({r.name, lang, s});
+  return out;
+}
+
+inline const Route* routeNamed(const std::string& name) {
+  static const std::vector<Route> all = routes();
+  for (const Route& r : all)
+    if (r.name == name) return &r;
+  return nullptr;
+}
+
+// A scratch folder for the case's run of the app, under `what` in the build folder.
+inline fs::path scratchDir(const std::string& what, const Case& c) {
+  return fs::path(CG_TEST_BINARY_DIR) / what / (caseName(c) + "-" + std::to_string(::getpid()));
+}
+
 }  // namespace cgwalk

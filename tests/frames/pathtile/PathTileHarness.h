@@ -24,6 +24,7 @@
 #include "shell/loadFont.h"
 #include "support/LogCapture.h"
 #include "support/SequenceGameHarness.h"
+#include "support/LayoutShots.h"
 
 namespace pathtest {
 
@@ -122,6 +123,7 @@ class PathTileShotsOf : public PathTileHarness, public ::testing::WithParamInter
     fs::create_directories(dir);
     renderer->draw();
     EXPECT_TRUE(renderer->savePng((dir / (std::string(c.name) + "_" + c.lang + "_" + what + ".png")).string()));
+    cgtest::expectLaidOut(runtime.stage(), (dir / (std::string(c.name) + "_" + c.lang + "_" + what + ".png")).string());
   }
   void TearDown() override {
     renderer.reset();

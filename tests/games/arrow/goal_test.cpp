@@ -12,6 +12,7 @@
 #include "games/arrow/Goal.h"
 #include "platform/Renderer.h"
 #include "platform/Sound.h"
+#include "support/LayoutShots.h"
 
 namespace arrowtest {
 namespace {
@@ -128,6 +129,7 @@ TEST_F(GoalTest, TheGoalCountsOnlyInItsFacing) {
       rt::Renderer renderer{runtime.stagePtr()};
       renderer.draw();
       EXPECT_TRUE(renderer.savePng((dir / ("goal_crash_" + std::to_string(&c - cases) + ".png")).string()));
+      cgtest::expectLaidOut(runtime.stage(), (dir / ("goal_crash_" + std::to_string(&c - cases) + ".png")).string());
     }
     ASSERT_GE(waitUntil([&] { return dialogShown(); }, 20000, 10), 0);
     EXPECT_EQ(count(c.report), 1);

@@ -8,6 +8,7 @@
 #include "games/common/GarbageStreet.h"
 #include "platform/Renderer.h"
 #include "pl_fixture.h"
+#include "support/LayoutShots.h"
 
 namespace pltest {
 namespace {
@@ -65,6 +66,7 @@ TEST_F(Gt1Test, TheDumpOpensAtTheLastCollectionWhileTheBucketStillMoves) {
   rt::Renderer renderer(runtime.stagePtr());
   renderer.draw();
   EXPECT_TRUE(renderer.savePng((shots / "gt1_dump_opens.png").string()));
+  cgtest::expectLaidOut(runtime.stage(), (shots / "gt1_dump_opens.png").string());
   ASSERT_GE(waitUntil([&] { return game->state() == State::Dialog; }, 30000), 0);
   EXPECT_EQ(dialogText(), "Level Cleared");
   EXPECT_EQ(game->board().at, (frames::Cell{1, 5}));

@@ -9,6 +9,7 @@
 #include "games/programlist/LittleFireTruck.h"
 #include "platform/Renderer.h"
 #include "pl_fixture.h"
+#include "support/LayoutShots.h"
 
 namespace pltest {
 namespace {
@@ -164,6 +165,7 @@ class FireTruckTest : public ProgramListTest<LittleFireTruck> {
     rt::Renderer renderer(runtime.stagePtr());
     renderer.draw();
     EXPECT_TRUE(renderer.savePng((shots / name).string()));
+    cgtest::expectLaidOut(runtime.stage(), (shots / name).string());
   }
   using ProgramListTest::open;
 };

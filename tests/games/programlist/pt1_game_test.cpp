@@ -9,6 +9,7 @@
 #include "games/programlist/PaintTheSquares1Rules.h"
 #include "platform/Renderer.h"
 #include "pl_fixture.h"
+#include "support/LayoutShots.h"
 
 namespace pltest {
 namespace {
@@ -53,6 +54,7 @@ class Paint1GameTest : public ProgramListTest<PaintTheSquares1> {
     rt::Renderer renderer(runtime.stagePtr());
     renderer.draw();
     EXPECT_TRUE(renderer.savePng((shots / name).string()));
+    cgtest::expectLaidOut(runtime.stage(), (shots / name).string());
   }
   static frames::ProgramSolution blocks(const std::string& text) {
     auto s = frames::ProgramSolution::parse(text, games::PaintTheSquares1Rules().blockNames());
