@@ -321,7 +321,10 @@ class Checker {
       const double y = row + 0.5;
       spans.clear();
       for (const Box& b : solid)
-        if (b.y <= y && b.b() >= y) spans.emplace_back(b.x, b.r());
+        // Only what lies on the stage covers it: a background reaching past
+        // an edge must not make a band of the space beyond that edge.
+        if (b.y <= y && b.b() >= y && b.r() > 0 && b.x < m_s.width)
+          spans.emplace_back(std::max(0.0, b.x), std::min(m_s.width, b.r()));
       std::sort(spans.begin(), spans.end());
       std::vector<Box> gaps;
       double reach = 0;
