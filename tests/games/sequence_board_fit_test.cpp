@@ -59,4 +59,13 @@ TEST_F(BoardFit, TheBackingBandSpansTheBottomAtEveryShape) {
   }
 }
 
+TEST_F(BoardFit, TheLastColourKeyStandsClearOfPlay) {
+  launch("PaintTheSquares");
+  openLevel(1);
+  settle(50);
+  const rt::Rect pink = part("slate")->findPath("objPannel/pink")->getBounds(nullptr);
+  const rt::Rect play = key("PlayBtn")->getBounds(nullptr);
+  EXPECT_GE(play.x - (pink.x + pink.width), 0.02 * runtime.stage().stageHeight());
+}
+
 }  // namespace
