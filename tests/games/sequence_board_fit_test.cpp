@@ -7,18 +7,7 @@
 
 namespace {
 
-class BoardFit : public seqgames::SequenceGameTest {
- protected:
-  void useScreen(double w, double h) {
-    runtime.stage().setStageSize(w, h);
-    shell::Global::setScreen(w, h, &runtime.stage());
-  }
-  void relaunch(const std::string& name) {
-    if (game) game->removeAllStuff();
-    if (art && art->parent()) art->parent()->removeChild(art.get());
-    launch(name);
-  }
-};
+class BoardFit : public seqgames::SequenceGameTest {};
 
 TEST_F(BoardFit, TheWholeBoardStaysAboveThePanelAndOnTheScreen) {
   const std::pair<double, double> sizes[] = {{1280, 720}, {2400, 1080}, {2436, 1125}, {1024, 768}};
