@@ -83,6 +83,8 @@ class SequenceGame : public shell::MiniGame {
   [[nodiscard]] double layoutHeight() const { return _height; }
   [[nodiscard]] const rt::ClipPtr& mainClip() const { return _mainMc; }
   [[nodiscard]] const rt::ClipPtr& ownBackButton() const { return backBtn; }
+  // The board's parts (values().layout.boardParts, else the cells) on the stage.
+  [[nodiscard]] rt::Rect boardBounds() const;
   [[nodiscard]] const std::vector<rt::MovieClip*>& strip() const { return dispArr; }
   // The channel of the sound of a lost run (values().sounds.failure).
   [[nodiscard]] const GameChannel& failureChannel() const { return tryAgainSndChannel; }
@@ -270,6 +272,8 @@ class SequenceGame : public shell::MiniGame {
   void handTween(rt::Point from, rt::Point to);
   void startHandLoop();
   void stopHand();
+  // How far the hand, where it stands, runs below the screen's bottom edge.
+  [[nodiscard]] double bottomOverflow(const rt::MovieClip& hand) const;
 
   // ---- Run.
   void onplatBtnPress();
@@ -304,6 +308,11 @@ class SequenceGame : public shell::MiniGame {
   // its last level again also a win: its stars show which.
   void showDialogWon(bool won);
   void pointHandAtFirstKey();
+  // The board shrunk about the middle of the top edge until its parts end
+  // above the strip panel, inside the screen and clear of the back button.
+  void fitBoardAbovePanel(rt::MovieClip& grid);
+  static constexpr double kBoardGap = 0.01;       // between the board and the panel, in screen heights
+  static constexpr double kMinBoardScale = 0.6;   // the board never shrinks further
   void closeDialog();
   void resetAll(bool keepStrip);
   void fn_replay();
@@ -350,6 +359,13 @@ class SequenceGame : public shell::MiniGame {
   PressShrink m_pressShrink;
   LevelList m_list;
   std::weak_ptr<rt::DisplayObject> m_fakeClip;
+  // The board's backdrops held at their screen place while the board is
+  // shrunk (fitBoardAbovePanel), with the place and scale they had.
+  struct HeldBackdrop {
+    std::weak_ptr<rt::DisplayObject> part;
+    double x, y, scaleX, scaleY;
+  };
+  std::vector<HeldBackdrop> m_heldBackdrops;
 
   // Strip and palette.
   std::vector<rt::MovieClip*> dispArr;

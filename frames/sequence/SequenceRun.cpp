@@ -142,14 +142,24 @@ void SequenceGame::layOutPlayScreen() {
     slate->setPos(W / 2, H - slate->height() / 2);
     if (iphoneX) slate->setY(slate->y() - m_values.layout.slateRaiseNotched * H);
   }
-  if (m_values.layout.xpattiOnEveryScreen || iphoneX)
-    if (auto* band = playPart("xpatti")) {
-      scalingheight(band, 0.2);
-      band->setPos(W / 2, H);
-    }
+  // The band is fitted on every screen: where a game leaves it "as the art
+  // draws it", the art draws it for 1280x720 at exactly this place, which on
+  // other shapes would stand mid-screen and short of the edges.
+  if (auto* band = playPart("xpatti")) {
+    scalingheight(band, 0.2);
+    band->setPos(W / 2, H);
+  }
   if (auto* grid = playPart("grid")) {
+    for (const HeldBackdrop& h : m_heldBackdrops)
+      if (auto part = h.part.lock()) {
+        part->setPos(h.x, h.y);
+        part->setScaleX(h.scaleX);
+        part->setScaleY(h.scaleY);
+      }
+    m_heldBackdrops.clear();
     scalingheight(grid, 1.01);
     grid->setPos(W / 2, grid->height() * m_values.layout.gridTop);
+    fitBoardAbovePanel(*grid);
   }
   if (!m_values.layout.paletteAt.empty()) {
     // The palette on the root, at the screen position of its point in the board.
@@ -166,6 +176,73 @@ void SequenceGame::layOutPlayScreen() {
         _mainMc->setChildIndex(panel, mine > s ? s + 1 : s);
       }
     }
+  }
+}
+
+rt::Rect SequenceGame::boardBounds() const {
+  auto* grid = playPart("grid");
+  rt::Rect out;
+  auto add = [&](const rt::DisplayObject* o) {
+    const rt::Rect b = o->getBounds(&_stage);
+    if (b.width <= 0 || b.height <= 0) return;
+    if (out.width <= 0 || out.height <= 0) {
+      out = b;
+      return;
+    }
+    const double x0 = std::min(out.x, b.x), y0 = std::min(out.y, b.y);
+    const double x1 = std::max(out.x + out.width, b.x + b.width), y1 = std::max(out.y + out.height, b.y + b.height);
+    out = {x0, y0, x1 - x0, y1 - y0};
+  };
+  if (!grid) return out;
+  for (const std::string& path : m_values.layout.boardParts)
+    if (const rt::DisplayObject* o = grid->findPath(path)) add(o);
+  if (m_values.layout.boardParts.empty())
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c)
+        if (const rt::MovieClip* cell = cellAt(r, c)) add(cell);
+  return out;
+}
+
+void SequenceGame::fitBoardAbovePanel(rt::MovieClip& grid) {
+  // Where the raised strip panel (a wide screen) or the screen's sides and
+  // the back button (4:3) would cut the board, it shrinks about the middle
+  // of the top edge (the background with it, which the art draws far beyond
+  // the screen), so the whole board stays in view; the keys keep their size.
+  const rt::Rect board = boardBounds();
+  if (board.height <= 0 || board.width <= 0) return;
+  const double gap = kBoardGap * _height, cx = _width / 2;
+  double k = 1;
+  if (auto* slate = playPart("slate")) {
+    const double limit = slate->getBounds(&_stage).y - gap;
+    const double bottom = board.y + board.height;
+    if (bottom > limit && limit > 0) k = std::min(k, limit / bottom);
+  }
+  double left = gap;
+  if (backBtn && backBtn->parent()) {
+    const rt::Rect back = backBtn->getBounds(&_stage);
+    if (board.y < back.y + back.height) left = std::max(left, back.x + back.width + gap);
+  }
+  if (board.x < left && left < cx) k = std::min(k, (cx - left) / (cx - board.x));
+  const double right = board.x + board.width;
+  if (right > _width - gap && right > cx) k = std::min(k, (_width - gap - cx) / (right - cx));
+  if (k >= 1) return;
+  k = std::max(kMinBoardScale, k);
+  const double oldX = grid.x(), oldY = grid.y();
+  grid.setScaleX(grid.scaleX() * k);
+  grid.setScaleY(grid.scaleY() * k);
+  grid.setPos(cx + (oldX - cx) * k, oldY * k);
+  // How far the board's origin moved, in its new units.
+  const double dx = (oldX - grid.x()) / grid.scaleX(), dy = (oldY - grid.y()) / grid.scaleY();
+  // The backdrops (children as wide as the whole drawing: sky, wall, ground)
+  // keep their screen place and size, so no band of the screen goes bare.
+  const rt::Rect all = grid.getBounds(&grid);
+  for (int i = 0; i < grid.numChildren(); ++i) {
+    rt::DisplayObject* c = grid.getChildAt(i);
+    if (c->getBounds(&grid).width < 0.9 * all.width) continue;
+    m_heldBackdrops.push_back({grid.childPtr(c), c->x(), c->y(), c->scaleX(), c->scaleY()});
+    c->setPos(c->x() / k + dx, c->y() / k + dy);
+    c->setScaleX(c->scaleX() / k);
+    c->setScaleY(c->scaleY() / k);
   }
 }
 

@@ -113,6 +113,14 @@ void SequenceGame::armResetButton() {
   scalingheight(reset, 0.12);
   reset->setX((iphoneX ? m_values.layout.resetXNotched : 0.1) * reset->width());
   reset->setY((slate ? slate->y() : _height / 2) + m_values.layout.resetBelowSlate * _height);
+  if (slate && reset->parent()) {
+    // On a narrow screen (4:3) the strip panel reaches under the button's
+    // place beside it: the button stands just above the panel's left end.
+    const rt::Rect panel = slate->getBounds(reset->parent());
+    const rt::Rect button = reset->getBounds(reset->parent());
+    if (button.x + button.width > panel.x && panel.y < _height)
+      reset->setY(panel.y - 0.01 * _height - button.height / 2);
+  }
   reset->setAlpha(1);
   reset->addEventListener(rt::ev::CLICK, [this](rt::Event&) { resetInput(); }, {"resetInput", false, levelToken()});
 }

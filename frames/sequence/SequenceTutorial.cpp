@@ -60,13 +60,17 @@ void SequenceGame::pointHandAt(const std::string& face) {
     if (!key) continue;
     const rt::Rect b = key->getBounds(hand->parent());
     hand->setPos(b.x + b.width / 2, b.y + b.height / 2);
-    // The hand hangs below its fingertip (and taps 16 px lower still): raise
-    // it where it would run off the bottom of the screen.
-    const rt::Rect h = hand->getBounds(&_stage);
-    const double over = h.y + h.height + 16 * hand->scaleY() - _height;
+    // Raised where it would run off the bottom of the screen.
+    const double over = bottomOverflow(*hand);
     if (over > 0) hand->setY(hand->y() - over);
     return;
   }
+}
+
+double SequenceGame::bottomOverflow(const rt::MovieClip& hand) const {
+  // The hand hangs below its fingertip and taps 16 px (of its own) lower still.
+  const rt::Rect h = hand.getBounds(&_stage);
+  return h.y + h.height + 16 * hand.scaleY() - _height;
 }
 
 void SequenceGame::showIcon(const CardDef& card) {
@@ -123,6 +127,8 @@ void SequenceGame::showHint() {
     hand->gotoAndStop(1);
     scalingheight(hand, 0.2);
     hand->setVisible(true);
+    // Grown to its hint size where it stands: kept on the screen.
+    if (const double over = bottomOverflow(*hand); over > 0 && hand->x() > -_width) hand->setY(hand->y() - over);
   }
   if (m_values.hintHandLoops) startHandLoop();
   // The ghosts behave as placed keys: they can be moved or dragged off.
@@ -145,8 +151,11 @@ void SequenceGame::startHandLoop() {
   }
   const rt::Point from = key->parent()->transformTo(hand->parent()).apply(key->x(), key->y());
   rt::MovieClip* first = dispArr.front();
-  const rt::Point to = first->parent()->transformTo(hand->parent()).apply(first->x(), first->y());
-  handTween(from, to);
+  rt::Point to = first->parent()->transformTo(hand->parent()).apply(first->x(), first->y());
+  // Both ends raised alike where the hand at the key would run off the bottom.
+  hand->setPos(from.x, from.y);
+  const double up = std::max(0.0, bottomOverflow(*hand));
+  handTween({from.x, from.y - up}, {to.x, to.y - up});
 }
 
 void SequenceGame::handTween(rt::Point from, rt::Point to) {

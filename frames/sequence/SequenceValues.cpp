@@ -14,7 +14,6 @@ SequenceValues turningFrameValues() {
   v.sounds.step = "CommonSounds/SfxBeep4.mp3";
   v.sounds.arrival = "CommonSounds/SfxWindChime4.mp3";
   v.layout.slateRaiseNotched = 0.05;
-  v.layout.xpattiOnEveryScreen = false;
   v.layout.resetBelowSlate = 0.05;
   v.layout.coverBelowDialog = true;
   v.emptyArtOnLeave = true;
@@ -41,7 +40,6 @@ SequenceValues absoluteFrameValues() {
                      {"up", "CommonSounds/up_v3.mp3"},
                      {"down", "CommonSounds/down_v3.mp3"}};
   v.layout.slateRaiseNotched = 0.04;
-  v.layout.xpattiOnEveryScreen = true;
   v.layout.resetBelowSlate = 0;
   v.layout.coverBelowDialog = false;
   v.emptyArtOnLeave = false;

@@ -89,7 +89,6 @@ struct SequenceLayout {
   NotchRule notchRule = NotchRule::RatioOrExactSizes;
   bool layoutOnDeviceSize = false;  // lay out by the measured screen, not the stage
   double slateRaiseNotched = 0.05;  // the strip panel stands this much higher when notched
-  bool xpattiOnEveryScreen = false; // the backing band is laid out on every screen, else only when notched
   double resetBelowSlate = 0.05;    // the reset button's y below the strip panel's centre
   double resetXNotched = 0.1;       // the reset button's x on a notched screen, in its own widths (0.1 elsewhere)
   bool coverBelowDialog = true;     // the cover moves directly under the result dialog while it shows
@@ -107,6 +106,10 @@ struct SequenceLayout {
   // (empty: the palette lies in the strip panel, as the art draws it).
   std::string paletteAt;
   double paletteHeight = 0.17;
+  // The parts of `grid` (paths) that make the board; empty: the cells. Where
+  // the strip panel would cover them, set-up shrinks the board toward the
+  // top edge until they end above the panel (the keys keep their size).
+  std::vector<std::string> boardParts;
 };
 
 // Everything a sequence game states about itself; the frame does the rest.

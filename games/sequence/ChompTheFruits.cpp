@@ -105,6 +105,7 @@ frames::SequenceValues ChompTheFruits::chompValues() {
   v.sounds.arrival.clear();
   v.sounds.voices["w"] = chomp::kJumpVoice;  // the jump speaks like a move, refused or not
   v.tapHandShows = false;
+  v.layout.boardParts = {"frame"};
   v.tuts.assign(45, {});
   v.tuts[0] = {{"Help the monster eat the fruit!", 1}, {"Drag the 'right' button two times to reach the fruit!", 1}};
   v.tuts[2] = {{"To remove any button, just drag it out of the circle!", 6}, {"Try this level on your own!", 1}};

@@ -51,10 +51,10 @@ frames::SequenceValues DeredorirEvedi::townValues() {
   v.sounds.restart.clear();
   v.pauseForAdverts = false;  // Back returns to the level list at once
   v.layout.notchRule = frames::NotchRule::ExactSizesOnly;
-  v.layout.xpattiOnEveryScreen = true;
   v.layout.resetXNotched = 0.7;
   v.layout.listTop = 0.17;
   v.tuts[0] = {{"Copy the 'Left Picture' and build it on the right", 2}};
+  v.layout.boardParts = {"grid1", "grid"};
   return v;
 }
 

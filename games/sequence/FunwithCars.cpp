@@ -174,7 +174,6 @@ frames::SequenceValues FunwithCars::carValues() {
   v.completedReport = "Level Completed";
   v.dialogAlpha = 0.6;
   v.layout.notchRule = frames::NotchRule::ExactSizesOnly;
-  v.layout.xpattiOnEveryScreen = false;
   v.layout.slateRaiseNotched = 0.04;
   v.layout.slateHeight = 0.37;
   // The palette stands on the root beside the board, at the board's point
@@ -182,6 +181,7 @@ frames::SequenceValues FunwithCars::carValues() {
   v.layout.paletteAt = "refpt";
   v.layout.paletteHeight = 0.17;
   v.tapHandShows = false;
+  v.layout.boardParts = {"kerb"};
   v.tuts.assign(30, {});
   v.tuts[0] = {{"Each vehicle is assigned a coding slot. \n Eg : Car 0", 2},
                {"Each vehicle can be coded seperately by dragging inputs in the assigned slot", 3},

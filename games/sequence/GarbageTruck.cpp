@@ -50,6 +50,7 @@ frames::SequenceValues GarbageTruck::truckValues() {
   v.sounds.overWhatPlays = true;
   v.showTutorialOnlyAtStart = true;
   v.tapHandShows = false;  // the cards speak for themselves
+  v.layout.boardParts = {"street"};
   v.tuts.assign(45, {});
   v.tuts[0] = {{"Let's collect all the garbage!", 2}, {"You need to be ON the trash can to collect it!", 3}};
   v.tuts[1] = {{"To remove any button, just drag it out of the circle!", 6}};

@@ -35,6 +35,7 @@ frames::SequenceValues PaintTheSquares::paintValues() {
   v.tuts[0] = {{"Use 'Arrow Keys' to Move the Paint Bucket in All Directions.", 7, "right"},
                {"Use 'Color Buttons' to fill the Color you Need.", 8},
                {"Follow 'Left Grid' to Fill Empty Slots on Right.", 9}};
+  v.layout.boardParts = {"grid1", "grid"};
   return v;
 }
 

@@ -44,6 +44,7 @@ frames::SequenceValues PiggyTheArcher::archerValues() {
   v.tuts[0] = {{"Use 'Arrow Keys' to Move the 'Aim Cursor' Left/Right.", 7, "right"},
                {"Position 'Aim Cursor' on the object to shoot.", 8},
                {"Use 'Purple Aim Button' to shoot the Object.", 9, "markrBtn"}};
+  v.layout.boardParts = {"grid"};
   return v;
 }
 

@@ -33,6 +33,7 @@ frames::SequenceValues PopTheBalloons::balloonValues() {
   v.cellEffect.clear();  // a popped balloon has no animation of its own
   v.layout.layoutOnDeviceSize = false;
   v.layout.coverBelowDialog = true;
+  v.layout.boardParts = {"frame"};
   v.tuts.assign(45, {});
   v.tuts[0] = {{"Let's use the pin to pop the balloon!", 3, "w"}};
   v.tuts[1] = {{"To remove any button, just drag it out of the circle!", 6}};

@@ -120,10 +120,10 @@ frames::SequenceValues PushTheBlock::blockValues() {
   v.lastNextDimmed = true;
   v.playAdvancesCards = false;
   v.layout.slateRaiseNotched = 0.05;
-  v.layout.xpattiOnEveryScreen = false;
   v.layout.resetBelowSlate = 0.04;
   v.layout.resetXNotched = 0.7;
   v.tapHandShows = false;
+  v.layout.boardParts = {"yard"};
   v.tuts.assign(30, {});
   v.tuts[0] = {{"Use Arrow Keys to Move the Character", 2}, {"You can Push The Blocks using Arrow Keys", 3}};
   return v;

@@ -51,10 +51,10 @@ frames::SequenceValues VedeVuvOzu::carValues() {
   v.lastWinPlaysAgain = true;      // winning level 30 offers it again with the same program
   // The layout takes these from the gardening game's side of the frame.
   v.layout.slateRaiseNotched = 0.04;
-  v.layout.xpattiOnEveryScreen = true;
   v.layout.resetBelowSlate = 0;
   v.layout.coverBelowDialog = true;
   v.cardTextSize = 34;
+  v.layout.boardParts = {"kerb"};
   v.tuts.assign(30, {});
   v.tuts[0] = {{"Use this button to move the car one block ahead", 2, "up"},
                {"Use these buttons to turn your car left or right", 3, "left"},

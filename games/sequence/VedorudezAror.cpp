@@ -30,6 +30,7 @@ frames::SequenceValues VedorudezAror::gardenValues() {
   v.sounds.action = "CommonSounds/WaterVesselFilling1_edited.mp3";
   v.sounds.hit = "CommonSounds/Sfx4.mp3";
   v.layout.layoutOnDeviceSize = true;  // lays out by the device's landscape size
+  v.layout.boardParts = {"bed"};
   return v;
 }
 

@@ -165,6 +165,7 @@ frames::SequenceValues ZerivezedoVere::lineValues() {
   v.layout.verticalScroll = false;
   v.layout.gridTop = 0.45;
   v.layout.hintInCorner = true;
+  v.layout.boardParts = {"frame"};
   v.tuts.assign(15, {});
   return v;
 }

@@ -50,13 +50,13 @@ frames::SequenceValues ZezaVodi::tankValues() {
   v.advertPauseMs = 2000;
   v.layout.verticalScroll = true;
   v.layout.slateRaiseNotched = 0.04;
-  v.layout.xpattiOnEveryScreen = true;
   v.layout.resetBelowSlate = 0;
   v.layout.listTop = 0.17;
   v.sounds.lockedClose = "CommonSounds/Sfx pick.mp3";
   v.sounds.card = "Select puzzle piece- Click.mp3";
   v.resetPlaysRestart = true;
   v.slotReleaseClicks = false;  // only emptying a slot makes a sound
+  v.layout.boardParts = {"grid"};
   v.tuts.assign(30, {});
   v.tuts[0] = {{"Use 'Forward Key' to Move the Tank one step forward.", 7, "up"},
                {"Use 'Rotate Keys' to Rotate/Turn the tank one step in any direction.", 8, "right"},

@@ -26,6 +26,7 @@ frames::SequenceValues ZodureRorav::carrotValues() {
   v.rows = 4;
   v.cols = 4;
   v.moveSpeed = 0.5;
+  v.layout.boardParts = {"fence"};
   v.tuts.assign(30, {});
   v.tuts[0] = {{"Use Up key to move character one step ahead", 2, "up"},
                {"Use Left/Right turn Arrow key to turn one step Left or Right.", 3, "left"},

@@ -10,10 +10,6 @@ namespace {
 
 class HandAndDialog : public seqgames::SequenceGameTest {
  protected:
-  void useScreen(double w, double h) {
-    runtime.stage().setStageSize(w, h);
-    shell::Global::setScreen(w, h, &runtime.stage());
-  }
   // The hand's fingertip (its origin) on the stage.
   [[nodiscard]] rt::Point fingertip() const {
     auto* hand = part("tapHand");
@@ -36,11 +32,6 @@ class HandAndDialog : public seqgames::SequenceGameTest {
     const rt::Rect b = hand->getBounds(nullptr);
     return b.x + b.width > 0 && b.x < runtime.stage().stageWidth() && b.y + b.height > 0 &&
            b.y < runtime.stage().stageHeight();
-  }
-  void relaunch(const std::string& name) {
-    if (game) game->removeAllStuff();
-    if (art && art->parent()) art->parent()->removeChild(art.get());
-    launch(name);
   }
   [[nodiscard]] bool starsShow(const char* name) const {
     auto* stars = dialog() ? dialog()->getChildByName(name) : nullptr;

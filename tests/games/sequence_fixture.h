@@ -70,6 +70,17 @@ class SequenceGameTest : public cgtest::SequenceGameHarness<frames::SequenceGame
     if (HasFatalFailure()) return;
     ASSERT_FALSE(game->levels().empty()) << "the level file of " << name << " did not arrive";
   }
+  // Another game (or the same afresh) after the one launched.
+  void relaunch(const std::string& name) {
+    if (game) game->removeAllStuff();
+    if (art && art->parent()) art->parent()->removeChild(art.get());
+    launch(name);
+  }
+  // The stage and the shell's screen at another size.
+  void useScreen(double w, double h) {
+    runtime.stage().setStageSize(w, h);
+    shell::Global::setScreen(w, h, &runtime.stage());
+  }
 };
 
 }  // namespace seqgames

@@ -178,14 +178,18 @@ TEST_F(ZerivezedoVereTest, LevelOneHintWipesTheStripAtEveryStartAndLoopsTheHand)
   const rt::Point from = centre(key("right1")), to = centre(game->strip().front());
   auto handAt = [&] { return hand->localToGlobal({0, 0}); };
   EXPECT_NEAR(handAt().x, from.x, 5);
-  EXPECT_NEAR(handAt().y, from.y, 5);
+  // Where the hand at the key would run off the bottom, both ends of its
+  // glide stand that much higher; it stays on the screen.
+  const double raised = from.y - handAt().y;
+  EXPECT_GE(raised, -5);
+  EXPECT_LE(hand->getBounds(nullptr).y + hand->getBounds(nullptr).height, runtime.stage().stageHeight() + 1);
   // Its tap animation to the last frame, then the glide of 3 s.
   settle((hand->totalFrames() - 1) * 1000.0 / 24 + 1500);
   EXPECT_GT(handAt().x, to.x + 5);
   EXPECT_LT(handAt().x, from.x - 5);
   settle(1450);
   EXPECT_NEAR(handAt().x, to.x, 5);
-  EXPECT_NEAR(handAt().y, to.y, 5);
+  EXPECT_NEAR(handAt().y, to.y - raised, 5);
   settle(200);
   EXPECT_NEAR(handAt().x, from.x, 5);  // the loop starts again
 

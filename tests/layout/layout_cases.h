@@ -36,6 +36,11 @@ inline cglayout::Expect expectFor(const std::string& screen) {
 }
 
 // ---- As laid out: the game's own layout numbers put these on top of each other.
+// The sequence games' level list: pages fitted to 0.8 of the height from 0.17
+// of it down, so the next page's first row starts at the bottom edge, cut,
+// and scrolls into view.
+inline constexpr const char* kNextPage = "pages 0.8 H high from 0.17 H: the next page begins at the bottom edge";
+
 inline const Case kByDesign[] = {
     // The category bar over the game tiles steps each icon on by 0.975 of its
     // width (x = 2.8 w + t - 600 px, then t = t + 0.975 w): neighbours overlap
@@ -82,6 +87,17 @@ inline const Case kByDesign[] = {
      "a scrolled list of screens 0.8 h high: the later screens lie below the stage until scrolled up"},
     {"VeraruzUderozu", "board", "*", "*", "~ swf_Loader/-/zoominAnim",
      "the level opens with the zoom-in intro over the mouth; the panels slide in after it"},
+    {"ZodureRorav", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
+    {"VedeVuvOzu", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
+    {"VedorudezAror", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
+    {"PopTheBalloons", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
+    {"PushTheBlock", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
+    {"GarbageTruck", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
+    {"ZezaVodi", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
+    {"IceCreamTime", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
+    {"SmoothieMaker", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
+    {"ChompTheFruits", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
+    {"FunwithCars", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
 };
 
 // ---- KNOWN OPEN: found on today's layout and being fixed on other branches.

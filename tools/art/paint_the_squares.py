@@ -107,7 +107,8 @@ def paint_the_squares(data_dir):
 
     slot(p, "w", no_action, {c: colour_face(c) for c in names})
     arrow_keys(p)
-    slate(p, [], object_keys(p, {c: colour_face(c) for c in names}))
+    # The colour keys end well clear of Play.
+    slate(p, [], object_keys(p, {c: colour_face(c) for c in names}), objects_at=(-40, 78, 0.8))
 
     p.cls(f"{g}TutPictures", frames=9, stops="all", comment="The tutorial pictures: 7 the arrows move the bucket, 8 the colour keys, 9 copy the left picture.")
     p.w('    <roundrect name="card" px="-190" py="-105" w="380" h="210" radius="26" fill="#FFFFFF" stroke="#E3D5FF" strokeWidth="5"/>')

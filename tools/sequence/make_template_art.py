@@ -130,7 +130,7 @@ def background():
         w(f'    <rect name="sky{code}" x="-1400" y="-360" w="2800" h="720" fill="{tint}" {f}/>')
         w(f'    <shape name="bubbles{code}" {f}>')
         for (cx, cy, r) in [(-560, -170, 190), (600, 140, 210), (-260, 230, 120), (360, -250, 95),
-                            (980, -120, 170), (-1000, 140, 210), (120, 40, 60), (-760, -300, 70)]:
+                            (980, -120, 170), (-1000, 140, 210), (120, 40, 60), (-760, -280, 70)]:
             w(f'      <circle px="{cx}" py="{cy}" r="{r}" fill="{accent}" fillAlpha="0.13"/>')
         w("    </shape>")
         w(f'    <ellipse name="hill{code}" px="-1400" py="200" w="2800" h="160" fill="{accent}" fillAlpha="0.22" {f}/>')
