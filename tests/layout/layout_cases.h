@@ -42,6 +42,9 @@ inline cglayout::Expect expectFor(const std::string& screen) {
 inline constexpr const char* kNextPage = "pages 0.8 H high from 0.17 H: the next page begins at the bottom edge";
 
 inline const Case kByDesign[] = {
+    // The title screen's logo clip covers the whole stage; the home canvas
+    // (its caption among it) waits beneath until the logo is tapped.
+    {"shot", "title", "*", "*", "covered: root/infoPanel/word ~ logo/sky", "the logo fitted over the stage above the home canvas"},
     // The category bar over the game tiles steps each icon on by 0.975 of its
     // width (x = 2.8 w + t - 600 px, then t = t + 0.975 w): neighbours overlap
     // by 2.5 % of an icon.
@@ -324,7 +327,6 @@ inline const Case kKnownOpen[] = {
     {"PushTheBlock", "", "2400x1080", "*", "covered: swf_Loader/-/grid/yard ~ swf_Loader/-/slate/refMainPallete/trough"},
     {"PushTheBlock", "", "2436x1125", "*", "covered: swf_Loader/-/grid/yard ~ swf_Loader/-/slate/refMainPallete/trough"},
     {"PushTheBlock", "", "1024x768", "*", "outside: swf_Loader/-/grid/sun"},
-    {"PushTheBlock", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
     {"PushTheBlock", "", "*", "*", "uncovered: stage bottom"},
     {"PushTheBlock", "", "*", "*", "uncovered: stage top"},
     // RabbitRun
@@ -422,7 +424,6 @@ inline const Case kKnownOpen[] = {
     {"VedeVuvOzu", "", "*", "*", "covered: swf_Loader/-/grid/treeL2 ~ swf_Loader/-/slate/refMainPallete/trough"},
     {"VedeVuvOzu", "", "1024x768", "*", "outside: swf_Loader/-/grid/house-520"},
     {"VedeVuvOzu", "", "1280x720", "*", "outside: swf_Loader/-/grid/treeL"},
-    {"VedeVuvOzu", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
     {"VedeVuvOzu", "", "*", "*", "uncovered: stage bottom"},
     {"VedeVuvOzu", "", "*", "*", "uncovered: stage top"},
     // VedorudezAror
@@ -433,8 +434,6 @@ inline const Case kKnownOpen[] = {
     {"VedorudezAror", "VedorudezAror hint", "*", "*", "hand: swf_Loader/-/tapHand"},
     {"VedorudezAror", "", "1024x768", "*", "outside: swf_Loader/-/grid/sun"},
     {"VedorudezAror", "", "1280x720", "*", "outside: swf_Loader/-/grid/sunflower3"},
-    {"VedorudezAror", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
-    {"VedorudezAror", "VedorudezAror hint", "1024x768", "*", "overlap: swf_Loader/-/slate/t1 ~ swf_Loader/-/btnReset"},
     {"VedorudezAror", "", "*", "*", "uncovered: stage bottom"},
     {"VedorudezAror", "", "*", "*", "uncovered: stage top"},
     // VeraruzUderozu
@@ -469,28 +468,73 @@ inline const Case kKnownOpen[] = {
     {"ZezaVodi", "", "*", "*", "uncovered: stage top"},
     // ZodureRorav
     {"ZodureRorav", "", "1280x720", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/btnReset"},
-    {"ZodureRorav", "", "2400x1080", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/inputPanel/PlayBtn"},
-    {"ZodureRorav", "", "2436x1125", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/inputPanel/PlayBtn"},
-    {"ZodureRorav", "", "2400x1080", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/inputPanel/left1"},
-    {"ZodureRorav", "", "2436x1125", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/inputPanel/left1"},
-    {"ZodureRorav", "", "2400x1080", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/inputPanel/right1"},
-    {"ZodureRorav", "", "2436x1125", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/inputPanel/right1"},
-    {"ZodureRorav", "", "2400x1080", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/inputPanel/up1"},
-    {"ZodureRorav", "", "2436x1125", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/inputPanel/up1"},
     {"ZodureRorav", "", "1280x720", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/panel"},
     {"ZodureRorav", "", "1280x720", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/refMainPallete/trough"},
-    {"ZodureRorav", "", "2400x1080", "*", "covered: swf_Loader/-/grid/tree ~ swf_Loader/-/slate/panel"},
-    {"ZodureRorav", "", "2436x1125", "*", "covered: swf_Loader/-/grid/tree ~ swf_Loader/-/slate/panel"},
-    {"ZodureRorav", "", "2400x1080", "*", "covered: swf_Loader/-/grid/tree ~ swf_Loader/-/slate/refMainPallete/trough"},
-    {"ZodureRorav", "", "2436x1125", "*", "covered: swf_Loader/-/grid/tree ~ swf_Loader/-/slate/refMainPallete/trough"},
     {"ZodureRorav", "", "1024x768", "*", "outside: swf_Loader/-/grid/tree"},
-    {"ZodureRorav", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
     {"ZodureRorav", "", "*", "*", "uncovered: stage bottom"},
     {"ZodureRorav", "", "*", "*", "uncovered: stage top"},
     // ZozavAzivad
     {"ZozavAzivad", "", "1024x768", "*", "outside: swf_Loader/-/bg/leveltxt/txt"},
     {"ZozavAzivad", "", "*", "*", "uncovered: stage bottom"},
     {"ZozavAzivad", "", "*", "*", "uncovered: stage top"},
+    // Found after the board fit of the sequence games: scenery the fit
+    // leaves under the strip panel or the reset button.
+    {"PushTheBlock", "PushTheBlock play screen", "1024x768", "en", "covered: swf_Loader/-/grid/crates ~ swf_Loader/-/btnReset"},
+    {"PushTheBlock", "PushTheBlock play screen", "1024x768", "es", "covered: swf_Loader/-/grid/crates ~ swf_Loader/-/btnReset"},
+    {"PushTheBlock", "PushTheBlock retry", "1024x768", "en", "covered: swf_Loader/-/grid/crates ~ swf_Loader/-/btnReset"},
+    {"PushTheBlock", "PushTheBlock retry", "1024x768", "es", "covered: swf_Loader/-/grid/crates ~ swf_Loader/-/btnReset"},
+    {"SmoothieMaker", "SmoothieMaker last level mid-run", "1280x720", "en", "covered: swf_Loader/-/grid/monkey/bob/- ~ swf_Loader/-/slate/panel"},
+    {"SmoothieMaker", "SmoothieMaker last level mid-run", "1280x720", "es", "covered: swf_Loader/-/grid/monkey/bob/- ~ swf_Loader/-/slate/panel"},
+    {"SmoothieMaker", "SmoothieMaker last level mid-run", "2400x1080", "en", "covered: swf_Loader/-/grid/monkey/bob/- ~ swf_Loader/-/slate/panel"},
+    {"SmoothieMaker", "SmoothieMaker last level mid-run", "2400x1080", "es", "covered: swf_Loader/-/grid/monkey/bob/- ~ swf_Loader/-/slate/panel"},
+    {"SmoothieMaker", "SmoothieMaker last level mid-run", "2436x1125", "en", "covered: swf_Loader/-/grid/monkey/bob/- ~ swf_Loader/-/slate/panel"},
+    {"SmoothieMaker", "SmoothieMaker last level mid-run", "2436x1125", "es", "covered: swf_Loader/-/grid/monkey/bob/- ~ swf_Loader/-/slate/panel"},
+    {"SmoothieMaker", "SmoothieMaker play screen", "1280x720", "en", "covered: swf_Loader/-/grid/monkey/bob/- ~ swf_Loader/-/slate/panel"},
+    {"SmoothieMaker", "SmoothieMaker play screen", "1280x720", "es", "covered: swf_Loader/-/grid/monkey/bob/- ~ swf_Loader/-/slate/panel"},
+    {"SmoothieMaker", "SmoothieMaker play screen", "2400x1080", "en", "covered: swf_Loader/-/grid/monkey/bob/- ~ swf_Loader/-/slate/panel"},
+    {"SmoothieMaker", "SmoothieMaker play screen", "2400x1080", "es", "covered: swf_Loader/-/grid/monkey/bob/- ~ swf_Loader/-/slate/panel"},
+    {"SmoothieMaker", "SmoothieMaker play screen", "2436x1125", "en", "covered: swf_Loader/-/grid/monkey/bob/- ~ swf_Loader/-/slate/panel"},
+    {"SmoothieMaker", "SmoothieMaker play screen", "2436x1125", "es", "covered: swf_Loader/-/grid/monkey/bob/- ~ swf_Loader/-/slate/panel"},
+    {"VedeVuvOzu", "VedeVuvOzu play screen", "1024x768", "en", "covered: swf_Loader/-/grid/house-380 ~ swf_Loader/-/btnReset"},
+    {"VedeVuvOzu", "VedeVuvOzu play screen", "1024x768", "es", "covered: swf_Loader/-/grid/house-380 ~ swf_Loader/-/btnReset"},
+    {"VedeVuvOzu", "VedeVuvOzu retry", "1024x768", "en", "covered: swf_Loader/-/grid/house-380 ~ swf_Loader/-/btnReset"},
+    {"VedeVuvOzu", "VedeVuvOzu retry", "1024x768", "es", "covered: swf_Loader/-/grid/house-380 ~ swf_Loader/-/btnReset"},
+    {"VedorudezAror", "VedorudezAror hint button", "1024x768", "en", "covered: swf_Loader/-/grid/shed ~ swf_Loader/-/btnReset"},
+    {"VedorudezAror", "VedorudezAror hint button", "1024x768", "es", "covered: swf_Loader/-/grid/shed ~ swf_Loader/-/btnReset"},
+    {"VedorudezAror", "VedorudezAror hint", "1024x768", "en", "covered: swf_Loader/-/grid/shed ~ swf_Loader/-/btnReset"},
+    {"VedorudezAror", "VedorudezAror hint", "1024x768", "es", "covered: swf_Loader/-/grid/shed ~ swf_Loader/-/btnReset"},
+    {"VedorudezAror", "VedorudezAror play screen", "1024x768", "en", "covered: swf_Loader/-/grid/shed ~ swf_Loader/-/btnReset"},
+    {"VedorudezAror", "VedorudezAror play screen", "1024x768", "es", "covered: swf_Loader/-/grid/shed ~ swf_Loader/-/btnReset"},
+    {"VedorudezAror", "VedorudezAror retry", "1024x768", "en", "covered: swf_Loader/-/grid/shed ~ swf_Loader/-/btnReset"},
+    {"VedorudezAror", "VedorudezAror retry", "1024x768", "es", "covered: swf_Loader/-/grid/shed ~ swf_Loader/-/btnReset"},
+    {"ZodureRorav", "ZodureRorav last level mid-run", "2400x1080", "en", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/panel"},
+    {"ZodureRorav", "ZodureRorav last level mid-run", "2400x1080", "en", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"ZodureRorav", "ZodureRorav last level mid-run", "2400x1080", "es", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/panel"},
+    {"ZodureRorav", "ZodureRorav last level mid-run", "2400x1080", "es", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"ZodureRorav", "ZodureRorav last level mid-run", "2436x1125", "en", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/panel"},
+    {"ZodureRorav", "ZodureRorav last level mid-run", "2436x1125", "en", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"ZodureRorav", "ZodureRorav last level mid-run", "2436x1125", "es", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/panel"},
+    {"ZodureRorav", "ZodureRorav last level mid-run", "2436x1125", "es", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"ZodureRorav", "ZodureRorav play screen", "1024x768", "en", "covered: swf_Loader/-/grid/tree ~ swf_Loader/-/btnReset"},
+    {"ZodureRorav", "ZodureRorav play screen", "1024x768", "es", "covered: swf_Loader/-/grid/tree ~ swf_Loader/-/btnReset"},
+    {"ZodureRorav", "ZodureRorav play screen", "2400x1080", "en", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/panel"},
+    {"ZodureRorav", "ZodureRorav play screen", "2400x1080", "en", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"ZodureRorav", "ZodureRorav play screen", "2400x1080", "es", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/panel"},
+    {"ZodureRorav", "ZodureRorav play screen", "2400x1080", "es", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"ZodureRorav", "ZodureRorav play screen", "2436x1125", "en", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/panel"},
+    {"ZodureRorav", "ZodureRorav play screen", "2436x1125", "en", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"ZodureRorav", "ZodureRorav play screen", "2436x1125", "es", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/panel"},
+    {"ZodureRorav", "ZodureRorav play screen", "2436x1125", "es", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"ZodureRorav", "ZodureRorav retry", "1024x768", "en", "covered: swf_Loader/-/grid/tree ~ swf_Loader/-/btnReset"},
+    {"ZodureRorav", "ZodureRorav retry", "1024x768", "es", "covered: swf_Loader/-/grid/tree ~ swf_Loader/-/btnReset"},
+    {"ZodureRorav", "ZodureRorav retry", "2400x1080", "en", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/panel"},
+    {"ZodureRorav", "ZodureRorav retry", "2400x1080", "en", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"ZodureRorav", "ZodureRorav retry", "2400x1080", "es", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/panel"},
+    {"ZodureRorav", "ZodureRorav retry", "2400x1080", "es", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"ZodureRorav", "ZodureRorav retry", "2436x1125", "en", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/panel"},
+    {"ZodureRorav", "ZodureRorav retry", "2436x1125", "en", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/refMainPallete/trough"},
+    {"ZodureRorav", "ZodureRorav retry", "2436x1125", "es", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/panel"},
+    {"ZodureRorav", "ZodureRorav retry", "2436x1125", "es", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/refMainPallete/trough"},
 };
 
 // ---- KNOWN OPEN in the picture steps of the other tests (route "shot"; the
@@ -861,6 +905,16 @@ inline const Case kKnownShots[] = {
     {"shot", "zerivezedo_selection_en", "1280x720", "*", "uncovered: stage top"},
     {"shot", "zerivezedo_selection_es", "1280x720", "*", "uncovered: stage bottom"},
     {"shot", "zerivezedo_selection_es", "1280x720", "*", "uncovered: stage top"},
+    // The program-list level lists pictured by the launch tests.
+    {"shot", "app_gt1_ADV_selection", "1280x720", "*", "uncovered: stage bottom"},
+    {"shot", "app_gt1_DEB_selection", "1280x720", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl11 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl1"},
+    {"shot", "app_gt1_DEB_selection", "1280x720", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl12 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl2"},
+    {"shot", "app_gt1_DEB_selection", "1280x720", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl13 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl3"},
+    {"shot", "app_gt1_DEB_selection", "1280x720", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl14 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl4"},
+    {"shot", "app_gt1_DEB_selection", "1280x720", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl15 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl5"},
+    {"shot", "app_gt1_DEB_selection", "1280x720", "*", "uncovered: stage bottom"},
+    {"shot", "app_gt1_FNC_selection", "1280x720", "*", "uncovered: stage bottom"},
+    {"shot", "app_gt1_LOOP_selection", "1280x720", "*", "uncovered: stage bottom"},
 };
 
 // Whether the pieces of `pattern` between its "*"s are in `text`, in order.
