@@ -359,15 +359,11 @@ void Downloader::loadIcon(std::size_t index) {
     return;
   }
   const std::string file = rt::storage::pathOf(m_kind.record, m_cached[index].name);
-  rt::loadBinary(
+  // Decoded on a worker: a downloaded picture, large or damaged, never holds
+  // the loop; what does not decode arrives as an error.
+  rt::loadImage(
       rt::FileRef::absolute(file),
-      [this, index, file](std::vector<std::uint8_t> bytes) {
-        std::string error;
-        rt::ImageSurface picture = rt::decodeImage(bytes.data(), bytes.size(), error);
-        if (!picture) {
-          fail("cached icon " + std::to_string(index + 1) + " is not a picture: " + error);
-          return;
-        }
+      [this, index, file](rt::ImageSurface picture) {
         auto icon = std::make_shared<rt::Container>();
         icon->setName("moreAppsIcon" + std::to_string(index + 1));
         icon->addChild(std::make_shared<rt::Bitmap>(file, picture->w, picture->h, true));
@@ -375,7 +371,7 @@ void Downloader::loadIcon(std::size_t index) {
         loadIcon(index + 1);
       },
       [this, index](const std::string& message) {
-        fail("cached icon " + std::to_string(index + 1) + " not loaded: " + message);
+        fail("cached icon " + std::to_string(index + 1) + " is not a picture: " + message);
       },
       m_scope.token());
 }

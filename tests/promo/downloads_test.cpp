@@ -197,6 +197,30 @@ TEST_F(PromoTest, AFailurePartWayStoresNothingShowsNothingAndIsNotRetried) {
   EXPECT_TRUE(SplashScreenMoreApps::isLoadingDone());
 }
 
+// A cached icon is decoded on a worker: one whose PNG chunk claims more bytes
+// than the file holds is refused there with a log line, and the list shows
+// nothing rather than a broken picture.
+TEST_F(PromoTest, ACachedIconThatDoesNotDecodeStopsTheListWithALogLine) {
+  servePanel("1", apps(2));
+  SplashScreenMoreApps::init();
+  finish(SplashScreenMoreApps::downloader());
+  ASSERT_TRUE(SplashScreenMoreApps::isLoadingDone());
+  std::string damaged = promotest::pngBytes(10, 10, 0xff0000ff);
+  // The header chunk's length field (bytes 8..11) now claims about 2 GB.
+  damaged[8] = '\x7a';
+  damaged[9] = '\x7a';
+  {
+    std::ofstream out(cache("SplashScreenMoreApps") / "app2.png", std::ios::binary | std::ios::trunc);
+    out << damaged;
+  }
+  newRun();
+  cgtest::LogCapture log;
+  SplashScreenMoreApps::init();
+  finish(SplashScreenMoreApps::downloader());
+  EXPECT_FALSE(SplashScreenMoreApps::isLoadingDone());
+  EXPECT_EQ(log.count({"cached icon 2", "is not a picture"}), 1) << log.all();
+}
+
 TEST_F(PromoTest, NoNetworkShowsNothingEvenWithAFullCache) {
   servePanel("1", apps(2));
   SplashScreenMoreApps::init();
@@ -300,7 +324,9 @@ TEST_F(PromoTest, EntriesWithScalesOrNamesOutOfBoundsAreLeftOutWithALogLine) {
   EXPECT_EQ(log.count({"left out", "scale"}), 5) << log.all();
   EXPECT_EQ(log.count({"left out", "file name is refused"}), 4) << log.all();
   for (const auto& a : entries)
-    if (a.image != "ok.png") EXPECT_EQ(askedFor("/icons/" + a.image), 0) << a.image;
+    if (a.image != "ok.png") {
+      EXPECT_EQ(askedFor("/icons/" + a.image), 0) << a.image;
+    }
 
   // A record written before these checks is read with the same rules.
   rt::Value::List data = rt::records("DynamicMoreApps").getList("Data");
