@@ -86,6 +86,21 @@ TEST(LayoutRules, APanelOverTheBoardIsFoundAndACharacterOnACellIsNot) {
   EXPECT_EQ(count(s.check(), "covered"), 0);
 }
 
+TEST(LayoutRules, SceneryOnTheBoardMayLieUnderAPanelOrOffTheEdge) {
+  Screen s;
+  // A sun in a group of its own at the board's edge, reaching below the stage.
+  auto sun = group("sun", 0, 300);
+  sun->addChild(rect("disc", 0, 0, 80, 200));
+  s.board->addChild(sun);
+  s.game->addChild(rect("slate", 0, 420, 1000, 80));
+  EXPECT_TRUE(s.check().empty()) << all(s.check());
+  // The same art by another name is a board piece: under the panel and cut.
+  sun->setName("goal");
+  const auto fs = s.check();
+  EXPECT_EQ(count(fs, "covered"), 1) << all(fs);
+  EXPECT_EQ(count(fs, "outside"), 1) << all(fs);
+}
+
 TEST(LayoutRules, DialogsAndScreenWideCoversHideWhatIsUnderThem) {
   Screen s;
   auto dialog = group("godialog");

@@ -535,6 +535,13 @@ inline const Case kKnownOpen[] = {
     {"ZodureRorav", "ZodureRorav retry", "2436x1125", "en", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/refMainPallete/trough"},
     {"ZodureRorav", "ZodureRorav retry", "2436x1125", "es", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/panel"},
     {"ZodureRorav", "ZodureRorav retry", "2436x1125", "es", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/refMainPallete/trough"},
+    // Shown once the sun no longer counts as a board piece (it was folded
+    // with these into one finding before).
+    {"ChompTheFruits", "", "1024x768", "*", "outside: swf_Loader/-/grid/treeLeft/-"},
+    {"GarbageTruck", "", "1024x768", "*", "outside: swf_Loader/-/grid/townRight/-"},
+    {"PiggyTheArcher", "", "1024x768", "*", "outside: swf_Loader/-/grid/target"},
+    {"PushTheBlock", "", "1024x768", "*", "outside: swf_Loader/-/grid/crates"},
+    {"VedorudezAror", "", "1024x768", "*", "outside: swf_Loader/-/grid/shed"},
 };
 
 // ---- KNOWN OPEN in the picture steps of the other tests (route "shot"; the

@@ -26,7 +26,10 @@
 //    shown text, and every leaf with solid parts under a board root: the
 //    containers that hold a game's cells, character, goals and pieces, by
 //    name (boardRootNames()). See-through board art (a glow, a shadow, a
-//    stroked frame) may spill over the edge or lie under a button.
+//    stroked frame) may spill over the edge or lie under a button. Scenery
+//    drawn on a board (sceneryNames(): a sun, flowers, a tree beside the
+//    cells) is neither played with nor read, so it may lie under a panel or
+//    run off the edge like any other decoration.
 //  - A list that takes presses (to scroll) and holds buttons may run past the
 //    stage edge: its content is scrolled into view.
 //  - What covers a play object: an opaque part drawn above it that belongs
@@ -73,6 +76,19 @@ inline const std::set<std::string>& boardRootNames() {
       "grid",  // sequence, program-list and arrow boards
       "gridHolder", "board", "boardHolder", "mapHolder", "path", "tiles", "field",
       "player", "char", "character", "hero",  // the character, where it is not on the board
+  };
+  return names;
+}
+
+// Decorations that games draw inside a board root, by name: nothing the child
+// plays with or reads (no cell, goal, piece, obstacle or character). A name
+// here covers its whole subtree. Grouped by the games that draw them.
+inline const std::set<std::string>& sceneryNames() {
+  static const std::set<std::string> names = {
+      // sequence games
+      "sun",
+      // program-list games
+      // path-tile, plain and arrow games
   };
   return names;
 }
@@ -157,6 +173,7 @@ class Checker {
   bool board(int i) const { return m_board[static_cast<size_t>(i)] != 0; }
   bool modal(int i) const { return m_modal[static_cast<size_t>(i)] != 0; }
   bool hand(int i) const { return m_hand[static_cast<size_t>(i)] != 0; }
+  bool scenery(int i) const { return m_scenery[static_cast<size_t>(i)] != 0; }
 
   // Board, modal and hand, each inherited down the tree.
   void classify() {
@@ -164,6 +181,7 @@ class Checker {
     m_board.assign(n, 0);
     m_modal.assign(n, 0);
     m_hand.assign(n, 0);
+    m_scenery.assign(n, 0);
     m_boardRoot.assign(n, -1);
     for (int i = 0; i < size(); ++i) {
       const Node& o = node(i);
@@ -174,6 +192,7 @@ class Checker {
       m_boardRoot[static_cast<size_t>(i)] = p < 0 ? -1 : parentIsRoot && !board(p) ? p : m_boardRoot[static_cast<size_t>(p)];
       m_modal[static_cast<size_t>(i)] = (p >= 0 && modal(p)) || modalName(name, o.cls);
       m_hand[static_cast<size_t>(i)] = (p >= 0 && hand(p)) || handNames().count(name) || handClasses().count(o.cls);
+      m_scenery[static_cast<size_t>(i)] = board(i) && ((p >= 0 && scenery(p)) || sceneryNames().count(name) > 0);
     }
   }
 
@@ -207,7 +226,8 @@ class Checker {
       if (hand(i)) continue;
       if (isButton(i) && buttonOf(i) == i) m_play.push_back(i);
       else if (n.text && buttonOf(i) < 0) m_play.push_back(i);
-      else if (board(i) && n.leaf && !n.opaque.empty() && !isCatcher(n) && buttonOf(i) < 0) m_play.push_back(i);
+      else if (board(i) && !scenery(i) && n.leaf && !n.opaque.empty() && !isCatcher(n) && buttonOf(i) < 0)
+        m_play.push_back(i);
     }
   }
 
@@ -378,7 +398,7 @@ class Checker {
   std::vector<int> m_play, m_covers;
   std::vector<Finding> m_out;
   std::vector<std::string> m_groups;  // the fold group of each finding
-  std::vector<char> m_board, m_modal, m_hand;
+  std::vector<char> m_board, m_modal, m_hand, m_scenery;
   std::vector<int> m_boardRoot;  // the board root above each board node
 };
 
