@@ -225,12 +225,25 @@ void SequenceGame::fitBoardAbovePanel(rt::MovieClip& grid) {
   if (board.x < left && left < cx) k = std::min(k, (cx - left) / (cx - board.x));
   const double right = board.x + board.width;
   if (right > _width - gap && right > cx) k = std::min(k, (_width - gap - cx) / (right - cx));
-  if (k >= 1) return;
-  k = std::max(kMinBoardScale, k);
+  // A palette placed at a point of the board, right of it, stays on the
+  // screen: where the screen is too narrow for both (4:3), the board moves
+  // left of the middle as far as the left edge allows, and shrinks for the rest.
+  double shift = 0;
+  if (auto* at = m_values.layout.paletteAt.empty() ? nullptr : part(&grid, m_values.layout.paletteAt))
+    if (auto* panel = palette(); panel && panel->height() > 0 && at->parent()) {
+      const double half = panel->width() / panel->height() * m_values.layout.paletteHeight * _height / 2;
+      const double x = at->parent()->transformTo(&_stage).apply(at->x(), at->y()).x;
+      if (x + half > _width - gap && x > board.x) {
+        k = std::min(k, (_width - gap - half - left) / (x - board.x));
+        shift = std::max(0.0, cx + (x - cx) * std::max(kMinBoardScale, k) + half - (_width - gap));
+      }
+    }
+  if (k >= 1 && shift <= 0) return;
+  k = std::clamp(k, kMinBoardScale, 1.0);
   const double oldX = grid.x(), oldY = grid.y();
   grid.setScaleX(grid.scaleX() * k);
   grid.setScaleY(grid.scaleY() * k);
-  grid.setPos(cx + (oldX - cx) * k, oldY * k);
+  grid.setPos(cx + (oldX - cx) * k - shift, oldY * k);
   // How far the board's origin moved, in its new units.
   const double dx = (oldX - grid.x()) / grid.scaleX(), dy = (oldY - grid.y()) / grid.scaleY();
   // The backdrops (children as wide as the whole drawing: sky, wall, ground)

@@ -233,6 +233,16 @@ void FunwithCars::onLevelSetUp() {
     reset->removeEventListener(rt::ev::CLICK, "resetInput");
     reset->setVisible(false);
   }
+  // The slot panel, fitted to its height, is wider than a 4:3 screen: there
+  // it narrows to the screen's width, bottom kept, so that the badge before
+  // each car's row stays in view.
+  if (rt::MovieClip* slate = playPart("slate"); slate && slate->width() > layoutWidth()) {
+    const double k = layoutWidth() / slate->width();
+    const double bottom = slate->y() + slate->height() / 2;
+    slate->setScaleX(slate->scaleX() * k);
+    slate->setScaleY(slate->scaleY() * k);
+    slate->setY(bottom - slate->height() / 2);
+  }
 }
 
 void FunwithCars::onRunStarted() {

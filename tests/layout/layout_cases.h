@@ -115,12 +115,6 @@ inline const Case kKnownOpen[] = {
     {"AmbulanceRide", "", "*", "*", "uncovered: stage bottom"},
     {"AmbulanceRide", "", "*", "*", "uncovered: stage top"},
     // ChompTheFruits
-    {"ChompTheFruits", "", "2400x1080", "*", "covered: swf_Loader/-/grid/frame ~ swf_Loader/-/slate/panel"},
-    {"ChompTheFruits", "", "2436x1125", "*", "covered: swf_Loader/-/grid/frame ~ swf_Loader/-/slate/panel"},
-    {"ChompTheFruits", "", "2436x1125", "*", "covered: swf_Loader/-/grid/frame ~ swf_Loader/-/slate/refMainPallete/trough"},
-    {"ChompTheFruits", "", "1024x768", "*", "covered: swf_Loader/-/grid/sun ~ backBtn"},
-    {"ChompTheFruits", "", "1024x768", "*", "outside: swf_Loader/-/grid/sun"},
-    {"ChompTheFruits", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
     {"ChompTheFruits", "", "*", "*", "uncovered: stage bottom"},
     {"ChompTheFruits", "", "*", "*", "uncovered: stage top"},
     // ChompTheFruits1
@@ -139,8 +133,6 @@ inline const Case kKnownOpen[] = {
     {"ChompTheFruits1", "ChompTheFruits1 level selection", "1024x768", "*", "uncovered: stage right"},
     {"ChompTheFruits1", "", "*", "*", "uncovered: stage top"},
     // DeredorirEvedi
-    {"DeredorirEvedi", "DeredorirEvedi retry", "1280x720", "*", "covered: swf_Loader/-/grid/sun ~ swf_Loader/-/shwTut"},
-    {"DeredorirEvedi", "DeredorirEvedi retry", "2436x1125", "*", "covered: swf_Loader/-/grid/sun ~ swf_Loader/-/shwTut"},
     {"DeredorirEvedi", "", "*", "*", "uncovered: stage bottom"},
     {"DeredorirEvedi", "", "*", "*", "uncovered: stage top"},
     // DidoviDozo
@@ -164,10 +156,6 @@ inline const Case kKnownOpen[] = {
     {"DressUp", "", "*", "*", "uncovered: stage bottom"},
     {"DressUp", "", "*", "*", "uncovered: stage top"},
     // FunwithCars
-    {"FunwithCars", "FunwithCars level selection", "1024x768", "*", "covered: swf_Loader/-/gmeHeader/mascot/number ~ swf_Loader/-/resetGame"},
-    {"FunwithCars", "", "1024x768", "*", "covered: swf_Loader/-/grid/sun ~ backBtn"},
-    {"FunwithCars", "", "1024x768", "*", "outside: swf_Loader/-/grid/sun"},
-    {"FunwithCars", "", "1024x768", "*", "outside: swf_Loader/-/inputPanel/right1"},
     {"FunwithCars", "", "*", "*", "uncovered: stage bottom"},
     {"FunwithCars", "", "*", "*", "uncovered: stage top"},
     // GameSelection
@@ -200,12 +188,6 @@ inline const Case kKnownOpen[] = {
     {"GameSelection", "", "2436x1125", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_SIMPLE ~ iconBack"},
     {"GameSelection", "", "1024x768", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_WORK ~ iconBack"},
     // GarbageTruck
-    {"GarbageTruck", "", "2400x1080", "*", "covered: swf_Loader/-/grid/street ~ swf_Loader/-/slate/panel"},
-    {"GarbageTruck", "", "2436x1125", "*", "covered: swf_Loader/-/grid/street ~ swf_Loader/-/slate/panel"},
-    {"GarbageTruck", "", "2436x1125", "*", "covered: swf_Loader/-/grid/street ~ swf_Loader/-/slate/refMainPallete/trough"},
-    {"GarbageTruck", "", "1024x768", "*", "covered: swf_Loader/-/grid/sun ~ backBtn"},
-    {"GarbageTruck", "", "1024x768", "*", "outside: swf_Loader/-/grid/sun"},
-    {"GarbageTruck", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
     {"GarbageTruck", "", "*", "*", "uncovered: stage bottom"},
     {"GarbageTruck", "", "*", "*", "uncovered: stage top"},
     // GarbageTruck1
@@ -301,18 +283,9 @@ inline const Case kKnownOpen[] = {
     {"PaintTheSquares1", "", "*", "*", "uncovered: stage bottom"},
     {"PaintTheSquares1", "", "*", "*", "uncovered: stage top"},
     // PiggyTheArcher
-    {"PiggyTheArcher", "PiggyTheArcher hint button", "1280x720", "*", "covered: swf_Loader/-/grid/sun ~ swf_Loader/-/hint"},
-    {"PiggyTheArcher", "", "1280x720", "*", "covered: swf_Loader/-/grid/sun ~ swf_Loader/-/shwTut"},
-    {"PiggyTheArcher", "PiggyTheArcher hint", "*", "*", "hand: swf_Loader/-/tapHand"},
-    {"PiggyTheArcher", "", "1024x768", "*", "outside: swf_Loader/-/grid/sun"},
-    {"PiggyTheArcher", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
-    {"PiggyTheArcher", "PiggyTheArcher hint", "1024x768", "*", "overlap: swf_Loader/-/slate/t1 ~ swf_Loader/-/btnReset"},
     {"PiggyTheArcher", "", "*", "*", "uncovered: stage bottom"},
     {"PiggyTheArcher", "", "*", "*", "uncovered: stage top"},
     // PopTheBalloons
-    {"PopTheBalloons", "PopTheBalloons hint", "*", "*", "hand: swf_Loader/-/tapHand"},
-    {"PopTheBalloons", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
-    {"PopTheBalloons", "PopTheBalloons hint", "1024x768", "*", "overlap: swf_Loader/-/slate/t1 ~ swf_Loader/-/btnReset"},
     // PopTheBalloons1
     {"PopTheBalloons1", "PopTheBalloons1 board", "1024x768", "*", "covered: swf_Loader/-/grid/g_0_0/tile ~ backBtn"},
     {"PopTheBalloons1", "PopTheBalloons1 board", "1024x768", "*", "covered: swf_Loader/-/grid/g_0_6/tile ~ swf_Loader/-/slate/board"},
@@ -420,10 +393,6 @@ inline const Case kKnownOpen[] = {
     {"TutorialVideos", "", "1024x768", "*", "outside: swf_Loader/-/FNC/a/b/cbox/txt"},
     {"TutorialVideos", "", "1024x768", "*", "outside: swf_Loader/-/LOOP/a/b/cbox/txt"},
     // VedeVuvOzu
-    {"VedeVuvOzu", "", "*", "*", "covered: swf_Loader/-/grid/treeL2 ~ swf_Loader/-/slate/panel"},
-    {"VedeVuvOzu", "", "*", "*", "covered: swf_Loader/-/grid/treeL2 ~ swf_Loader/-/slate/refMainPallete/trough"},
-    {"VedeVuvOzu", "", "1024x768", "*", "outside: swf_Loader/-/grid/house-520"},
-    {"VedeVuvOzu", "", "1280x720", "*", "outside: swf_Loader/-/grid/treeL"},
     {"VedeVuvOzu", "", "*", "*", "uncovered: stage bottom"},
     {"VedeVuvOzu", "", "*", "*", "uncovered: stage top"},
     // VedorudezAror
@@ -445,12 +414,6 @@ inline const Case kKnownOpen[] = {
     {"ZedeZorero", "", "*", "*", "uncovered: stage bottom"},
     {"ZedeZorero", "", "*", "*", "uncovered: stage top"},
     // ZerivezedoVere
-    {"ZerivezedoVere", "", "2400x1080", "*", "covered: swf_Loader/-/grid/frame ~ swf_Loader/-/slate/panel"},
-    {"ZerivezedoVere", "", "2436x1125", "*", "covered: swf_Loader/-/grid/frame ~ swf_Loader/-/slate/panel"},
-    {"ZerivezedoVere", "", "2400x1080", "*", "covered: swf_Loader/-/grid/frame ~ swf_Loader/-/slate/refMainPallete/trough"},
-    {"ZerivezedoVere", "", "2436x1125", "*", "covered: swf_Loader/-/grid/frame ~ swf_Loader/-/slate/refMainPallete/trough"},
-    {"ZerivezedoVere", "", "*", "*", "hand: swf_Loader/-/tapHand"},
-    {"ZerivezedoVere", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
     {"ZerivezedoVere", "", "*", "*", "uncovered: stage bottom"},
     {"ZerivezedoVere", "", "*", "*", "uncovered: stage top"},
     // ZezaVodi
@@ -495,10 +458,6 @@ inline const Case kKnownOpen[] = {
     {"SmoothieMaker", "SmoothieMaker play screen", "2400x1080", "es", "covered: swf_Loader/-/grid/monkey/bob/- ~ swf_Loader/-/slate/panel"},
     {"SmoothieMaker", "SmoothieMaker play screen", "2436x1125", "en", "covered: swf_Loader/-/grid/monkey/bob/- ~ swf_Loader/-/slate/panel"},
     {"SmoothieMaker", "SmoothieMaker play screen", "2436x1125", "es", "covered: swf_Loader/-/grid/monkey/bob/- ~ swf_Loader/-/slate/panel"},
-    {"VedeVuvOzu", "VedeVuvOzu play screen", "1024x768", "en", "covered: swf_Loader/-/grid/house-380 ~ swf_Loader/-/btnReset"},
-    {"VedeVuvOzu", "VedeVuvOzu play screen", "1024x768", "es", "covered: swf_Loader/-/grid/house-380 ~ swf_Loader/-/btnReset"},
-    {"VedeVuvOzu", "VedeVuvOzu retry", "1024x768", "en", "covered: swf_Loader/-/grid/house-380 ~ swf_Loader/-/btnReset"},
-    {"VedeVuvOzu", "VedeVuvOzu retry", "1024x768", "es", "covered: swf_Loader/-/grid/house-380 ~ swf_Loader/-/btnReset"},
     {"VedorudezAror", "VedorudezAror hint button", "1024x768", "en", "covered: swf_Loader/-/grid/shed ~ swf_Loader/-/btnReset"},
     {"VedorudezAror", "VedorudezAror hint button", "1024x768", "es", "covered: swf_Loader/-/grid/shed ~ swf_Loader/-/btnReset"},
     {"VedorudezAror", "VedorudezAror hint", "1024x768", "en", "covered: swf_Loader/-/grid/shed ~ swf_Loader/-/btnReset"},
@@ -537,9 +496,6 @@ inline const Case kKnownOpen[] = {
     {"ZodureRorav", "ZodureRorav retry", "2436x1125", "es", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/refMainPallete/trough"},
     // Shown once the sun no longer counts as a board piece (it was folded
     // with these into one finding before).
-    {"ChompTheFruits", "", "1024x768", "*", "outside: swf_Loader/-/grid/treeLeft/-"},
-    {"GarbageTruck", "", "1024x768", "*", "outside: swf_Loader/-/grid/townRight/-"},
-    {"PiggyTheArcher", "", "1024x768", "*", "outside: swf_Loader/-/grid/target"},
     {"PushTheBlock", "", "1024x768", "*", "outside: swf_Loader/-/grid/crates"},
     {"VedorudezAror", "", "1024x768", "*", "outside: swf_Loader/-/grid/shed"},
 };

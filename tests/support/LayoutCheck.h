@@ -87,6 +87,12 @@ inline const std::set<std::string>& sceneryNames() {
   static const std::set<std::string> names = {
       // sequence games
       "sun",
+      // the town beside the car's road: its fuel station, houses and trees
+      "fuelStation", "house-380", "house-520", "treeL", "treeL2", "treeR",
+      // the houses beside the garbage truck's street
+      "townLeft", "townRight",
+      // the fruit trees beside the monster's board (the fruit to eat is in the cells)
+      "treeLeft", "treeRight",
       // program-list games
       // path-tile, plain and arrow games
   };

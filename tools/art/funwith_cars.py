@@ -182,7 +182,12 @@ def funwith_cars(data_dir):
         p.w(f'    <clip name="car{k}" class="{g}Car{k}" x="{x}" y="{40 - 8 * (k % 2)}"/>')
     p.end()
     victory(p, f"{g}Hero", 2.0)
-    header(p, f"{g}Car0", 1.6)
+    # The header's car has no number: above the roof it would stand on the
+    # white band, where the reset button of a 4:3 screen comes over it.
+    p.cls(f"{g}Mascot", frames=1, comment="The header's mascot: car 0 standing, without its number.")
+    car(p, "    ", *CAR_COLOURS[0], False)
+    p.end()
+    header(p, f"{g}Mascot", 1.6)
     root(p, pages=2)
     # The palette on the root, over the board and the strip panel, under the cards.
     at = next(i for i, ln in enumerate(lines) if ln.strip().startswith(f'<clip name="slate" class="{g}Slate"'))

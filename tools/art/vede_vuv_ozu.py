@@ -185,7 +185,7 @@ def vede_vuv_ozu(data_dir):
         p.w('      <rect px="-40" py="-26" w="22" h="20" fill="#B3E5FC" stroke="#6D4C41" strokeWidth="3"/>')
         p.w('      <rect px="18" py="-26" w="22" h="20" fill="#B3E5FC" stroke="#6D4C41" strokeWidth="3"/>')
         p.w("    </shape>")
-    p.w('    <shape name="station" x="460" y="-40">')
+    p.w('    <shape name="fuelStation" x="460" y="-40">')
     p.w('      <rect px="-110" py="-70" w="220" h="22" fill="#E53935" stroke="#B71C1C" strokeWidth="4"/>')
     p.w('      <rect px="-96" py="-48" w="12" h="100" fill="#ECEFF1" stroke="#90A4AE" strokeWidth="3"/>')
     p.w('      <rect px="84" py="-48" w="12" h="100" fill="#ECEFF1" stroke="#90A4AE" strokeWidth="3"/>')
