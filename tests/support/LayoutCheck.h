@@ -93,6 +93,8 @@ inline const std::set<std::string>& sceneryNames() {
       "townLeft", "townRight",
       // the fruit trees beside the monster's board (the fruit to eat is in the cells)
       "treeLeft", "treeRight",
+      // the sunflowers beside the garden (the plants to water are in the cells)
+      "sunflower1", "sunflower2", "sunflower3",
       // program-list games
       // path-tile, plain and arrow games
   };
