@@ -121,8 +121,6 @@ inline const Case kKnownOpen[] = {
     {"ChompTheFruits", "", "1024x768", "*", "covered: swf_Loader/-/grid/sun ~ backBtn"},
     {"ChompTheFruits", "", "1024x768", "*", "outside: swf_Loader/-/grid/sun"},
     {"ChompTheFruits", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
-    {"ChompTheFruits", "", "*", "*", "uncovered: stage bottom"},
-    {"ChompTheFruits", "", "*", "*", "uncovered: stage top"},
     // ChompTheFruits1
     {"ChompTheFruits1", "ChompTheFruits1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl11 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl1"},
     {"ChompTheFruits1", "ChompTheFruits1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl12 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl2"},
@@ -141,8 +139,6 @@ inline const Case kKnownOpen[] = {
     // DeredorirEvedi
     {"DeredorirEvedi", "DeredorirEvedi retry", "1280x720", "*", "covered: swf_Loader/-/grid/sun ~ swf_Loader/-/shwTut"},
     {"DeredorirEvedi", "DeredorirEvedi retry", "2436x1125", "*", "covered: swf_Loader/-/grid/sun ~ swf_Loader/-/shwTut"},
-    {"DeredorirEvedi", "", "*", "*", "uncovered: stage bottom"},
-    {"DeredorirEvedi", "", "*", "*", "uncovered: stage top"},
     // DidoviDozo
     {"DidoviDozo", "", "1024x768", "*", "outside: swf_Loader/-/bg/leveltxt/txt"},
     {"DidoviDozo", "", "*", "*", "uncovered: stage bottom"},
@@ -161,15 +157,11 @@ inline const Case kKnownOpen[] = {
     {"DressUp", "DressUp hint", "*", "*", "hand: swf_Loader/-/tapHand"},
     {"DressUp", "", "1024x768", "*", "outside: swf_Loader/-/grid/g_0_0/tile"},
     {"DressUp", "DressUp play screen", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
-    {"DressUp", "", "*", "*", "uncovered: stage bottom"},
-    {"DressUp", "", "*", "*", "uncovered: stage top"},
     // FunwithCars
     {"FunwithCars", "FunwithCars level selection", "1024x768", "*", "covered: swf_Loader/-/gmeHeader/mascot/number ~ swf_Loader/-/resetGame"},
     {"FunwithCars", "", "1024x768", "*", "covered: swf_Loader/-/grid/sun ~ backBtn"},
     {"FunwithCars", "", "1024x768", "*", "outside: swf_Loader/-/grid/sun"},
     {"FunwithCars", "", "1024x768", "*", "outside: swf_Loader/-/inputPanel/right1"},
-    {"FunwithCars", "", "*", "*", "uncovered: stage bottom"},
-    {"FunwithCars", "", "*", "*", "uncovered: stage top"},
     // GameSelection
     {"GameSelection", "", "*", "*", "covered: root/infoPanel/word ~ _iconselectionContainer"},
     {"GameSelection", "game selection BASIC", "1024x768", "*", "covered: root/infoPanel/word ~ _iconselectionContainer/_iconselectionContent/cat_BASIC"},
@@ -206,8 +198,6 @@ inline const Case kKnownOpen[] = {
     {"GarbageTruck", "", "1024x768", "*", "covered: swf_Loader/-/grid/sun ~ backBtn"},
     {"GarbageTruck", "", "1024x768", "*", "outside: swf_Loader/-/grid/sun"},
     {"GarbageTruck", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
-    {"GarbageTruck", "", "*", "*", "uncovered: stage bottom"},
-    {"GarbageTruck", "", "*", "*", "uncovered: stage top"},
     // GarbageTruck1
     {"GarbageTruck1", "", "1024x768", "*", "covered: swf_Loader/-/grid/g_0_0/tile ~ backBtn"},
     {"GarbageTruck1", "", "1024x768", "*", "covered: swf_Loader/-/grid/g_0_6/tile ~ swf_Loader/-/slate/board"},
@@ -239,8 +229,6 @@ inline const Case kKnownOpen[] = {
     {"IceCreamTime", "", "*", "*", "covered: swf_Loader/-/grid/monster/m_in1/bob/- ~ swf_Loader/-/slate/refMainPallete/trough"},
     {"IceCreamTime", "", "*", "*", "outside: swf_Loader/-/grid/awning"},
     {"IceCreamTime", "IceCreamTime play screen", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
-    {"IceCreamTime", "", "*", "*", "uncovered: stage bottom"},
-    {"IceCreamTime", "", "*", "*", "uncovered: stage top"},
     // LittleFireTruck
     {"LittleFireTruck", "LittleFireTruck mid-run", "1024x768", "*", "covered: swf_Loader/-/grid/o1_7/road ~ swf_Loader/-/slate/board"},
     {"LittleFireTruck", "LittleFireTruck mid-run", "1024x768", "*", "covered: swf_Loader/-/grid/o1_7/road ~ swf_Loader/-/slate/refMainPallete/area"},
@@ -287,8 +275,6 @@ inline const Case kKnownOpen[] = {
     {"PaintTheSquares", "PaintTheSquares retry", "2400x1080", "*", "covered: swf_Loader/-/grid/sun ~ swf_Loader/-/shwTut"},
     {"PaintTheSquares", "PaintTheSquares retry", "2436x1125", "*", "covered: swf_Loader/-/grid/sun ~ swf_Loader/-/shwTut"},
     {"PaintTheSquares", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
-    {"PaintTheSquares", "", "*", "*", "uncovered: stage bottom"},
-    {"PaintTheSquares", "", "*", "*", "uncovered: stage top"},
     // PaintTheSquares1
     {"PaintTheSquares1", "PaintTheSquares1 board", "1024x768", "*", "covered: swf_Loader/-/grid/playFrame ~ swf_Loader/-/btnStart"},
     {"PaintTheSquares1", "", "1024x768", "*", "covered: swf_Loader/-/grid/playFrame ~ swf_Loader/-/slate/board"},
@@ -307,8 +293,6 @@ inline const Case kKnownOpen[] = {
     {"PiggyTheArcher", "", "1024x768", "*", "outside: swf_Loader/-/grid/sun"},
     {"PiggyTheArcher", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
     {"PiggyTheArcher", "PiggyTheArcher hint", "1024x768", "*", "overlap: swf_Loader/-/slate/t1 ~ swf_Loader/-/btnReset"},
-    {"PiggyTheArcher", "", "*", "*", "uncovered: stage bottom"},
-    {"PiggyTheArcher", "", "*", "*", "uncovered: stage top"},
     // PopTheBalloons
     {"PopTheBalloons", "PopTheBalloons hint", "*", "*", "hand: swf_Loader/-/tapHand"},
     {"PopTheBalloons", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
@@ -327,8 +311,6 @@ inline const Case kKnownOpen[] = {
     {"PushTheBlock", "", "2400x1080", "*", "covered: swf_Loader/-/grid/yard ~ swf_Loader/-/slate/refMainPallete/trough"},
     {"PushTheBlock", "", "2436x1125", "*", "covered: swf_Loader/-/grid/yard ~ swf_Loader/-/slate/refMainPallete/trough"},
     {"PushTheBlock", "", "1024x768", "*", "outside: swf_Loader/-/grid/sun"},
-    {"PushTheBlock", "", "*", "*", "uncovered: stage bottom"},
-    {"PushTheBlock", "", "*", "*", "uncovered: stage top"},
     // RabbitRun
     {"RabbitRun", "", "1024x768", "*", "outside: swf_Loader/-/bg/leveltxt/txt"},
     {"RabbitRun", "", "*", "*", "uncovered: stage bottom"},
@@ -389,8 +371,6 @@ inline const Case kKnownOpen[] = {
     {"SmoothieMaker", "SmoothieMaker retry", "*", "*", "outside: swf_Loader/-/slate/inputPanel/right1"},
     {"SmoothieMaker", "SmoothieMaker retry", "*", "*", "outside: swf_Loader/-/slate/inputPanel/waterBtn"},
     {"SmoothieMaker", "SmoothieMaker play screen", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
-    {"SmoothieMaker", "", "*", "*", "uncovered: stage bottom"},
-    {"SmoothieMaker", "", "*", "*", "uncovered: stage top"},
     // Snooker
     {"Snooker", "", "*", "*", "uncovered: stage bottom"},
     {"Snooker", "", "*", "*", "uncovered: stage top"},
@@ -424,8 +404,6 @@ inline const Case kKnownOpen[] = {
     {"VedeVuvOzu", "", "*", "*", "covered: swf_Loader/-/grid/treeL2 ~ swf_Loader/-/slate/refMainPallete/trough"},
     {"VedeVuvOzu", "", "1024x768", "*", "outside: swf_Loader/-/grid/house-520"},
     {"VedeVuvOzu", "", "1280x720", "*", "outside: swf_Loader/-/grid/treeL"},
-    {"VedeVuvOzu", "", "*", "*", "uncovered: stage bottom"},
-    {"VedeVuvOzu", "", "*", "*", "uncovered: stage top"},
     // VedorudezAror
     {"VedorudezAror", "", "2400x1080", "*", "covered: swf_Loader/-/grid/barrel ~ swf_Loader/-/slate/panel"},
     {"VedorudezAror", "", "2436x1125", "*", "covered: swf_Loader/-/grid/barrel ~ swf_Loader/-/slate/panel"},
@@ -434,8 +412,6 @@ inline const Case kKnownOpen[] = {
     {"VedorudezAror", "VedorudezAror hint", "*", "*", "hand: swf_Loader/-/tapHand"},
     {"VedorudezAror", "", "1024x768", "*", "outside: swf_Loader/-/grid/sun"},
     {"VedorudezAror", "", "1280x720", "*", "outside: swf_Loader/-/grid/sunflower3"},
-    {"VedorudezAror", "", "*", "*", "uncovered: stage bottom"},
-    {"VedorudezAror", "", "*", "*", "uncovered: stage top"},
     // VeraruzUderozu
     {"VeraruzUderozu", "VeraruzUderozu board", "1024x768", "*", "covered: swf_Loader/-/grid/lips ~ swf_Loader/-/zoominAnim/monster/-"},
     {"VeraruzUderozu", "", "*", "*", "uncovered: stage bottom"},
@@ -451,8 +427,6 @@ inline const Case kKnownOpen[] = {
     {"ZerivezedoVere", "", "2436x1125", "*", "covered: swf_Loader/-/grid/frame ~ swf_Loader/-/slate/refMainPallete/trough"},
     {"ZerivezedoVere", "", "*", "*", "hand: swf_Loader/-/tapHand"},
     {"ZerivezedoVere", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
-    {"ZerivezedoVere", "", "*", "*", "uncovered: stage bottom"},
-    {"ZerivezedoVere", "", "*", "*", "uncovered: stage top"},
     // ZezaVodi
     {"ZezaVodi", "", "2400x1080", "*", "covered: swf_Loader/-/grid/grid/field ~ swf_Loader/-/slate/panel"},
     {"ZezaVodi", "", "2436x1125", "*", "covered: swf_Loader/-/grid/grid/field ~ swf_Loader/-/slate/panel"},
@@ -464,15 +438,11 @@ inline const Case kKnownOpen[] = {
     {"ZezaVodi", "ZezaVodi hint", "*", "*", "hand: swf_Loader/-/tapHand"},
     {"ZezaVodi", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
     {"ZezaVodi", "ZezaVodi hint", "1024x768", "*", "overlap: swf_Loader/-/slate/t1 ~ swf_Loader/-/btnReset"},
-    {"ZezaVodi", "", "*", "*", "uncovered: stage bottom"},
-    {"ZezaVodi", "", "*", "*", "uncovered: stage top"},
     // ZodureRorav
     {"ZodureRorav", "", "1280x720", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/btnReset"},
     {"ZodureRorav", "", "1280x720", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/panel"},
     {"ZodureRorav", "", "1280x720", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/refMainPallete/trough"},
     {"ZodureRorav", "", "1024x768", "*", "outside: swf_Loader/-/grid/tree"},
-    {"ZodureRorav", "", "*", "*", "uncovered: stage bottom"},
-    {"ZodureRorav", "", "*", "*", "uncovered: stage top"},
     // ZozavAzivad
     {"ZozavAzivad", "", "1024x768", "*", "outside: swf_Loader/-/bg/leveltxt/txt"},
     {"ZozavAzivad", "", "*", "*", "uncovered: stage bottom"},
