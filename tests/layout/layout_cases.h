@@ -114,9 +114,6 @@ inline const Case kKnownOpen[] = {
     {"AmbulanceRide", "", "1024x768", "*", "outside: swf_Loader/-/bg/leveltxt/txt"},
     {"AmbulanceRide", "", "*", "*", "uncovered: stage bottom"},
     {"AmbulanceRide", "", "*", "*", "uncovered: stage top"},
-    // ChompTheFruits
-    {"ChompTheFruits", "", "*", "*", "uncovered: stage bottom"},
-    {"ChompTheFruits", "", "*", "*", "uncovered: stage top"},
     // ChompTheFruits1
     {"ChompTheFruits1", "ChompTheFruits1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl11 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl1"},
     {"ChompTheFruits1", "ChompTheFruits1 level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl12 ~ swf_Loader/-/levelListContainer/levelList/selectionScreen2/lvl2"},
@@ -132,9 +129,6 @@ inline const Case kKnownOpen[] = {
     {"ChompTheFruits1", "ChompTheFruits1 level selection", "1024x768", "*", "uncovered: stage left"},
     {"ChompTheFruits1", "ChompTheFruits1 level selection", "1024x768", "*", "uncovered: stage right"},
     {"ChompTheFruits1", "", "*", "*", "uncovered: stage top"},
-    // DeredorirEvedi
-    {"DeredorirEvedi", "", "*", "*", "uncovered: stage bottom"},
-    {"DeredorirEvedi", "", "*", "*", "uncovered: stage top"},
     // DidoviDozo
     {"DidoviDozo", "", "1024x768", "*", "outside: swf_Loader/-/bg/leveltxt/txt"},
     {"DidoviDozo", "", "*", "*", "uncovered: stage bottom"},
@@ -153,11 +147,6 @@ inline const Case kKnownOpen[] = {
     {"DressUp", "DressUp hint", "*", "*", "hand: swf_Loader/-/tapHand"},
     {"DressUp", "", "1024x768", "*", "outside: swf_Loader/-/grid/g_0_0/tile"},
     {"DressUp", "DressUp play screen", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
-    {"DressUp", "", "*", "*", "uncovered: stage bottom"},
-    {"DressUp", "", "*", "*", "uncovered: stage top"},
-    // FunwithCars
-    {"FunwithCars", "", "*", "*", "uncovered: stage bottom"},
-    {"FunwithCars", "", "*", "*", "uncovered: stage top"},
     // GameSelection
     {"GameSelection", "", "*", "*", "covered: root/infoPanel/word ~ _iconselectionContainer"},
     {"GameSelection", "game selection BASIC", "1024x768", "*", "covered: root/infoPanel/word ~ _iconselectionContainer/_iconselectionContent/cat_BASIC"},
@@ -187,9 +176,6 @@ inline const Case kKnownOpen[] = {
     {"GameSelection", "", "1024x768", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_SIMPLE ~ iconBack"},
     {"GameSelection", "", "2436x1125", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_SIMPLE ~ iconBack"},
     {"GameSelection", "", "1024x768", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_WORK ~ iconBack"},
-    // GarbageTruck
-    {"GarbageTruck", "", "*", "*", "uncovered: stage bottom"},
-    {"GarbageTruck", "", "*", "*", "uncovered: stage top"},
     // GarbageTruck1
     {"GarbageTruck1", "", "1024x768", "*", "covered: swf_Loader/-/grid/g_0_0/tile ~ backBtn"},
     {"GarbageTruck1", "", "1024x768", "*", "covered: swf_Loader/-/grid/g_0_6/tile ~ swf_Loader/-/slate/board"},
@@ -221,8 +207,6 @@ inline const Case kKnownOpen[] = {
     {"IceCreamTime", "", "*", "*", "covered: swf_Loader/-/grid/monster/m_in1/bob/- ~ swf_Loader/-/slate/refMainPallete/trough"},
     {"IceCreamTime", "", "*", "*", "outside: swf_Loader/-/grid/awning"},
     {"IceCreamTime", "IceCreamTime play screen", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
-    {"IceCreamTime", "", "*", "*", "uncovered: stage bottom"},
-    {"IceCreamTime", "", "*", "*", "uncovered: stage top"},
     // LittleFireTruck
     {"LittleFireTruck", "LittleFireTruck mid-run", "1024x768", "*", "covered: swf_Loader/-/grid/o1_7/road ~ swf_Loader/-/slate/board"},
     {"LittleFireTruck", "LittleFireTruck mid-run", "1024x768", "*", "covered: swf_Loader/-/grid/o1_7/road ~ swf_Loader/-/slate/refMainPallete/area"},
@@ -269,8 +253,6 @@ inline const Case kKnownOpen[] = {
     {"PaintTheSquares", "PaintTheSquares retry", "2400x1080", "*", "covered: swf_Loader/-/grid/sun ~ swf_Loader/-/shwTut"},
     {"PaintTheSquares", "PaintTheSquares retry", "2436x1125", "*", "covered: swf_Loader/-/grid/sun ~ swf_Loader/-/shwTut"},
     {"PaintTheSquares", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
-    {"PaintTheSquares", "", "*", "*", "uncovered: stage bottom"},
-    {"PaintTheSquares", "", "*", "*", "uncovered: stage top"},
     // PaintTheSquares1
     {"PaintTheSquares1", "PaintTheSquares1 board", "1024x768", "*", "covered: swf_Loader/-/grid/playFrame ~ swf_Loader/-/btnStart"},
     {"PaintTheSquares1", "", "1024x768", "*", "covered: swf_Loader/-/grid/playFrame ~ swf_Loader/-/slate/board"},
@@ -282,10 +264,6 @@ inline const Case kKnownOpen[] = {
     {"PaintTheSquares1", "PaintTheSquares1 level selection", "1024x768", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen1/lvl6 ~ bt"},
     {"PaintTheSquares1", "", "*", "*", "uncovered: stage bottom"},
     {"PaintTheSquares1", "", "*", "*", "uncovered: stage top"},
-    // PiggyTheArcher
-    {"PiggyTheArcher", "", "*", "*", "uncovered: stage bottom"},
-    {"PiggyTheArcher", "", "*", "*", "uncovered: stage top"},
-    // PopTheBalloons
     // PopTheBalloons1
     {"PopTheBalloons1", "PopTheBalloons1 board", "1024x768", "*", "covered: swf_Loader/-/grid/g_0_0/tile ~ backBtn"},
     {"PopTheBalloons1", "PopTheBalloons1 board", "1024x768", "*", "covered: swf_Loader/-/grid/g_0_6/tile ~ swf_Loader/-/slate/board"},
@@ -300,8 +278,6 @@ inline const Case kKnownOpen[] = {
     {"PushTheBlock", "", "2400x1080", "*", "covered: swf_Loader/-/grid/yard ~ swf_Loader/-/slate/refMainPallete/trough"},
     {"PushTheBlock", "", "2436x1125", "*", "covered: swf_Loader/-/grid/yard ~ swf_Loader/-/slate/refMainPallete/trough"},
     {"PushTheBlock", "", "1024x768", "*", "outside: swf_Loader/-/grid/sun"},
-    {"PushTheBlock", "", "*", "*", "uncovered: stage bottom"},
-    {"PushTheBlock", "", "*", "*", "uncovered: stage top"},
     // RabbitRun
     {"RabbitRun", "", "1024x768", "*", "outside: swf_Loader/-/bg/leveltxt/txt"},
     {"RabbitRun", "", "*", "*", "uncovered: stage bottom"},
@@ -362,8 +338,6 @@ inline const Case kKnownOpen[] = {
     {"SmoothieMaker", "SmoothieMaker retry", "*", "*", "outside: swf_Loader/-/slate/inputPanel/right1"},
     {"SmoothieMaker", "SmoothieMaker retry", "*", "*", "outside: swf_Loader/-/slate/inputPanel/waterBtn"},
     {"SmoothieMaker", "SmoothieMaker play screen", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
-    {"SmoothieMaker", "", "*", "*", "uncovered: stage bottom"},
-    {"SmoothieMaker", "", "*", "*", "uncovered: stage top"},
     // Snooker
     {"Snooker", "", "*", "*", "uncovered: stage bottom"},
     {"Snooker", "", "*", "*", "uncovered: stage top"},
@@ -392,9 +366,6 @@ inline const Case kKnownOpen[] = {
     {"TutorialVideos", "", "1024x768", "*", "outside: swf_Loader/-/DEB/a/b/c/box/txt"},
     {"TutorialVideos", "", "1024x768", "*", "outside: swf_Loader/-/FNC/a/b/cbox/txt"},
     {"TutorialVideos", "", "1024x768", "*", "outside: swf_Loader/-/LOOP/a/b/cbox/txt"},
-    // VedeVuvOzu
-    {"VedeVuvOzu", "", "*", "*", "uncovered: stage bottom"},
-    {"VedeVuvOzu", "", "*", "*", "uncovered: stage top"},
     // VedorudezAror
     {"VedorudezAror", "", "2400x1080", "*", "covered: swf_Loader/-/grid/barrel ~ swf_Loader/-/slate/panel"},
     {"VedorudezAror", "", "2436x1125", "*", "covered: swf_Loader/-/grid/barrel ~ swf_Loader/-/slate/panel"},
@@ -403,8 +374,6 @@ inline const Case kKnownOpen[] = {
     {"VedorudezAror", "VedorudezAror hint", "*", "*", "hand: swf_Loader/-/tapHand"},
     {"VedorudezAror", "", "1024x768", "*", "outside: swf_Loader/-/grid/sun"},
     {"VedorudezAror", "", "1280x720", "*", "outside: swf_Loader/-/grid/sunflower3"},
-    {"VedorudezAror", "", "*", "*", "uncovered: stage bottom"},
-    {"VedorudezAror", "", "*", "*", "uncovered: stage top"},
     // VeraruzUderozu
     {"VeraruzUderozu", "VeraruzUderozu board", "1024x768", "*", "covered: swf_Loader/-/grid/lips ~ swf_Loader/-/zoominAnim/monster/-"},
     {"VeraruzUderozu", "", "*", "*", "uncovered: stage bottom"},
@@ -413,9 +382,6 @@ inline const Case kKnownOpen[] = {
     {"ZedeZorero", "", "1024x768", "*", "outside: swf_Loader/-/bg/leveltxt/txt"},
     {"ZedeZorero", "", "*", "*", "uncovered: stage bottom"},
     {"ZedeZorero", "", "*", "*", "uncovered: stage top"},
-    // ZerivezedoVere
-    {"ZerivezedoVere", "", "*", "*", "uncovered: stage bottom"},
-    {"ZerivezedoVere", "", "*", "*", "uncovered: stage top"},
     // ZezaVodi
     {"ZezaVodi", "", "2400x1080", "*", "covered: swf_Loader/-/grid/grid/field ~ swf_Loader/-/slate/panel"},
     {"ZezaVodi", "", "2436x1125", "*", "covered: swf_Loader/-/grid/grid/field ~ swf_Loader/-/slate/panel"},
@@ -427,15 +393,11 @@ inline const Case kKnownOpen[] = {
     {"ZezaVodi", "ZezaVodi hint", "*", "*", "hand: swf_Loader/-/tapHand"},
     {"ZezaVodi", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
     {"ZezaVodi", "ZezaVodi hint", "1024x768", "*", "overlap: swf_Loader/-/slate/t1 ~ swf_Loader/-/btnReset"},
-    {"ZezaVodi", "", "*", "*", "uncovered: stage bottom"},
-    {"ZezaVodi", "", "*", "*", "uncovered: stage top"},
     // ZodureRorav
     {"ZodureRorav", "", "1280x720", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/btnReset"},
     {"ZodureRorav", "", "1280x720", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/panel"},
     {"ZodureRorav", "", "1280x720", "*", "covered: swf_Loader/-/grid/flowers ~ swf_Loader/-/slate/refMainPallete/trough"},
     {"ZodureRorav", "", "1024x768", "*", "outside: swf_Loader/-/grid/tree"},
-    {"ZodureRorav", "", "*", "*", "uncovered: stage bottom"},
-    {"ZodureRorav", "", "*", "*", "uncovered: stage top"},
     // ZozavAzivad
     {"ZozavAzivad", "", "1024x768", "*", "outside: swf_Loader/-/bg/leveltxt/txt"},
     {"ZozavAzivad", "", "*", "*", "uncovered: stage bottom"},
