@@ -97,8 +97,10 @@ def selection_parts():
     cls("PlBackground", frames=len(CATEGORIES))
     for i, (code, _, _) in enumerate(CATEGORIES, 1):
         w(f'    <label frame="{i}" name="{code}"/>')
+    # The sky reaches down under the hill's bottom edge, so the background
+    # is opaque over its whole box: fitted over the screen it leaves no band.
     for i, (code, accent, tint) in enumerate(CATEGORIES, 1):
-        w(f'    <rect name="sky" x="-1400" y="-360" w="2800" h="720" fill="{tint}" frames="{i}"/>')
+        w(f'    <rect name="sky" x="-1400" y="-360" w="2800" h="740" fill="{tint}" frames="{i}"/>')
         w(f'    <shape name="dots" frames="{i}">')
         for cx, cy, r in [(-560, -170, 190), (600, 140, 210), (-260, 230, 120), (360, -250, 95), (980, -120, 170),
                           (-1000, 140, 210)]:
