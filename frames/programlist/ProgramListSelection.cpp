@@ -94,6 +94,17 @@ void ProgramListGame::callSelectionScreen() {
     if (scroller && b1 && over() > 0) scroller->scrollTo(0, scroller->position().y - over());
     // A list already at its top moves down as a whole.
     if (auto* list = _mainMc->getChildByName("levelListContainer"); list && b1 && over() > 0) list->setY(list->y() + over());
+    // The list scrolls up only as far as its last row needs to come into
+    // view, or its first row can go while it stays clear below the band:
+    // further, rows would pass under the band (which lets taps through to
+    // them), the home button and Reset, and show nothing new.
+    auto* lastButton = SelectionArr.empty() ? nullptr : childClip(SelectionArr.back(), "lvl15");
+    if (scroller && b1 && lastButton) {
+      const double room = b1->getBounds(_mainMc.get()).y - (shownBounds(*header, _mainMc.get()).bottom() + 0.01 * H);
+      const double need = lastButton->getBounds(_mainMc.get()).bottom() - H;
+      const double reach = scroller->position().y + std::max({0.0, room, need});
+      if (reach < scroller->maxPosition().y) scroller->setContentLength(0, H + reach);
+    }
   }
   // The title starts at button 1's left edge, or right of the home button.
   double left = 0;

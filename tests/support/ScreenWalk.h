@@ -559,7 +559,10 @@ inline void walkProgramListGame(Walk& w, const char* tile) {
   caption = game->mainClip()->findPath("grid/levelTxt");
   w.waitFor([&] { return !caption || !caption->parent() || caption->parent()->visible(); }, 5000);
   w.wait(300);
-  w.check(name + " last level board");
+  // A board without a caption shows no text: the layout check alone looks.
+  const bool captioned = caption && caption->visible();
+  if (captioned) w.check(name + " last level board");
+  else w.glance(name + " last level board");
   w.tap(game->mainClip()->findPath("btnStart"));
   w.wait(300);
   w.glance(name + " last level mid-run");
@@ -568,8 +571,10 @@ inline void walkProgramListGame(Walk& w, const char* tile) {
            game->state() == frames::ProgramListGame::LevelState::Editing;
   }, 60000)) << name << ": no result on level " << last;
   // Back at the board, a game's panels may still be sliding back in.
-  w.wait(game->state() == frames::ProgramListGame::LevelState::Dialog ? 300 : 2000);
-  w.check(name + " last level result");
+  const bool dialog = game->state() == frames::ProgramListGame::LevelState::Dialog;
+  w.wait(dialog ? 300 : 2000);
+  if (dialog || captioned) w.check(name + " last level result");
+  else w.glance(name + " last level result");
 }
 
 const char* const kProgramListGames[] = {"GarbageTruck1_DEB", "PopTheBalloons1_LOOP", "LittleFireTruck_DEB",
