@@ -110,6 +110,7 @@ class ProgramListGame : public shell::MiniGame {
   void armLevelButton(rt::MovieClip* button, int number);
   // The selection screen's Reset button and its reset-progress dialog.
   void armResetGame();
+  void fitTitleBeforeIcon(rt::MovieClip& title, rt::MovieClip* header);
   void popUpFunction();
   void rstPopup();
   void resetLevels();

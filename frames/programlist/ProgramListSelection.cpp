@@ -6,6 +6,7 @@
 #include "frames/programlist/ProgramListGame.h"
 #include "shell/GameServices.h"
 #include "platform/Log.h"
+#include "platform/TextField.h"
 
 namespace frames {
 namespace {
@@ -94,6 +95,17 @@ void ProgramListGame::callSelectionScreen() {
     if (scroller && b1 && over() > 0) scroller->scrollTo(0, scroller->position().y - over());
     // A list already at its top moves down as a whole.
     if (auto* list = _mainMc->getChildByName("levelListContainer"); list && b1 && over() > 0) list->setY(list->y() + over());
+    // The list scrolls up only as far as its last row needs to come into
+    // view, or its first row can go while it stays clear below the band:
+    // further, rows would pass under the band (which lets taps through to
+    // them), the home button and Reset, and show nothing new.
+    auto* lastButton = SelectionArr.empty() ? nullptr : childClip(SelectionArr.back(), "lvl15");
+    if (scroller && b1 && lastButton) {
+      const double room = b1->getBounds(_mainMc.get()).y - (shownBounds(*header, _mainMc.get()).bottom() + 0.01 * H);
+      const double need = lastButton->getBounds(_mainMc.get()).bottom() - H;
+      const double reach = scroller->position().y + std::max({0.0, room, need});
+      if (reach < scroller->maxPosition().y) scroller->setContentLength(0, H + reach);
+    }
   }
   // The title starts at button 1's left edge, or right of the home button.
   double left = 0;
@@ -110,9 +122,30 @@ void ProgramListGame::callSelectionScreen() {
       setText(badge->getChildByName("txt"), gtype.empty() ? std::string() : gameText(gtype), 30, colour);
     }
     setText(title->getChildByName("Nametxt"), gameText(m_values.gameName), 45, "0x545454");
+    fitTitleBeforeIcon(*title, part(_mainMc.get(), "gmeHeader"));
     title->bringToFront();
   }
   armResetGame();
+}
+
+// On a narrow screen a long game name (Spanish at 4:3) would run into the
+// header's icon in the middle: the title block shrinks to end clear of it.
+void ProgramListGame::fitTitleBeforeIcon(rt::MovieClip& title, rt::MovieClip* header) {
+  auto* icon = header ? part(header, "GameIcon") : nullptr;
+  if (!icon || !icon->visible()) return;
+  const double iconLeft = shownBounds(*icon, _mainMc.get()).x, left = title.getBounds(_mainMc.get()).x;
+  double right = left;
+  if (auto* badge = part(&title, "GameType")) right = std::max(right, shownBounds(*badge, _mainMc.get()).right());
+  if (auto* name = dynamic_cast<rt::TextField*>(title.getChildByName("Nametxt"))) {
+    double widest = 0;
+    for (const auto& line : name->lines()) widest = std::max(widest, line.width);
+    const rt::Rect box = name->localBounds();
+    right = std::max(right, name->transformTo(_mainMc.get()).apply(box.x + 2 + widest, box.y).x);
+  }
+  const double end = iconLeft - 0.01 * _width;
+  if (right <= end || end <= left) return;
+  const double k = (end - left) / (right - left);
+  title.setScale(title.scaleX() * k);
 }
 
 void ProgramListGame::armResetGame() {
@@ -208,6 +241,7 @@ void ProgramListGame::callOneSelectionScreen() {
       if (homeRight > left) left = homeRight + 10;
     }
     title->setX(left);
+    fitTitleBeforeIcon(*title, part(screen, "gmeHeader"));
   }
   armResetGame();
 }

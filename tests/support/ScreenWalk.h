@@ -489,7 +489,8 @@ inline void walkArrowGame(Walk& w, const char* tile) {
 
 // ---- A program-list game: level selection, its dialogs, a level's board
 // and the result dialog of a run of what the strip holds (a debugging
-// level's given program, or nothing), which fails.
+// level's given program, or nothing), which fails; then the same for the
+// band's last level.
 
 inline void walkProgramListGame(Walk& w, const char* tile) {
   w.toTitle();
@@ -533,6 +534,47 @@ inline void walkProgramListGame(Walk& w, const char* tile) {
   }, 60000)) << name << ": no result";
   w.wait(300);
   if (game->state() == frames::ProgramListGame::LevelState::Dialog) w.check(name + " result dialog");
+  if (::testing::Test::HasFatalFailure()) return;
+
+  // The band's last level, opened with every level of the band unlocked:
+  // its board, a glance at its run and the result.
+  const int last = game->levelCount();
+  rt::records(game->progress().recordName()).set("unlockedLevels", last);
+  w.doc().goHome();
+  w.wait(500);
+  game = std::dynamic_pointer_cast<frames::ProgramListGame>(w.launchGame(tile));
+  ASSERT_TRUE(game);
+  ASSERT_FALSE(game->selectionPages().empty());
+  const size_t pageOfLast = std::min(static_cast<size_t>((last - 1) / 15), game->selectionPages().size() - 1);
+  rt::MovieClip* lastPage = game->selectionPages()[pageOfLast];
+  if (auto* list = game->levelList(); list && pageOfLast > 0) {
+    list->scrollTo(0, std::min(list->maxPosition().y, lastPage->y() - lastPage->height() / 2));
+    w.wait(100);
+  }
+  auto* lastButton = lastPage->getChildByName("lvl" + std::to_string((last - 1) % 15 + 1));
+  ASSERT_TRUE(lastButton) << name << ": no button for level " << last;
+  w.tap(lastButton);
+  w.wait(800);
+  ASSERT_TRUE(game->inLevel() && game->level() == last) << name << ": level " << last << " did not open";
+  caption = game->mainClip()->findPath("grid/levelTxt");
+  w.waitFor([&] { return !caption || !caption->parent() || caption->parent()->visible(); }, 5000);
+  w.wait(300);
+  // A board without a caption shows no text: the layout check alone looks.
+  const bool captioned = caption && caption->visible();
+  if (captioned) w.check(name + " last level board");
+  else w.glance(name + " last level board");
+  w.tap(game->mainClip()->findPath("btnStart"));
+  w.wait(300);
+  w.glance(name + " last level mid-run");
+  ASSERT_TRUE(w.waitFor([&] {
+    return game->state() == frames::ProgramListGame::LevelState::Dialog ||
+           game->state() == frames::ProgramListGame::LevelState::Editing;
+  }, 60000)) << name << ": no result on level " << last;
+  // Back at the board, a game's panels may still be sliding back in.
+  const bool dialog = game->state() == frames::ProgramListGame::LevelState::Dialog;
+  w.wait(dialog ? 300 : 2000);
+  if (dialog || captioned) w.check(name + " last level result");
+  else w.glance(name + " last level result");
 }
 
 const char* const kProgramListGames[] = {"GarbageTruck1_DEB", "PopTheBalloons1_LOOP", "LittleFireTruck_DEB",

@@ -97,8 +97,10 @@ def selection_parts():
     cls("PlBackground", frames=len(CATEGORIES))
     for i, (code, _, _) in enumerate(CATEGORIES, 1):
         w(f'    <label frame="{i}" name="{code}"/>')
+    # The sky reaches down under the hill's bottom edge, so the background
+    # is opaque over its whole box: fitted over the screen it leaves no band.
     for i, (code, accent, tint) in enumerate(CATEGORIES, 1):
-        w(f'    <rect name="sky" x="-1400" y="-360" w="2800" h="720" fill="{tint}" frames="{i}"/>')
+        w(f'    <rect name="sky" x="-1400" y="-360" w="2800" h="740" fill="{tint}" frames="{i}"/>')
         w(f'    <shape name="dots" frames="{i}">')
         for cx, cy, r in [(-560, -170, 190), (600, 140, 210), (-260, 230, 120), (360, -250, 95), (980, -120, 170),
                           (-1000, 140, 210)]:
@@ -147,7 +149,11 @@ def selection_parts():
     w('    <text name="txt" x="-72" y="-40" w="144" h="80" size="60" color="#545454" align="center">1</text>')
     end()
     cls("PlLevelPage")
-    w('    <roundrect name="card" px="-480" py="-262" w="960" h="524" radius="48" fill="#FFFFFF" fillAlpha="0.45" stroke="#FFFFFF" strokeAlpha="0.85" strokeWidth="6"/>')
+    # The list lays its pages a tenth of a page's height over each other: the
+    # card leaves more than that between its edges and the button rows
+    # (together), so the last row of one page and the first of the next never
+    # overlap.
+    w('    <roundrect name="card" px="-480" py="-280" w="960" h="560" radius="48" fill="#FFFFFF" fillAlpha="0.45" stroke="#FFFFFF" strokeAlpha="0.85" strokeWidth="6"/>')
     w('    <repeat name="lvl{n}" count="15" perRow="5" x="-380" y="-172" dx="190" dy="172">')
     w('      <clip class="PlLevelButton"/>')
     w("    </repeat>")

@@ -6,6 +6,7 @@
 // cell's drawing inside the board's frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "games/programlist/ChompTheFruits1.h"
@@ -16,6 +17,7 @@
 #include "games/programlist/TrackBuilder.h"
 #include "games/programlist/VeraruzUderozu.h"
 #include "pl_fixture.h"
+#include "platform/TextField.h"
 
 namespace {
 
@@ -63,6 +65,16 @@ class PlLayout : public pltest::ProgramListTest<games::GarbageTruck1> {
           EXPECT_LE(shownBounds(*header, top).bottom(), b1->getBounds(top).y + kSlack)
               << "the header band " << box(shownBounds(*header, top)) << " covers level button 1 "
               << box(b1->getBounds(top));
+      // The game's name ends clear of the header's icon in the middle.
+      if (auto* header = dynamic_cast<rt::Container*>(art->findPath("gmeHeader")))
+        if (auto* icon = header->getChildByName("GameIcon"); icon && header->visible())
+          if (auto* name = dynamic_cast<rt::TextField*>(art->findPath("GameTitle/Nametxt"))) {
+            double widest = 0;
+            for (const auto& line : name->lines()) widest = std::max(widest, line.width);
+            const double right = name->transformTo(top).apply(name->localBounds().x + 2 + widest, 0).x;
+            EXPECT_LE(right, shownBounds(*icon, top).x + kSlack)
+                << "the game's name ends at " << right << " over the header's icon " << box(shownBounds(*icon, top));
+          }
       // The buttons of the first screen stand on the screen (one screen:
       // all of it; a list: across, as it scrolls up and down).
       for (int n = 1; n <= 15; ++n)
@@ -144,6 +156,41 @@ class PlLayout : public pltest::ProgramListTest<games::GarbageTruck1> {
 };
 
 TEST_F(PlLayout, GarbageTruck1) { check<games::GarbageTruck1>("GarbageTruck1"); }
+
+// The list lays its screens a tenth of a screen over each other: the last
+// row of one screen and the first row of the next still stand apart, so a
+// tap reaches one level only. And a one-screen list scrolled as far as it
+// goes keeps its first row below the header.
+TEST_F(PlLayout, ListRowsStandApartAndStayBelowTheHeader) {
+  for (const Shape& s : kShapes) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(s.w)) + "x" + std::to_string(static_cast<int>(s.h)));
+    runtime.stage().setStageSize(s.w, s.h);
+    const rt::DisplayObject* top = &runtime.stage();
+    auto g = this->template launchOther<games::GarbageTruck1>("GarbageTruck1", "DEB");
+    ASSERT_TRUE(g);
+    ASSERT_EQ(g->selectionPages().size(), 3u);
+    for (size_t k = 0; k + 1 < g->selectionPages().size(); ++k)
+      for (int low = 11; low <= 15; ++low)
+        for (int high = 1; high <= 5; ++high) {
+          auto* a = g->selectionPages()[k]->getChildByName("lvl" + std::to_string(low));
+          auto* b = g->selectionPages()[k + 1]->getChildByName("lvl" + std::to_string(high));
+          ASSERT_TRUE(a && b);
+          EXPECT_TRUE(apart(a->getBounds(top), b->getBounds(top)))
+              << "screen " << k + 1 << " lvl" << low << " " << box(a->getBounds(top)) << ", screen " << k + 2 << " lvl"
+              << high << " " << box(b->getBounds(top));
+        }
+    auto p = this->template launchOther<games::PaintTheSquares1>("PaintTheSquares1", "FNC");
+    ASSERT_TRUE(p && p->levelList());
+    p->levelList()->scrollTo(0, 1e6);
+    auto* header = art->getChildByName("gmeHeader");
+    auto* b1 = p->levelButton(1);
+    ASSERT_TRUE(header && b1);
+    EXPECT_LE(shownBounds(*header, top).bottom(), b1->getBounds(top).y + kSlack)
+        << "scrolled up, level button 1 " << box(b1->getBounds(top)) << " runs under the header "
+        << box(shownBounds(*header, top));
+    p->removeAllStuff();
+  }
+}
 TEST_F(PlLayout, PopTheBalloons1) { check<games::PopTheBalloons1>("PopTheBalloons1", false); }
 TEST_F(PlLayout, ChompTheFruits1) { check<games::ChompTheFruits1>("ChompTheFruits1"); }
 TEST_F(PlLayout, RuzevuvezaDozi1) { check<games::RuzevuvezaDozi1>("RuzevuvezaDozi1", false); }
