@@ -66,6 +66,11 @@ inline const Case kByDesign[] = {
     {"RuvedUvadizeVevedi", "level selection", "*", "*",
      "outside: swf_Loader/-/containerSelection/content/selectionScreen2/lvl",
      "screen 2 at 0.45 h + 0.9 x 0.8 h below a list from 0.18 h"},
+    // Snooker's run reads one pair at a time: its letter slot and the number
+    // slot below it grow to 110 % of slot 1's scale, which is more than the
+    // art's step between the two rows of slots.
+    {"Snooker", "mid-run", "*", "*", "overlap: swf_Loader/-/bg/hole* ~ swf_Loader/-/bg/hole",
+     "the pair being read at 110 % of slot 1's noted scale"},
     // The program-list level list: screens fitted to 0.8 h, the first at
     // 0.45 h, each next one 0.9 x its height lower.
     {"GarbageTruck1", "level selection", "*", "*", "overlap: swf_Loader/-/levelListContainer/levelList/selectionScreen",
