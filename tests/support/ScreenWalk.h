@@ -495,6 +495,28 @@ inline void openLastLevel(Walk& w, std::shared_ptr<Game>& game, const char* tile
   dismissCards(w, name + " last level");
 }
 
+// A plain game's walk: the level selection and its locked-level dialog,
+// then level 1 and the last level, each with its cards dismissed, its board
+// and `play` (a run to its result) on it.
+template <class Game>
+inline void walkPlainGame(Walk& w, const char* tile, void (*play)(Walk&, Game&, const std::string&)) {
+  w.toTitle();
+  w.toCategories();
+  auto game = std::dynamic_pointer_cast<Game>(w.launchGame(tile));
+  ASSERT_TRUE(game) << tile << " is not a game of this frame";
+  const std::string name = std::string(tile).substr(0, std::string(tile).find('_'));
+  openFirstLevel(w, *game, name);
+  if (::testing::Test::HasFatalFailure()) return;
+  dismissCards(w, name);
+  w.check(name + " board");
+  play(w, *game, name);
+  if (::testing::Test::HasFatalFailure()) return;
+  openLastLevel(w, game, tile, name);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.check(name + " last level board");
+  play(w, *game, name + " last level");
+}
+
 // ---- A path-tile game: level selection, its dialogs, the board, a run and
 // the win, on level 1 and on the last level.
 
@@ -520,20 +542,7 @@ inline void winPathLevel(Walk& w, frames::pathtile::PathTileGame& game, const st
 }
 
 inline void walkPathTileGame(Walk& w, const char* tile) {
-  w.toTitle();
-  w.toCategories();
-  auto game = std::dynamic_pointer_cast<frames::pathtile::PathTileGame>(w.launchGame(tile));
-  ASSERT_TRUE(game) << tile << " is not a path-tile game";
-  const std::string name = std::string(tile).substr(0, std::string(tile).find('_'));
-  openFirstLevel(w, *game, name);
-  if (::testing::Test::HasFatalFailure()) return;
-  w.check(name + " board");
-  winPathLevel(w, *game, name);
-  if (::testing::Test::HasFatalFailure()) return;
-  openLastLevel(w, game, tile, name);
-  if (::testing::Test::HasFatalFailure()) return;
-  w.check(name + " last level board");
-  winPathLevel(w, *game, name + " last level");
+  walkPlainGame<frames::pathtile::PathTileGame>(w, tile, winPathLevel);
 }
 
 const char* const kPathTileGames[] = {"RuvodIvuVozir_BASIC", "StoneAgeMan_BASIC", "AmbulanceRide_BASIC",
@@ -612,21 +621,7 @@ inline void runPlainLevel(Walk& w, frames::plain::PlainGame& game, const std::st
 }
 
 inline void walkArrowGame(Walk& w, const char* tile) {
-  w.toTitle();
-  w.toCategories();
-  auto game = std::dynamic_pointer_cast<frames::plain::PlainGame>(w.launchGame(tile));
-  ASSERT_TRUE(game) << tile << " is not a plain game";
-  const std::string name = std::string(tile).substr(0, std::string(tile).find('_'));
-  openFirstLevel(w, *game, name);
-  if (::testing::Test::HasFatalFailure()) return;
-  dismissCards(w, name);
-  w.check(name + " board");
-  runPlainLevel(w, *game, name);
-  if (::testing::Test::HasFatalFailure()) return;
-  openLastLevel(w, game, tile, name);
-  if (::testing::Test::HasFatalFailure()) return;
-  w.check(name + " last level board");
-  runPlainLevel(w, *game, name + " last level");
+  walkPlainGame<frames::plain::PlainGame>(w, tile, runPlainLevel);
 }
 
 // ---- A program-list game: level selection, its dialogs, a level's board
