@@ -54,18 +54,6 @@ inline const Case kByDesign[] = {
     {"shot", "", "*", "*",
      "overlap: _iconselectionContainer/_iconselectionContent/cat_* ~ _iconselectionContainer/_iconselectionContent/cat_",
      "the same bar in the pictures of the other tests"},
-    // The plain games' level list: screen k at y = 0.45 h + k x 0.9 x its height
-    // (0.8 h) in a scroll area from 0.17 h (the train's from 0.18 h), so the
-    // second screen's first row peeks in at the bottom edge until the list is
-    // scrolled to it.
-    {"DidoviDozo", "level selection", "*", "*", "outside: swf_Loader/-/containerSelection/content/selectionScreen2/lvl",
-     "screen 2 at 0.45 h + 0.9 x 0.8 h below a list from 0.17 h"},
-    {"RirezavozOviZare", "level selection", "*", "*",
-     "outside: swf_Loader/-/containerSelection/content/selectionScreen2/lvl",
-     "screen 2 at 0.45 h + 0.9 x 0.8 h below a list from 0.17 h"},
-    {"RuvedUvadizeVevedi", "level selection", "*", "*",
-     "outside: swf_Loader/-/containerSelection/content/selectionScreen2/lvl",
-     "screen 2 at 0.45 h + 0.9 x 0.8 h below a list from 0.18 h"},
     // Snooker's run reads one pair at a time: its letter slot and the number
     // slot below it grow to 110 % of slot 1's scale, which is more than the
     // art's step between the two rows of slots.
