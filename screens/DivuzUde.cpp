@@ -1,5 +1,6 @@
 #include "screens/DivuzUde.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -95,12 +96,27 @@ void DivuzUde::layOut() {
     frames::fitToHeight(input, 1.01, H);
     input->setPos(W / 2, H / 2);
   }
+  // The two backgrounds meet at the middle, each hanging from the top edge.
+  double left = W / 2, right = W / 2;
   for (const Track& t : m_tracks) {
     if (!t.background) continue;
     t.background->gotoAndStop(1);
     frames::fitToHeight(t.background, 1.01, H);
     t.background->setPos(W / 2, 0);
+    const rt::Rect b = t.background->getBounds(m_mc.get());
+    left = std::min(left, b.x);
+    right = std::max(right, b.x + b.width);
   }
+  // On a screen wider than the art (2:1) they grow, about the screen's
+  // middle, until they reach both side edges; the floor stays near the
+  // characters' feet and the extra height goes past the top and bottom.
+  const double k = std::max({1.0, (W / 2 + 1) / std::max(1.0, W / 2 - left), (W / 2 + 1) / std::max(1.0, right - W / 2)});
+  if (k > 1)
+    for (const Track& t : m_tracks) {
+      if (!t.background) continue;
+      t.background->setScale(t.background->scaleX() * k);
+      t.background->setY(H / 2 * (1 - k));
+    }
   if (auto* strip = m_mc->getChildByName("timeline")) {
     const double w = strip->width();
     if (w > 0) strip->setScale(strip->scaleX() * (W / 2) / w);

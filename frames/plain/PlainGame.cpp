@@ -283,6 +283,18 @@ void PlainGame::showResultDialog(int frame, const std::string& key) {
   dlg->gotoAndStop(frame);
   dlg->setPos(_width / 2, _height / 2);
   dlg->setVisible(true);
+  // The dialog is fitted to the screen's height; its shade is widened to
+  // the whole width, so that on a wide screen the keys and slots beside it
+  // are dimmed like the rest and do not look live.
+  if (auto* area = dlg->getChildByName("area"); area && dlg->scaleX() > 0) {
+    const rt::Rect b = area->getBounds(dlg);
+    const double need = _width / dlg->scaleX() + 2;
+    if (b.width > 0 && b.width < need) {
+      area->setScaleX(area->scaleX() * need / b.width);
+      const rt::Rect wide = area->getBounds(dlg);
+      area->setX(area->x() - (wide.x + wide.width / 2));
+    }
+  }
   toFront(dlg);
   if (backBtn) toFront(backBtn.get());
   setText(dlg->findPath("txt"), gameText(key), 40, "0x545454");

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -19,15 +20,20 @@
 
 #include "app/App.h"
 #include "app/Driver.h"
+#include "frames/arrow/ArrowGame.h"
 #include "frames/pathtile/PathTileGame.h"
 #include "frames/plain/PlainGame.h"
 #include "frames/programlist/ProgramListGame.h"
 #include "frames/sequence/SequenceGame.h"
 #include "frames/sequence/SequenceSolver.h"
+#include "games/pathtile/RirezavozOviZare.h"
+#include "games/snooker/Snooker.h"
+#include "games/snooker/SnookerModel.h"
 #include "platform/MovieClip.h"
 #include "platform/Records.h"
 #include "platform/Renderer.h"
 #include "platform/TextField.h"
+#include "screens/DivuzUde.h"
 #include "screens/OnBoarding.h"
 #include "screens/video.h"
 #include "shell/CategoryScreen.h"
@@ -431,31 +437,112 @@ inline void openFirstLevel(Walk& w, frames::plain::PlainGame& game, const std::s
   ASSERT_TRUE(game.inLevel()) << name << ": level 1 did not open";
 }
 
-// ---- A path-tile game: level selection, its dialogs, the board, a run and the win.
+// The tutorial cards over a level, one touch each (`screen` names them).
+inline void dismissCards(Walk& w, const std::string& screen) {
+  for (int card = 1; card <= 6; ++card) {
+    auto* tuts = w.find("//covertut");
+    if (!tuts || !tuts->visible()) break;
+    w.check(screen + " tutorial card " + std::to_string(card));
+    w.tap(tuts);
+    w.wait(300);
+  }
+}
 
-inline void walkPathTileGame(Walk& w, const char* tile) {
+// ---- A plain game's last level: the game left by Back and the home button,
+// launched again on a record with both selection screens open, the list
+// scrolled to its end and the last open level button tapped (the band's
+// last level; a band of fifteen levels ends on the first screen).
+template <class Game>
+inline void openLastLevel(Walk& w, std::shared_ptr<Game>& game, const char* tile, const std::string& name) {
+  if (game->inLevel()) {
+    // A won level hides Back until the next level is laid out.
+    w.waitFor([&] { return game->ownBackButton() && game->ownBackButton()->visible(); }, 30000);
+    w.tap(game->ownBackButton().get());
+    ASSERT_TRUE(w.waitFor([&] { return !game->inLevel(); }, 5000)) << name << ": Back did not leave the level";
+    w.wait(300);
+  }
+  const std::string record = game->values().recordName;
+  w.tap(game->homeButton().get());
+  w.wait(1000);
+  game.reset();
+  rt::records(record).set("unlockedLevels", rt::Value::List{15, 15, 0});
+  rt::records(record).flush();
+  game = std::dynamic_pointer_cast<Game>(w.launchGame(tile));
+  ASSERT_TRUE(game) << tile << " did not launch again";
+  ASSERT_TRUE(w.waitFor([&] { return !game->selectionScreens().empty(); }, 5000)) << name << ": no selection";
+  rt::MovieClip* last = nullptr;
+  for (auto s = game->selectionScreens().rbegin(); s != game->selectionScreens().rend() && !last; ++s)
+    for (int j = 15; j >= 1 && !last; --j)
+      if (auto* b = dynamic_cast<rt::MovieClip*>((*s)->getChildByName("lvl" + std::to_string(j))); b && b->currentFrame() == 1)
+        last = b;
+  ASSERT_TRUE(last) << name << ": no open level button";
+  // The list scrolled to the button's screen (its top at the list's top),
+  // or to its end where the button's row lies lower still.
+  if (auto* list = game->levelList()) {
+    const auto* page = last->parent();
+    for (double y : {page->y() - page->height() / 2, list->maxPosition().y}) {
+      list->scrollTo(0, std::clamp(y, 0.0, list->maxPosition().y));
+      w.wait(100);
+      const rt::Rect b = last->getBounds(nullptr);
+      if (b.y >= 0 && b.y + b.height <= w.stage().stageHeight()) break;
+    }
+  }
+  w.tap(last);
+  ASSERT_TRUE(w.waitFor([&] { return game->inLevel(); }, 3000))
+      << name << ": the last level did not open (" << last->parent()->name() << "/" << last->name() << " at "
+      << last->getBounds(nullptr).x << "," << last->getBounds(nullptr).y << ")";
+  w.wait(500);
+  dismissCards(w, name + " last level");
+}
+
+// A plain game's walk: the level selection and its locked-level dialog,
+// then level 1 and the last level, each with its cards dismissed, its board
+// and `play` (a run to its result) on it.
+template <class Game>
+inline void walkPlainGame(Walk& w, const char* tile, void (*play)(Walk&, Game&, const std::string&)) {
   w.toTitle();
   w.toCategories();
-  auto game = std::dynamic_pointer_cast<frames::pathtile::PathTileGame>(w.launchGame(tile));
-  ASSERT_TRUE(game) << tile << " is not a path-tile game";
+  auto game = std::dynamic_pointer_cast<Game>(w.launchGame(tile));
+  ASSERT_TRUE(game) << tile << " is not a game of this frame";
   const std::string name = std::string(tile).substr(0, std::string(tile).find('_'));
   openFirstLevel(w, *game, name);
   if (::testing::Test::HasFatalFailure()) return;
+  dismissCards(w, name);
   w.check(name + " board");
-  // The level's answer laid from the tray, in path order, then the run to the win.
-  for (const std::string& piece : game->board()->level().answer) {
+  play(w, *game, name);
+  if (::testing::Test::HasFatalFailure()) return;
+  openLastLevel(w, game, tile, name);
+  if (::testing::Test::HasFatalFailure()) return;
+  w.check(name + " last level board");
+  play(w, *game, name + " last level");
+}
+
+// ---- A path-tile game: level selection, its dialogs, the board, a run and
+// the win, on level 1 and on the last level.
+
+// The level's answer laid from the tray in path order (in a slot level onto
+// the strip's marker), then the run to the win.
+inline void winPathLevel(Walk& w, frames::pathtile::PathTileGame& game, const std::string& screen) {
+  rt::DisplayObject* onto = game.marker();
+  if (auto* truck = dynamic_cast<games::RirezavozOviZare*>(&game); truck && truck->slotLevel())
+    onto = game.mainClip()->findPath("slate/tracker");
+  for (const std::string& piece : game.board()->level().answer) {
     rt::MovieClip* from = nullptr;
-    for (int i = 1; i <= 8 && !from; ++i)
-      if (auto* t = game->trayClip(i); t && t->visible() && t->currentLabel() == piece) from = t;
-    ASSERT_TRUE(from) << name << ": no " << piece << " in the tray";
-    w.dragOnto(from, game->marker());
+    for (int i = 1; i <= game.tileValues().trayClips && !from; ++i)
+      if (auto* t = game.trayClip(i); t && t->visible() && t->currentLabel() == piece) from = t;
+    ASSERT_TRUE(from) << screen << ": no " << piece << " in the tray";
+    w.dragOnto(from, onto);
   }
   w.wait(600);
-  w.glance(name + " mid-run");
+  w.glance(screen + " mid-run");
   using Phase = frames::pathtile::PathTileGame::Phase;
-  ASSERT_TRUE(w.waitFor([&] { return game->phase() == Phase::Victory; }, 30000)) << name << ": no win";
+  ASSERT_TRUE(w.waitFor([&] { return game.phase() == Phase::Victory; }, 30000)) << screen << ": no win";
   w.wait(800);
-  w.check(name + " victory");
+  w.check(screen + " victory");
+}
+
+inline void walkPathTileGame(Walk& w, const char* tile) {
+  walkPlainGame<frames::pathtile::PathTileGame>(w, tile, winPathLevel);
 }
 
 const char* const kPathTileGames[] = {"RuvodIvuVozir_BASIC", "StoneAgeMan_BASIC", "AmbulanceRide_BASIC",
@@ -465,26 +552,76 @@ const char* const kPathTileGames[] = {"RuvodIvuVozir_BASIC", "StoneAgeMan_BASIC"
                                       "RuvedUvadizeVevedi_SIMPLE",
                                       "RirezavozOviZare_BASIC"};
 
-// ---- An arrow game: level selection, its locked-level dialog, the first
-// level's tutorial cards and its board.
+// ---- An arrow game (and Snooker): level selection, its locked-level
+// dialog, the first level's tutorial cards and its board, a run of the
+// solver's answer and its result dialog; then the same on the last level.
+
+// A press on `o`, moved in steps to the stage point `to` and let go there.
+inline void dragToPoint(Walk& w, const rt::DisplayObject* o, rt::Point to) {
+  ASSERT_TRUE(o);
+  const rt::Rect a = o->getBounds(nullptr);
+  const double x0 = a.x + a.width / 2, y0 = a.y + a.height / 2;
+  w.stage().pointerMove(x0, y0);
+  w.stage().pointerDown(x0, y0);
+  for (int i = 1; i <= 8; ++i) {
+    w.stage().pointerMove(x0 + (to.x - x0) * i / 8, y0 + (to.y - y0) * i / 8);
+    w.wait(20);
+  }
+  w.stage().pointerUp(to.x, to.y);
+  w.wait(50);
+}
+
+// Whether the result dialog stands on the screen.
+inline bool resultShown(Walk& w, frames::plain::PlainGame& game) {
+  auto* d = game.mainClip()->findPath("godialog");
+  return d && d->visible() && d->x() > 0 && d->x() < w.stage().stageWidth() && d->y() > 0;
+}
+
+// Lays the solver's arrows (on each cell's own point: a cell's picture may
+// reach beyond its square), presses Play, glances mid-run and looks at the
+// result dialog.
+inline void runArrowLevel(Walk& w, frames::arrow::ArrowGame& game, const std::string& screen) {
+  const auto& level = game.levels().at(static_cast<size_t>(game.level()));
+  const auto answer = frames::arrow::solve(level, game.arrowValues().rules, 6);
+  ASSERT_TRUE(answer) << screen << ": no answer";
+  for (const auto& p : *answer) {
+    auto* cell = game.cellAt(p.cell);
+    ASSERT_TRUE(cell) << screen << ": no cell";
+    dragToPoint(w, game.trayTile(p.dir), cell->parent()->localToGlobal({cell->x(), cell->y()}));
+  }
+  w.tap(game.mainClip()->findPath("moveBtn"));
+  w.wait(600);
+  w.glance(screen + " mid-run");
+  ASSERT_TRUE(w.waitFor([&] { return resultShown(w, game); }, 60000)) << screen << ": no result dialog";
+  w.wait(300);
+  w.check(screen + " result dialog");
+}
+
+// Snooker: the solver's pairs tapped in from the keys (each tap fills the
+// first empty slot of its kind), Play, mid-run and the result dialog.
+inline void runSnookerLevel(Walk& w, games::Snooker& game, const std::string& screen) {
+  const auto answer = games::snooker::solve(game.levels().at(static_cast<size_t>(game.level())));
+  ASSERT_TRUE(answer) << screen << ": no answer";
+  for (const auto& cell : *answer) {
+    const std::string pair = games::snooker::pairText(cell);
+    w.tap(game.key(pair.substr(0, pair.find(','))));
+    w.tap(game.key(pair.substr(pair.find(',') + 1)));
+  }
+  w.tap(game.tablePart("btnPlay"));
+  w.wait(600);
+  w.glance(screen + " mid-run");
+  ASSERT_TRUE(w.waitFor([&] { return resultShown(w, game); }, 60000)) << screen << ": no result dialog";
+  w.wait(300);
+  w.check(screen + " result dialog");
+}
+
+inline void runPlainLevel(Walk& w, frames::plain::PlainGame& game, const std::string& screen) {
+  if (auto* arrows = dynamic_cast<frames::arrow::ArrowGame*>(&game)) runArrowLevel(w, *arrows, screen);
+  else if (auto* snooker = dynamic_cast<games::Snooker*>(&game)) runSnookerLevel(w, *snooker, screen);
+}
 
 inline void walkArrowGame(Walk& w, const char* tile) {
-  w.toTitle();
-  w.toCategories();
-  auto game = std::dynamic_pointer_cast<frames::plain::PlainGame>(w.launchGame(tile));
-  ASSERT_TRUE(game) << tile << " is not a plain game";
-  const std::string name = std::string(tile).substr(0, std::string(tile).find('_'));
-  openFirstLevel(w, *game, name);
-  if (::testing::Test::HasFatalFailure()) return;
-  // The tutorial cards, one touch each, then the board.
-  for (int card = 1; card <= 6; ++card) {
-    auto* tuts = w.find("//covertut");
-    if (!tuts || !tuts->visible()) break;
-    w.check(name + " tutorial card " + std::to_string(card));
-    w.tap(tuts);
-    w.wait(300);
-  }
-  w.check(name + " board");
+  walkPlainGame<frames::plain::PlainGame>(w, tile, runPlainLevel);
 }
 
 // ---- A program-list game: level selection, its dialogs, a level's board
@@ -703,9 +840,16 @@ inline void walkServices(Walk& w) {
 inline void walkMusicLoopToy(Walk& w) {
   w.toTitle();
   w.toCategories();
-  w.launchGame("DivuzUde_SEQ");
+  auto toy = std::dynamic_pointer_cast<screens::DivuzUde>(w.launchGame("DivuzUde_SEQ"));
+  ASSERT_TRUE(toy) << "DivuzUde_SEQ is not the music loop toy";
   w.wait(1000);
   w.glance("DivuzUde");
+  // An instrument on the first slot of each track: both loops play.
+  ASSERT_GE(toy->slotsPerTrack(), 1);
+  w.dragOnto(w.find("//inputPanel/btn1"), toy->slot(0, 0));
+  w.dragOnto(w.find("//inputPanel/btn3"), toy->slot(1, 0));
+  w.wait(2000);
+  w.glance("DivuzUde playing");
 }
 
 struct Route {
