@@ -65,6 +65,10 @@ void LumettaStyle_Moreapp::build() {
     if (auto* doc = shell::DoccumentClass::instance) doc->callEntry2();
     return;
   }
+  // The panel is a screen of its own: the home frame's canvas beneath it
+  // stays hidden until the title screen or the category screen shows it.
+  if (auto* doc = shell::DoccumentClass::instance)
+    if (rt::Container* canvas = doc->homeCanvas()) canvas->setVisible(false);
   shell::Utilities::scalingHeight(m_background.get(), 1.01);
   m_background->setPos(W / 2, H / 2);
   // The background is drawn for 16:9; on a wider or narrower screen its
