@@ -239,7 +239,13 @@ class Walk {
 inline void walkTitleAndCategories(Walk& w) {
   w.toTitle();
   w.check("title screen");
-  w.toCategories();
+  // The first visit: the hand points at Coding Basics over the dimmed row.
+  w.tap(w.doc().title().logo.get());
+  w.wait(1000);
+  ASSERT_TRUE(w.doc().categories().tut_fclip) << "no first-run hand";
+  w.check("category screen with the first-run hand");
+  w.doc().selection().fakeClip_Clicked();
+  w.wait(100);
   w.checkScrolled("category screen", {w.doc().categories()._scroll.get()});
   w.doc().lifecycle().addExitPopup();
   w.wait(100);
