@@ -682,14 +682,16 @@ inline void walkServices(Walk& w) {
 
 // ---- The start-up cross-promotion panel and the title's more-apps strip,
 // fed by a more-apps host on this machine that serves the sample files
-// tools/promo makes (six apps for each).
+// tools/promo makes: six apps for each, or more apps on the panel than its
+// frame holds, so that it scrolls.
 
-inline void walkPromotion(Walk& w) {
+inline void walkPromotion(Walk& w, int panelApps) {
   w.toTitle();  // the first start records the questionnaire as seen
   cgtest::FileServer server;
   const fs::path sample = fs::path(CG_TEST_BINARY_DIR) / "promo-sample" / (w.tag() + "-" + std::to_string(::getpid()));
   const auto made = cgtest::runCommand("python3 " + std::string(CG_TEST_SOURCE_DIR) + "/tools/promo/promo_server.py --make " +
-                                           (sample / "files").string() + " --base " + server.url("/"),
+                                           (sample / "files").string() + " --base " + server.url("/") +
+                                           " --panel-icons " + std::to_string(panelApps),
                                        sample / "make");
   ASSERT_EQ(made.status, 0) << made.err;
   for (const auto& e : fs::recursive_directory_iterator(sample / "files")) {
@@ -747,7 +749,8 @@ inline std::vector<Route> routes() {
       {"SideScreens", walkSideScreens, {}},
       {"OnBoarding", walkOnBoarding, {}},
       {"TutorialVideos", walkTutorialVideos, {}},
-      {"Promotion", walkPromotion, {}},
+      {"Promotion", [](Walk& w) { walkPromotion(w, 6); }, {}},
+      {"PromotionScrolling", [](Walk& w) { walkPromotion(w, 20); }, {}},
       {"DivuzUde", walkMusicLoopToy, {}, true},
   };
   for (const SequenceGameWalk& g : kSequenceGames) {
