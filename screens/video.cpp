@@ -103,7 +103,8 @@ void video::fitToScreenWidth() {
   constexpr double kDesignWidth = 1280;
   constexpr unsigned kSky = 0xEEF6FF;  // the animations' background
   const double s = m_animation->scaleY();
-  if (kDesignWidth * s <= _width + 0.5) return;
+  // On a 16:9 screen the fit's 1 % to spare at the sides is all that is cut.
+  if (kDesignWidth * s <= 1.01 * _width + 0.5) return;
   m_animation->setScale(s * _width / (kDesignWidth * s));
   auto backdrop = std::make_shared<rt::Container>();
   backdrop->setName("videoBackdrop");
