@@ -65,6 +65,10 @@ void LumettaStyle_Moreapp::build() {
     if (auto* doc = shell::DoccumentClass::instance) doc->callEntry2();
     return;
   }
+  // The panel is a screen of its own: the home frame's canvas beneath it
+  // stays hidden until the title screen or the category screen shows it.
+  if (auto* doc = shell::DoccumentClass::instance)
+    if (rt::Container* canvas = doc->homeCanvas()) canvas->setVisible(false);
   shell::Utilities::scalingHeight(m_background.get(), 1.01);
   m_background->setPos(W / 2, H / 2);
   // The background is drawn for 16:9; on a wider or narrower screen its
@@ -138,20 +142,22 @@ void LumettaStyle_Moreapp::placeIcons(double W, double H) {
     keepInsideFrame(nullptr);
     return;
   }
-  // Too tall for the panel: a vertical scroll list on the stage.
+  // Too tall for the panel: a vertical scroll list on the stage, in the
+  // card's room below its ribbon and inside its border, the icons shrunk
+  // (when they must be) to the room's width and the list centred in it.
   m_scrolls = true;
-  const double areaH = temp1->getBounds(m_panel.get()).height;
-  const bool notched = shell::DoccumentClass::instance && shell::DoccumentClass::instance->iphoneX;
+  const rt::Rect room = listRoom();
+  const double k = contentWidth > 0 ? std::min(1.0, room.width / contentWidth) : 1.0;
+  const double listW = k * contentWidth;
   auto area = std::make_shared<rt::Container>();
   area->setName("moreAppsScrollArea");
-  area->setPos(0.165 * W, 0.13 * H);
-  // The touch area and its window end where the panel's frame ends.
-  const rt::Rect inFrame = clipTo(rt::Rect{0.165 * W, 0.13 * H, contentWidth, areaH}, m_frame);
+  area->setPos(room.x + (room.width - listW) / 2, room.y);
   area->graphics().beginFill(0x000000, 0);
-  area->graphics().drawRect(0, 0, inFrame.width, inFrame.height);
+  area->graphics().drawRect(0, 0, listW, room.height);
   m_holder->removeFromParent();
+  m_holder->setScale(k);
   m_holder->setPos(0, 0);
-  const rt::Rect window{0, 0, inFrame.width, std::min(inFrame.height, (notched ? 0.3 : 0.28) * areaH)};
+  const rt::Rect window{0, 0, listW, room.height};
   auto scroll = shell::Utilities::addScroll(m_holder, &rt::Runtime::get().stage(), false, true,
                                             shell::ScrollName::DYNAMIC_MOREAPPS, area, window);
   keepInsideFrame(&window);
@@ -159,6 +165,16 @@ void LumettaStyle_Moreapp::placeIcons(double W, double H) {
     scroll->scrollTo(0, scroll->maxPosition().y);
     scroll->animateTo(0, 0);
   }
+}
+
+rt::Rect LumettaStyle_Moreapp::listRoom() const {
+  rt::Stage& stage = rt::Runtime::get().stage();
+  rt::DisplayObject* card = m_panel->getChildByName("card");
+  const rt::Rect c = card ? card->getBounds(&stage) : m_frame;
+  const double inset = 0.03 * c.height, side = 0.06 * c.width;  // clear of the border
+  double top = c.y;
+  if (auto* ribbon = m_panel->getChildByName("ribbon")) top = std::max(top, ribbon->getBounds(&stage).bottom());
+  return {c.x + side, top + inset, std::max(0.0, c.width - 2 * side), std::max(0.0, c.bottom() - top - 2 * inset)};
 }
 
 void LumettaStyle_Moreapp::keepPlayInView(double W) {
@@ -178,12 +194,6 @@ void LumettaStyle_Moreapp::keepPlayInView(double W) {
   const double room = button.x - margin - panel.x;
   if (panel.right() > button.x - margin && room > 0 && panel.width > 0)
     m_panel->setScale(m_panel->scaleX() * room / panel.width);
-}
-
-rt::Rect LumettaStyle_Moreapp::clipTo(const rt::Rect& r, const rt::Rect& frame) {
-  const double x0 = std::max(r.x, frame.x), y0 = std::max(r.y, frame.y);
-  const double x1 = std::min(r.right(), frame.right()), y1 = std::min(r.bottom(), frame.bottom());
-  return {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
 }
 
 void LumettaStyle_Moreapp::fitIntoPlace(rt::Container* temp1) {
@@ -217,7 +227,8 @@ void LumettaStyle_Moreapp::keepInsideFrame(const rt::Rect* window) {
     if (window) {
       // A scrolled list keeps its icons inside the window's width; the
       // window itself hides, and takes no taps for, what is scrolled away.
-      inside = child->x() >= -kSlack && child->x() + child->width() <= window->width + kSlack;
+      const double k = m_holder->scaleX();
+      inside = k * child->x() >= -kSlack && k * (child->x() + child->width()) <= window->width + kSlack;
     } else {
       inside = r.x >= m_frame.x - kSlack && r.y >= m_frame.y - kSlack && r.right() <= m_frame.right() + kSlack &&
                r.bottom() <= m_frame.bottom() + kSlack;

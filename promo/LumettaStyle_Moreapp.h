@@ -48,7 +48,8 @@ class LumettaStyle_Moreapp {
   // Takes out each icon that reaches beyond the frame (or, for a scrolled
   // list, beyond the window's width), with a log line.
   void keepInsideFrame(const rt::Rect* window);
-  static rt::Rect clipTo(const rt::Rect& r, const rt::Rect& frame);
+  // Where a scrolled list of icons stands: inside the card's border, below its ribbon.
+  [[nodiscard]] rt::Rect listRoom() const;
   static std::shared_ptr<rt::Container> makeBackdrop(double W, double H);
   void close();
 

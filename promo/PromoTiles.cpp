@@ -87,6 +87,16 @@ void PromoTiles::moreAppsLoaded(const std::string& package) {
   const double W = shell::Global::_width, H = shell::Global::_height;
   m_ldr = std::make_shared<rt::Container>();
   m_ldr->setName("moreApps_ldr");
+  // The animation is drawn narrower than a phone's screen: the screen
+  // beside it is dimmed, and the dim takes the taps there, so the settings
+  // and back buttons beneath (and the close button beside them) are not
+  // mistaken for each other.
+  auto dim = std::make_shared<rt::Container>();
+  dim->setName("moreAppsDim");
+  dim->graphics().beginFill(0x000000, 0.7);
+  dim->graphics().drawRect(0, 0, W, H);
+  dim->addEventListener(rt::ev::CLICK, [](rt::Event&) {}, {.key = "PromoTiles.dim", .token = m_scope.token()});
+  m_ldr->addChild(dim);
   m_ldr->addChild(m_mc);
   rt::Runtime::get().stage().addChild(m_ldr);  // on top of everything
   shell::Utilities::scalingHeight(clip, 1.05);

@@ -79,6 +79,7 @@ void video::setHome(rt::ClipPtr mc, rt::ClipPtr bt, const std::string& typ,
     return;
   }
   m_animation->setVisible(true);
+  fitToScreenWidth();
   m_animation->setPos(_width / 2, _height / 2);
   m_animation->gotoAndPlay(1);
   for (const Caption& c : captions())
@@ -91,6 +92,25 @@ void video::setHome(rt::ClipPtr mc, rt::ClipPtr bt, const std::string& typ,
         finished();
       },
       m_scope.token());
+}
+
+void video::fitToScreenWidth() {
+  // The animations are drawn on a 16:9 stage (1280 x 720, with sky to spare
+  // at the sides). Fitted to the height of a narrower screen the hand and
+  // the captions would run off its sides, so there the animation is fitted
+  // to the width instead, and a backdrop of the animation's own sky fills
+  // the screen above and below it.
+  constexpr double kDesignWidth = 1280;
+  constexpr unsigned kSky = 0xEEF6FF;  // the animations' background
+  const double s = m_animation->scaleY();
+  // On a 16:9 screen the fit's 1 % to spare at the sides is all that is cut.
+  if (kDesignWidth * s <= 1.01 * _width + 0.5) return;
+  m_animation->setScale(s * _width / (kDesignWidth * s));
+  auto backdrop = std::make_shared<rt::Container>();
+  backdrop->setName("videoBackdrop");
+  backdrop->graphics().beginFill(kSky, 1);
+  backdrop->graphics().drawRect(0, 0, _width, _height);
+  m_mc->addChildAt(backdrop, 0);
 }
 
 void video::addFRMScript(rt::MovieClip* animation, int frame, const std::string& key) {

@@ -47,6 +47,8 @@ class video : public shell::MiniGame {
   [[nodiscard]] const std::string& language() const { return m_language; }
 
  private:
+  // Fits the animation to a screen narrower than the one it is drawn for.
+  void fitToScreenWidth();
   void showCaption(rt::MovieClip* animation, const std::string& key);
   void finished();
 

@@ -98,6 +98,10 @@ void CategoryScreen::showInfoPanel() {
   info->setVisible(true);
 }
 
+void CategoryScreen::hideInfoPanel() {
+  if (auto* info = m_shell.root ? m_shell.root->getChildByName("infoPanel") : nullptr) info->setVisible(false);
+}
+
 void CategoryScreen::hideTiles() {
   for (const auto& tile : _mainCategoryArray) tile->setVisible(false);
 }

@@ -36,6 +36,9 @@ class CategoryScreen {
   void removeMainBackButton();
   // Hides every category tile (another screen is built over the home canvas).
   void hideTiles();
+  // Hides the info banner of the home frame: the title's logo and the
+  // game-selection bar are drawn over the place it has on this screen.
+  void hideInfoPanel();
 
   rt::ClipPtr settingBtn;   // made once, by the first category screen
   rt::ClipPtr mainBackBtn;  // the screen's back button

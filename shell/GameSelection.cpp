@@ -1,5 +1,6 @@
 #include "shell/GameSelection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -100,6 +101,7 @@ void GameSelection::callIconScreen(std::optional<std::string> tapped) {
   m_shell.currentScreen = "iconScreen";
   if (_iconselectionScroll) _iconselectionScrollPos = _iconselectionScroll->position();
   categories.hideTiles();
+  categories.hideInfoPanel();
   if (currentSelection.empty()) currentSelection = "SEQ";
   m_shell.showHomeCanvas(1.5, nullptr, false);
   buildTileStrip();
@@ -138,6 +140,7 @@ void GameSelection::buildTileStrip() {
 
   double x = (m_shell.iphoneX ? 0.06 : 0.1) * W, lastW = 0;
   int p = 0;
+  rt::DisplayObject* upper = nullptr;  // the upper row's tile of the column being filled
   for (const rt::ClipPtr& tile : m_shell.startUp().iconArray) {
     if (!tileBelongs(tile->name(), currentSelection)) {
       tile->setVisible(false);
@@ -154,6 +157,14 @@ void GameSelection::buildTileStrip() {
     ++p;
     _iconContent->addChild(tile);
     tile->setPos(x, y);
+    // A new game's tile wears a badge above its card: in the lower row it
+    // would reach into the tile above, so that tile moves down clear of it.
+    if (p % 2 == 0 && upper) {
+      const double reach = upper->getBounds(_iconContent.get()).bottom();
+      const double top = tile->getBounds(_iconContent.get()).y;
+      if (top < reach) tile->setY(y + reach - top);
+    }
+    upper = p % 2 == 1 ? tile.get() : nullptr;
     lastW = w;
     SCALE_DOWN = TILE_SCALE_DOWN;
     armPressShrink(tile.get());
@@ -414,6 +425,7 @@ void GameSelection::fn_workSheet() {
   m_shell.stage().addChild(_wspopup);
   m_shell.scalingheight(_wspopup.get(), 1.01);
   _wspopup->setPos(m_shell._width / 2, m_shell._height / 2);
+  fitPopupToWidth();
   ShellTexts& texts = m_shell.texts();
   if (auto* f = _wspopup->findPath("emailBtn/txt")) texts.styleLangText(f, 83, "0x000000");
   if (auto* f = _wspopup->findPath("downBtn/txt")) texts.styleLangText(f, 85, "0x000000");
@@ -428,6 +440,24 @@ void GameSelection::fn_workSheet() {
   }
   if (auto* close = _wspopup->getChildByName("closeBtn"))
     close->addEventListener(rt::ev::CLICK, [this](rt::Event&) { close_workSheet(); }, o);
+}
+
+void GameSelection::fitPopupToWidth() {
+  // The pop-up is drawn for 16:9: on a narrower screen its panel and close
+  // button would run past the sides, so it shrinks about its centre to fit
+  // the width, while its dim still covers the whole stage.
+  const double W = m_shell._width, margin = 0.01 * W;
+  double reach = 0;
+  for (const char* name : {"panel", "closeBtn"})
+    if (auto* o = _wspopup->getChildByName(name)) {
+      const rt::Rect b = o->getBounds(&m_shell.stage());
+      reach = std::max({reach, W / 2 - b.x, b.right() - W / 2});
+    }
+  const double room = W / 2 - margin;
+  if (reach <= room) return;
+  const double k = room / reach;
+  _wspopup->setScale(_wspopup->scaleX() * k);
+  if (auto* dim = _wspopup->getChildByName("dim")) dim->setScale(dim->scaleX() / k);
 }
 
 void GameSelection::Amazon_workSheet() {

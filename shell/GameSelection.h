@@ -83,6 +83,7 @@ class GameSelection {
   rt::ClipPtr iconBack;  // the screen's back button
 
  private:
+  void fitPopupToWidth();
   void buildTileStrip();
   void labelGameTile(rt::MovieClip* tile);
   void armGameTileTap(rt::DisplayObject* tile);

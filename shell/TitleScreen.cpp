@@ -48,6 +48,7 @@ void TitleScreen::callEntry2(rt::Event* tap) {
   showLogo();
   arrangeStrip();
   if (rt::Container* canvas = m_shell.homeCanvas()) canvas->setVisible(false);
+  m_shell.categories().hideInfoPanel();
   if (auto& settingBtn = m_shell.categories().settingBtn) settingBtn->setVisible(false);
   showRatingButton();
 }

@@ -42,9 +42,6 @@ inline cglayout::Expect expectFor(const std::string& screen) {
 inline constexpr const char* kNextPage = "pages 0.8 H high from 0.17 H: the next page begins at the bottom edge";
 
 inline const Case kByDesign[] = {
-    // The title screen's logo clip covers the whole stage; the home canvas
-    // (its caption among it) waits beneath until the logo is tapped.
-    {"shot", "title", "*", "*", "covered: root/infoPanel/word ~ logo/sky", "the logo fitted over the stage above the home canvas"},
     // The category bar over the game tiles steps each icon on by 0.975 of its
     // width (x = 2.8 w + t - 600 px, then t = t + 0.975 w): neighbours overlap
     // by 2.5 % of an icon.
@@ -54,6 +51,15 @@ inline const Case kByDesign[] = {
     {"shot", "", "*", "*",
      "overlap: _iconselectionContainer/_iconselectionContent/cat_* ~ _iconselectionContainer/_iconselectionContent/cat_",
      "the same bar in the pictures of the other tests"},
+    // The bar's icons, fitted to 0.3192 H and centred at y = 0.09 H, reach
+    // down to 0.2496 H (the chosen one, on its taller frame 2, a little
+    // more), past the bar's 0.2394 H; the back button below stands at
+    // (10, 0.24 H). An icon scrolled to the left edge overlaps the button's
+    // top by about 0.01 H (the button is drawn, and takes the tap, above).
+    {"GameSelection", "game selection", "*", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_* ~ iconBack",
+     "icons 0.3192 H high centred at 0.09 H reach 0.2496 H; the back button at (10, 0.24 H)"},
+    {"shot", "", "*", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_* ~ iconBack",
+     "icons 0.3192 H high centred at 0.09 H reach 0.2496 H; the back button at (10, 0.24 H)"},
     // Snooker's run reads one pair at a time: its letter slot and the number
     // slot below it grow to 110 % of slot 1's scale, which is more than the
     // art's step between the two rows of slots.
@@ -94,67 +100,12 @@ inline const Case kKnownOpen[] = {
     {"DressUp", "DressUp hint", "*", "*", "hand: swf_Loader/-/tapHand"},
     {"DressUp", "", "1024x768", "*", "outside: swf_Loader/-/grid/g_0_0/tile"},
     {"DressUp", "DressUp play screen", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
-    // GameSelection
-    {"GameSelection", "", "*", "*", "covered: root/infoPanel/word ~ _iconselectionContainer"},
-    {"GameSelection", "game selection BASIC", "1024x768", "*", "covered: root/infoPanel/word ~ _iconselectionContainer/_iconselectionContent/cat_BASIC"},
-    {"GameSelection", "game selection BASIC", "2436x1125", "*", "covered: root/infoPanel/word ~ _iconselectionContainer/_iconselectionContent/cat_BASIC"},
-    {"GameSelection", "", "1280x720", "*", "covered: root/infoPanel/word ~ _iconselectionContainer/_iconselectionContent/cat_SIMPLE"},
-    {"GameSelection", "", "2400x1080", "*", "covered: root/infoPanel/word ~ _iconselectionContainer/_iconselectionContent/cat_SIMPLE"},
-    {"GameSelection", "", "2436x1125", "*", "covered: root/infoPanel/word ~ _iconselectionContainer/_iconselectionContent/cat_SIMPLE"},
-    {"GameSelection", "worksheet pop-up", "1024x768", "*", "outside: wspopup/closeBtn"},
-    {"GameSelection", "game selection SEQ", "*", "*", "overlap: _iconContainer/_iconContent/DeredorirEvedi_SEQ ~ _iconContainer/_iconContent/DivuzUde_SEQ"},
-    {"GameSelection", "", "1024x768", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_ADV ~ iconBack"},
-    {"GameSelection", "", "1280x720", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_ADV ~ iconBack"},
-    {"GameSelection", "", "2400x1080", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_ADV ~ iconBack"},
-    {"GameSelection", "", "1024x768", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_ARR ~ iconBack"},
-    {"GameSelection", "", "2400x1080", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_ARR ~ iconBack"},
-    {"GameSelection", "", "2436x1125", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_ARR ~ iconBack"},
-    {"GameSelection", "", "*", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_BASIC ~ iconBack"},
-    {"GameSelection", "", "1024x768", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_CRD ~ iconBack"},
-    {"GameSelection", "", "1280x720", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_CRD ~ iconBack"},
-    {"GameSelection", "", "2436x1125", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_CRD ~ iconBack"},
-    {"GameSelection", "", "*", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_DEB ~ iconBack"},
-    {"GameSelection", "", "1024x768", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_FNC ~ iconBack"},
-    {"GameSelection", "", "2400x1080", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_FNC ~ iconBack"},
-    {"GameSelection", "", "2436x1125", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_FNC ~ iconBack"},
-    {"GameSelection", "", "*", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_LOOP ~ iconBack"},
-    {"GameSelection", "", "1024x768", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_RATE ~ iconBack"},
-    {"GameSelection", "", "*", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_SEQ ~ iconBack"},
-    {"GameSelection", "", "1024x768", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_SIMPLE ~ iconBack"},
-    {"GameSelection", "", "2436x1125", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_SIMPLE ~ iconBack"},
-    {"GameSelection", "", "1024x768", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_WORK ~ iconBack"},
     // IceCreamTime
     {"IceCreamTime", "", "*", "*", "covered: swf_Loader/-/grid/awning ~ backBtn"},
     {"IceCreamTime", "", "*", "*", "covered: swf_Loader/-/grid/monster/m_in1/bob/- ~ swf_Loader/-/slate/panel"},
     {"IceCreamTime", "", "*", "*", "covered: swf_Loader/-/grid/monster/m_in1/bob/- ~ swf_Loader/-/slate/refMainPallete/trough"},
     {"IceCreamTime", "", "*", "*", "outside: swf_Loader/-/grid/awning"},
     {"IceCreamTime", "IceCreamTime play screen", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
-    // OnBoarding
-    // (the home canvas shows beside the pages: its unfinished tiles lie over
-    // and past each other; one line a rule for all of them)
-    {"OnBoarding", "questionnaire page", "2400x1080", "*", "covered: root/bg/cat_"},
-    {"OnBoarding", "questionnaire page", "2436x1125", "*", "covered: root/bg/cat_"},
-    {"OnBoarding", "questionnaire page", "2400x1080", "*", "outside: root/bg/cat_"},
-    {"OnBoarding", "questionnaire page", "2436x1125", "*", "outside: root/bg/cat_"},
-    {"OnBoarding", "questionnaire page 8", "1024x768", "*", "outside: onBoardingArt/-/pages/chkBox1"},
-    {"OnBoarding", "questionnaire page 8", "1024x768", "*", "outside: onBoardingArt/-/pages/chkBox2"},
-    {"OnBoarding", "questionnaire page 8", "1024x768", "*", "outside: onBoardingArt/-/pages/chkBox3"},
-    {"OnBoarding", "questionnaire page 8", "1024x768", "*", "outside: onBoardingArt/-/pages/chkBox4"},
-    {"OnBoarding", "questionnaire page 2", "1024x768", "*", "outside: onBoardingArt/-/pages/gamebtn1"},
-    {"OnBoarding", "questionnaire page 2", "1024x768", "*", "outside: onBoardingArt/-/pages/gamebtn4"},
-    {"OnBoarding", "questionnaire page 2", "1024x768", "*", "outside: onBoardingArt/-/pages/gamebtn5"},
-    {"OnBoarding", "questionnaire page 2", "1024x768", "*", "outside: onBoardingArt/-/pages/gamebtn8"},
-    {"OnBoarding", "questionnaire page 11", "1024x768", "*", "outside: onBoardingArt/-/pages/last_txt1"},
-    {"OnBoarding", "questionnaire page 10", "1024x768", "*", "outside: onBoardingArt/-/pages/p10_txt1"},
-    {"OnBoarding", "questionnaire page 1", "1024x768", "*", "outside: onBoardingArt/-/pages/p1_txt1"},
-    {"OnBoarding", "questionnaire page 1", "1024x768", "*", "outside: onBoardingArt/-/pages/p1_txt2"},
-    {"OnBoarding", "questionnaire page 11", "1024x768", "*", "outside: onBoardingArt/-/pages/pp"},
-    {"OnBoarding", "questionnaire page 11", "1024x768", "*", "outside: onBoardingArt/-/pages/queTxt"},
-    {"OnBoarding", "questionnaire page 11", "1024x768", "*", "outside: onBoardingArt/-/pages/skip"},
-    {"OnBoarding", "", "2400x1080", "*", "uncovered: stage bottom"},
-    {"OnBoarding", "", "2436x1125", "*", "uncovered: stage bottom"},
-    {"OnBoarding", "", "2400x1080", "*", "uncovered: stage top"},
-    {"OnBoarding", "", "2436x1125", "*", "uncovered: stage top"},
     // PaintTheSquares
     {"PaintTheSquares", "", "2400x1080", "*", "covered: swf_Loader/-/grid/grid1/frame ~ swf_Loader/-/slate/panel"},
     {"PaintTheSquares", "", "2436x1125", "*", "covered: swf_Loader/-/grid/grid1/frame ~ swf_Loader/-/slate/panel"},
@@ -171,12 +122,6 @@ inline const Case kKnownOpen[] = {
     {"PushTheBlock", "", "2400x1080", "*", "covered: swf_Loader/-/grid/yard ~ swf_Loader/-/slate/refMainPallete/trough"},
     {"PushTheBlock", "", "2436x1125", "*", "covered: swf_Loader/-/grid/yard ~ swf_Loader/-/slate/refMainPallete/trough"},
     {"PushTheBlock", "", "1024x768", "*", "outside: swf_Loader/-/grid/sun"},
-    // SideScreens
-    {"SideScreens", "", "1024x768", "*", "covered: root/feedBack/mainAct/queNum ~ backBtn"},
-    {"SideScreens", "", "2400x1080", "*", "uncovered: stage bottom"},
-    {"SideScreens", "", "2436x1125", "*", "uncovered: stage bottom"},
-    {"SideScreens", "", "2400x1080", "*", "uncovered: stage top"},
-    {"SideScreens", "", "2436x1125", "*", "uncovered: stage top"},
     // SmoothieMaker
     {"SmoothieMaker", "", "*", "*", "covered: swf_Loader/-/grid/machine/rail ~ swf_Loader/-/slate/panel"},
     {"SmoothieMaker", "", "*", "*", "covered: swf_Loader/-/grid/machine/rail ~ swf_Loader/-/slate/refMainPallete/trough"},
@@ -187,12 +132,6 @@ inline const Case kKnownOpen[] = {
     {"SmoothieMaker", "SmoothieMaker retry", "*", "*", "outside: swf_Loader/-/slate/inputPanel/right1"},
     {"SmoothieMaker", "SmoothieMaker retry", "*", "*", "outside: swf_Loader/-/slate/inputPanel/waterBtn"},
     {"SmoothieMaker", "SmoothieMaker play screen", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
-    // TutorialVideos
-    {"TutorialVideos", "FNC video at frame 164", "1024x768", "*", "hand: swf_Loader/-/FNC/hand"},
-    {"TutorialVideos", "LOOP video at frame 313", "1024x768", "*", "hand: swf_Loader/-/LOOP/hand"},
-    {"TutorialVideos", "", "1024x768", "*", "outside: swf_Loader/-/DEB/a/b/c/box/txt"},
-    {"TutorialVideos", "", "1024x768", "*", "outside: swf_Loader/-/FNC/a/b/cbox/txt"},
-    {"TutorialVideos", "", "1024x768", "*", "outside: swf_Loader/-/LOOP/a/b/cbox/txt"},
     // VedorudezAror
     {"VedorudezAror", "", "2400x1080", "*", "covered: swf_Loader/-/grid/barrel ~ swf_Loader/-/slate/panel"},
     {"VedorudezAror", "", "2436x1125", "*", "covered: swf_Loader/-/grid/barrel ~ swf_Loader/-/slate/panel"},
@@ -314,10 +253,6 @@ inline const Case kKnownShots[] = {
     {"shot", "es_locked", "1280x720", "*", "uncovered: stage top"},
     {"shot", "es_reset", "1280x720", "*", "uncovered: stage bottom"},
     {"shot", "es_reset", "1280x720", "*", "uncovered: stage top"},
-    {"shot", "funwith_cars_app_tiles_en", "1280x720", "*", "covered: root/infoPanel/word ~ _iconselectionContainer"},
-    {"shot", "funwith_cars_app_tiles_en", "1280x720", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_ADV ~ iconBack"},
-    {"shot", "funwith_cars_app_tiles_es", "1280x720", "*", "covered: root/infoPanel/word ~ _iconselectionContainer"},
-    {"shot", "funwith_cars_app_tiles_es", "1280x720", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_ADV ~ iconBack"},
     {"shot", "icecream_run_en", "1280x720", "*", "covered: swf_Loader/-/grid/awning ~ backBtn"},
     {"shot", "icecream_run_en", "1280x720", "*", "covered: swf_Loader/-/grid/monster/m_in1/bob/- ~ swf_Loader/-/slate/panel"},
     {"shot", "icecream_run_en", "1280x720", "*", "covered: swf_Loader/-/grid/monster/m_in1/bob/- ~ swf_Loader/-/slate/refMainPallete/trough"},
@@ -341,37 +276,14 @@ inline const Case kKnownShots[] = {
     {"shot", "play_running", "1280x720", "*", "uncovered: stage top"},
     {"shot", "play_wide_es", "2400x1080", "*", "covered: -/grid/frame ~ -/slate/panel"},
     {"shot", "play_wide_es", "2400x1080", "*", "uncovered: stage top"},
-    {"shot", "promo_kids", "1280x720", "*", "overlap: settingBtn ~ moreApps_ldr/-/closeBtn"},
     {"shot", "push_selection_en", "1280x720", "*", "uncovered: stage bottom"},
     {"shot", "push_selection_en", "1280x720", "*", "uncovered: stage top"},
     {"shot", "push_selection_es", "1280x720", "*", "uncovered: stage bottom"},
     {"shot", "push_selection_es", "1280x720", "*", "uncovered: stage top"},
     {"shot", "reset_dialog", "1280x720", "*", "uncovered: stage bottom"},
     {"shot", "reset_dialog", "1280x720", "*", "uncovered: stage top"},
-    {"shot", "selection", "1280x720", "*", "covered: root/infoPanel/word ~ _iconselectionContainer"},
-    {"shot", "selection", "1280x720", "*", "covered: root/infoPanel/word ~ _iconselectionContainer/_iconselectionContent/cat_SIMPLE"},
     {"shot", "selection", "1280x720", "*", "uncovered: stage bottom"},
     {"shot", "selection", "1280x720", "*", "uncovered: stage top"},
-    {"shot", "selection_ADV", "1280x720", "*", "covered: root/infoPanel/word ~ _iconselectionContainer"},
-    {"shot", "selection_ADV", "1280x720", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_BASIC ~ iconBack"},
-    {"shot", "selection_BASIC", "1280x720", "*", "covered: root/infoPanel/word ~ _iconselectionContainer"},
-    {"shot", "selection_BASIC", "1280x720", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_BASIC ~ iconBack"},
-    {"shot", "selection_DEB", "1280x720", "*", "covered: root/infoPanel/word ~ _iconselectionContainer"},
-    {"shot", "selection_DEB", "1280x720", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_BASIC ~ iconBack"},
-    {"shot", "selection_FNC", "1280x720", "*", "covered: root/infoPanel/word ~ _iconselectionContainer"},
-    {"shot", "selection_FNC", "1280x720", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_BASIC ~ iconBack"},
-    {"shot", "selection_LOOP", "1280x720", "*", "covered: root/infoPanel/word ~ _iconselectionContainer"},
-    {"shot", "selection_LOOP", "1280x720", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_BASIC ~ iconBack"},
-    {"shot", "selection_SEQ", "1280x720", "*", "covered: root/infoPanel/word ~ _iconselectionContainer"},
-    {"shot", "selection_SEQ", "1280x720", "*", "covered: root/infoPanel/word ~ _iconselectionContainer/_iconselectionContent/cat_SEQ"},
-    {"shot", "selection_SEQ", "1280x720", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_BASIC ~ iconBack"},
-    {"shot", "selection_SEQ_notched", "1560x720", "*", "covered: root/infoPanel/word ~ _iconselectionContainer"},
-    {"shot", "selection_SEQ_notched", "1560x720", "*", "covered: root/infoPanel/word ~ _iconselectionContainer/_iconselectionContent/cat_SEQ"},
-    {"shot", "selection_SEQ_notched", "1560x720", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_BASIC ~ iconBack"},
-    {"shot", "selection_SIMPLE", "1280x720", "*", "covered: root/infoPanel/word ~ _iconselectionContainer"},
-    {"shot", "selection_SIMPLE", "1280x720", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_BASIC ~ iconBack"},
-    {"shot", "selection_WORK", "1280x720", "*", "covered: root/infoPanel/word ~ _iconselectionContainer"},
-    {"shot", "selection_WORK", "1280x720", "*", "overlap: _iconselectionContainer/_iconselectionContent/cat_BASIC ~ iconBack"},
     {"shot", "selection_wide_es", "2400x1080", "*", "uncovered: stage bottom"},
     {"shot", "selection_wide_es", "2400x1080", "*", "uncovered: stage top"},
     {"shot", "smoothie_intro_en", "1280x720", "*", "covered: swf_Loader/-/grid/monkey/bob/- ~ swf_Loader/-/slate/panel"},

@@ -85,8 +85,27 @@ TEST_F(PromoScreensTest, ALongPanelScrollsAndOpensAtItsTop) {
   ASSERT_TRUE(panel.scrolls());
   const auto* entry = shell::Utilities::scrollEntry(shell::ScrollName::DYNAMIC_MOREAPPS);
   ASSERT_NE(entry, nullptr);
-  EXPECT_NEAR(entry->container->x(), 0.165 * W(), 1e-6);
-  EXPECT_NEAR(entry->container->y(), 0.13 * H(), 1e-6);
+  // The list's window lies inside the card, below its ribbon, and every
+  // icon left in it fits the window's width.
+  rt::Stage& stage = runtime.stage();
+  rt::Container* frame = nullptr;  // the panel's art: its card and ribbon
+  for (int i = 0; i < stage.numChildren() && !frame; ++i)
+    if (auto* c = dynamic_cast<rt::Container*>(stage.getChildAt(i)); c && c->getChildByName("ribbon")) frame = c;
+  ASSERT_NE(frame, nullptr);
+  const rt::Rect card = frame->getChildByName("card")->getBounds(&stage);
+  const rt::Rect ribbon = frame->getChildByName("ribbon")->getBounds(&stage);
+  const rt::Rect window = entry->container->getBounds(&stage);
+  EXPECT_GE(window.x, card.x);
+  EXPECT_LE(window.right(), card.right());
+  EXPECT_GE(window.y, ribbon.bottom());
+  EXPECT_LE(window.bottom(), card.bottom());
+  EXPECT_GT(panel.placed(), 9);
+  for (const auto& icon : SplashScreenMoreApps::getLoadedImages())
+    if (icon.icon->onStage()) {
+      const rt::Rect r = icon.icon->getBounds(&stage);
+      EXPECT_GE(r.x, window.x - 0.5);
+      EXPECT_LE(r.right(), window.right() + 0.5);
+    }
   settle(1000);
   EXPECT_NEAR(entry->controller->position().y, 0, 1e-6);
   EXPECT_GT(entry->controller->maxPosition().y, 0);

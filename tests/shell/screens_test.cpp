@@ -205,9 +205,21 @@ TEST_F(ScreensTest, EachCategoryShowsItsTilesInCatalogueOrderDownThenAcross) {
     for (size_t i = 0; i < expected.size(); ++i) {
       auto* tile = doc->selection()._iconContent->getChildByName(expected[i]);
       EXPECT_NEAR(tile->height(), 0.32 * H, 0.01) << expected[i];
-      EXPECT_NEAR(tile->y(), i % 2 == 0 ? 0.5 * H : 0.83 * H, 0.01) << expected[i];
-      if (i % 2 == 1) {
-        EXPECT_EQ(tile->x(), doc->selection()._iconContent->getChildByName(expected[i - 1])->x());
+      if (i % 2 == 0) {
+        EXPECT_NEAR(tile->y(), 0.5 * H, 0.01) << expected[i];
+      } else {
+        auto* upper = doc->selection()._iconContent->getChildByName(expected[i - 1]);
+        EXPECT_EQ(tile->x(), upper->x());
+        // At 0.83 H, or, where a new game's badge above its card would reach
+        // into the tile above, just clear of that tile.
+        const double top = tile->getBounds(doc->selection()._iconContent.get()).y;
+        const double above = upper->getBounds(doc->selection()._iconContent.get()).bottom();
+        EXPECT_GE(top, above - 0.01) << expected[i];
+        if (tile->y() > 0.83 * H + 0.01) {
+          EXPECT_NEAR(top, above, 0.01) << expected[i];
+        } else {
+          EXPECT_NEAR(tile->y(), 0.83 * H, 0.01) << expected[i];
+        }
       }
     }
     // Tiles of other categories are hidden.

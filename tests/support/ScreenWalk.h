@@ -10,12 +10,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/App.h"
@@ -34,6 +37,8 @@
 #include "platform/Renderer.h"
 #include "platform/TextField.h"
 #include "screens/DivuzUde.h"
+#include "promo/CrossPromotion.h"
+#include "promo/MoreAppsData.h"
 #include "screens/OnBoarding.h"
 #include "screens/video.h"
 #include "shell/CategoryScreen.h"
@@ -42,6 +47,8 @@
 #include "shell/GameSelection.h"
 #include "shell/Lifecycle.h"
 #include "shell/TitleScreen.h"
+#include "support/AppRun.h"
+#include "support/FileServer.h"
 
 namespace cgwalk {
 
@@ -82,6 +89,18 @@ class Walk {
     o.seed = 5;
     o.sets = sets;
     o.deviceFlags = {{"--langs", lang == "es" ? "es-ES" : "en-US"}};
+    m_options = o;
+    m_app = std::make_unique<app::App>(o);
+    std::string error;
+    m_ok = m_app->start(error);
+    EXPECT_TRUE(m_ok) << error;
+  }
+  // Starts the app anew on the same storage (the records the first start
+  // wrote stay), with `extra` settings besides the route's.
+  void restart(const std::vector<std::string>& extra) {
+    m_app.reset();
+    app::Options o = m_options;
+    o.sets.insert(o.sets.end(), extra.begin(), extra.end());
     m_app = std::make_unique<app::App>(o);
     std::string error;
     m_ok = m_app->start(error);
@@ -214,6 +233,7 @@ class Walk {
   fs::path m_dir;
   std::string m_lang, m_tag;
   std::set<std::string> m_shot;
+  app::Options m_options;
   std::unique_ptr<app::App> m_app;
   Looker& m_looker;
   bool m_scrolled = false;
@@ -225,7 +245,13 @@ class Walk {
 inline void walkTitleAndCategories(Walk& w) {
   w.toTitle();
   w.check("title screen");
-  w.toCategories();
+  // The first visit: the hand points at Coding Basics over the dimmed row.
+  w.tap(w.doc().title().logo.get());
+  w.wait(1000);
+  ASSERT_TRUE(w.doc().categories().tut_fclip) << "no first-run hand";
+  w.check("category screen with the first-run hand");
+  w.doc().selection().fakeClip_Clicked();
+  w.wait(100);
   w.checkScrolled("category screen", {w.doc().categories()._scroll.get()});
   w.doc().lifecycle().addExitPopup();
   w.wait(100);
@@ -833,6 +859,47 @@ inline void walkServices(Walk& w) {
   EXPECT_EQ(w.textAt("//interstitialAd/title"), w.lang() == "es" ? "Anuncio de prueba" : "Test advert");
 }
 
+// ---- The start-up cross-promotion panel and the title's more-apps strip,
+// fed by a more-apps host on this machine that serves the sample files
+// tools/promo makes: six apps for each, or more apps on the panel than its
+// frame holds, so that it scrolls.
+
+inline void walkPromotion(Walk& w, int panelApps) {
+  w.toTitle();  // the first start records the questionnaire as seen
+  cgtest::FileServer server;
+  const fs::path sample = fs::path(CG_TEST_BINARY_DIR) / "promo-sample" / (w.tag() + "-" + std::to_string(::getpid()));
+  const auto made = cgtest::runCommand("python3 " + std::string(CG_TEST_SOURCE_DIR) + "/tools/promo/promo_server.py --make " +
+                                           (sample / "files").string() + " --base " + server.url("/") +
+                                           " --panel-icons " + std::to_string(panelApps),
+                                       sample / "make");
+  ASSERT_EQ(made.status, 0) << made.err;
+  for (const auto& e : fs::recursive_directory_iterator(sample / "files")) {
+    if (!e.is_regular_file()) continue;
+    std::stringstream bytes;
+    bytes << std::ifstream(e.path(), std::ios::binary).rdbuf();
+    server.put("/" + fs::relative(e.path(), sample / "files").generic_string(), bytes.str());
+  }
+  fs::remove_all(sample);
+  // This run's downloads start afresh with the new start.
+  promo::install();
+  w.restart({"promo.moreAppsHost=" + server.url("/"), "promo.moreAppsPrefix=" + server.url("/store/")});
+  ASSERT_TRUE(w.ok());
+  // The answers come in real time: the clock barely moves until both lists are in.
+  for (int i = 0; i < 1000 && !(promo::SplashScreenMoreApps::isLoadingDone() && promo::MoreApps::isLoadingDone()); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    w.wait(1);
+  }
+  ASSERT_TRUE(promo::SplashScreenMoreApps::isLoadingDone()) << "the start-up panel's apps did not load";
+  ASSERT_TRUE(w.waitFor([&] { return w.find("//moreAppsHolder") != nullptr; }, 30000)) << "no start-up panel";
+  w.wait(1000);
+  w.check("start-up panel");
+  w.tap(w.find("//playClickableArea/playFace"));
+  ASSERT_TRUE(w.waitFor([&] { return w.doc().title().logo != nullptr; }, 10000)) << "no title screen";
+  w.wait(4000);
+  ASSERT_TRUE(w.find("//dynamicMoreAppsHolder")) << "no more-apps strip on the title screen";
+  w.check("title screen with the more-apps strip");
+}
+
 // ---- The walks, each in both languages on each size.
 
 // ---- The music loop toy: its one screen, and with a loop playing.
@@ -868,6 +935,8 @@ inline std::vector<Route> routes() {
       {"SideScreens", walkSideScreens, {}},
       {"OnBoarding", walkOnBoarding, {}},
       {"TutorialVideos", walkTutorialVideos, {}},
+      {"Promotion", [](Walk& w) { walkPromotion(w, 6); }, {}},
+      {"PromotionScrolling", [](Walk& w) { walkPromotion(w, 20); }, {}},
       {"DivuzUde", walkMusicLoopToy, {}, true},
   };
   for (const SequenceGameWalk& g : kSequenceGames) {
