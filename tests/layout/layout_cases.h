@@ -66,10 +66,6 @@ inline const Case kByDesign[] = {
     {"RuvedUvadizeVevedi", "level selection", "*", "*",
      "outside: swf_Loader/-/containerSelection/content/selectionScreen2/lvl",
      "screen 2 at 0.45 h + 0.9 x 0.8 h below a list from 0.18 h"},
-    // The program-list level list: screens fitted to 0.8 h, the first at
-    // 0.45 h, each next one 0.9 x its height lower.
-    {"VeraruzUderozu", "board", "*", "*", "~ swf_Loader/-/zoominAnim",
-     "the level opens with the zoom-in intro over the mouth; the panels slide in after it"},
     {"ZodureRorav", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
     {"VedeVuvOzu", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
     {"VedorudezAror", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
