@@ -65,10 +65,6 @@ inline const Case kByDesign[] = {
     // art's step between the two rows of slots.
     {"Snooker", "mid-run", "*", "*", "overlap: swf_Loader/-/bg/hole* ~ swf_Loader/-/bg/hole",
      "the pair being read at 110 % of slot 1's noted scale"},
-    // The program-list level list: screens fitted to 0.8 h, the first at
-    // 0.45 h, each next one 0.9 x its height lower.
-    {"VeraruzUderozu", "board", "*", "*", "~ swf_Loader/-/zoominAnim",
-     "the level opens with the zoom-in intro over the mouth; the panels slide in after it"},
     {"ZodureRorav", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
     {"VedeVuvOzu", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
     {"VedorudezAror", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},

@@ -655,6 +655,35 @@ inline void walkArrowGame(Walk& w, const char* tile) {
 // level's given program, or nothing), which fails; then the same for the
 // band's last level.
 
+// An open level: its board, a glance at the run of what the strip holds
+// and the result. A board without a level caption has no text of its own
+// (the layout check alone looks at it); a board that opens with an intro
+// shows once the intro is over; a game that shows no dialog after a failed
+// run is back at its board, its panels maybe still sliding back in.
+inline void playProgramListLevel(Walk& w, frames::ProgramListGame& game, const std::string& name,
+                                 const std::string& which) {
+  using State = frames::ProgramListGame::LevelState;
+  auto* caption = game.mainClip()->findPath("grid/levelTxt");
+  w.waitFor([&] { return !caption || !caption->parent() || caption->parent()->visible(); }, 5000);
+  if (auto* intro = game.mainClip()->findPath("zoominAnim")) {
+    w.waitFor([&] { return !intro->visible(); }, 10000);
+    w.wait(800);  // the panels slide in after it
+  }
+  const bool captioned = caption && caption->visible();
+  if (captioned) w.check(name + " " + which + "board");
+  else w.glance(name + " " + which + "board");
+  w.tap(game.mainClip()->findPath("btnStart"));
+  w.wait(300);
+  w.glance(name + " " + which + "mid-run");
+  ASSERT_TRUE(w.waitFor([&] { return game.state() == State::Dialog || game.state() == State::Editing; }, 60000))
+      << name << ": no result on level " << game.level();
+  const bool dialog = game.state() == State::Dialog;
+  w.wait(dialog ? 300 : 2000);
+  if (dialog) w.check(name + " " + which + "result dialog");
+  else if (captioned) w.check(name + " " + which + "result");
+  else w.glance(name + " " + which + "result");
+}
+
 inline void walkProgramListGame(Walk& w, const char* tile) {
   w.toTitle();
   w.toCategories();
@@ -682,25 +711,10 @@ inline void walkProgramListGame(Walk& w, const char* tile) {
   w.tap(page->getChildByName("lvl1"));
   w.wait(800);
   ASSERT_TRUE(game->inLevel()) << name << ": level 1 did not open";
-  // A board without a level caption has no text of its own; a board that
-  // opens with an intro shows once the intro is over.
-  auto* caption = game->mainClip()->findPath("grid/levelTxt");
-  w.waitFor([&] { return !caption || !caption->parent() || caption->parent()->visible(); }, 5000);
-  if (caption && caption->visible()) w.check(name + " board");
-  w.tap(game->mainClip()->findPath("btnStart"));
-  w.wait(300);
-  w.glance(name + " mid-run");
-  // A game that shows no dialog after a failed run is back at its board.
-  ASSERT_TRUE(w.waitFor([&] {
-    return game->state() == frames::ProgramListGame::LevelState::Dialog ||
-           game->state() == frames::ProgramListGame::LevelState::Editing;
-  }, 60000)) << name << ": no result";
-  w.wait(300);
-  if (game->state() == frames::ProgramListGame::LevelState::Dialog) w.check(name + " result dialog");
+  playProgramListLevel(w, *game, name, "");
   if (::testing::Test::HasFatalFailure()) return;
 
-  // The band's last level, opened with every level of the band unlocked:
-  // its board, a glance at its run and the result.
+  // The band's last level, opened with every level of the band unlocked.
   const int last = game->levelCount();
   rt::records(game->progress().recordName()).set("unlockedLevels", last);
   w.doc().goHome();
@@ -719,25 +733,7 @@ inline void walkProgramListGame(Walk& w, const char* tile) {
   w.tap(lastButton);
   w.wait(800);
   ASSERT_TRUE(game->inLevel() && game->level() == last) << name << ": level " << last << " did not open";
-  caption = game->mainClip()->findPath("grid/levelTxt");
-  w.waitFor([&] { return !caption || !caption->parent() || caption->parent()->visible(); }, 5000);
-  w.wait(300);
-  // A board without a caption shows no text: the layout check alone looks.
-  const bool captioned = caption && caption->visible();
-  if (captioned) w.check(name + " last level board");
-  else w.glance(name + " last level board");
-  w.tap(game->mainClip()->findPath("btnStart"));
-  w.wait(300);
-  w.glance(name + " last level mid-run");
-  ASSERT_TRUE(w.waitFor([&] {
-    return game->state() == frames::ProgramListGame::LevelState::Dialog ||
-           game->state() == frames::ProgramListGame::LevelState::Editing;
-  }, 60000)) << name << ": no result on level " << last;
-  // Back at the board, a game's panels may still be sliding back in.
-  const bool dialog = game->state() == frames::ProgramListGame::LevelState::Dialog;
-  w.wait(dialog ? 300 : 2000);
-  if (dialog || captioned) w.check(name + " last level result");
-  else w.glance(name + " last level result");
+  playProgramListLevel(w, *game, name, "last level ");
 }
 
 const char* const kProgramListGames[] = {"GarbageTruck1_DEB", "PopTheBalloons1_LOOP", "LittleFireTruck_DEB",

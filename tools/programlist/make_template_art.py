@@ -149,11 +149,10 @@ def selection_parts():
     w('    <text name="txt" x="-72" y="-40" w="144" h="80" size="60" color="#545454" align="center">1</text>')
     end()
     cls("PlLevelPage")
-    # The list lays its pages a tenth of a page's height over each other: the
-    # card leaves more than that between its edges and the button rows
-    # (together), so the last row of one page and the first of the next never
-    # overlap.
-    w('    <roundrect name="card" px="-480" py="-280" w="960" h="560" radius="48" fill="#FFFFFF" fillAlpha="0.45" stroke="#FFFFFF" strokeAlpha="0.85" strokeWidth="6"/>')
+    # The list lays its pages a tenth of a page's height over each other, the
+    # later page above: the card leaves more than that below its last row,
+    # so the next page's card (and its first row) never lies over that row.
+    w('    <roundrect name="card" px="-480" py="-252" w="960" h="570" radius="48" fill="#FFFFFF" fillAlpha="0.45" stroke="#FFFFFF" strokeAlpha="0.85" strokeWidth="6"/>')
     w('    <repeat name="lvl{n}" count="15" perRow="5" x="-380" y="-172" dx="190" dy="172">')
     w('      <clip class="PlLevelButton"/>')
     w("    </repeat>")
