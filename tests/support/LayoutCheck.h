@@ -87,6 +87,10 @@ inline const std::set<std::string>& sceneryNames() {
   static const std::set<std::string> names = {
       // sequence games
       "sun",
+      "appleTree", "bush", "meadowFlowers",              // beside the rabbit's fenced patch
+      "shed", "sunflower1", "sunflower2", "sunflower3",  // beside the garden
+      "crates", "trafficCone",                           // beside the yard, never pushed
+      "awning", "counterTop",                            // the ice cream shop's top edge and counter
       // program-list games
       // path-tile, plain and arrow games
   };
