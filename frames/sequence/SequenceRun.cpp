@@ -228,21 +228,31 @@ void SequenceGame::fitBoardAbovePanel(rt::MovieClip& grid) {
   const double right = board.x + board.width;
   if (right > _width - gap && right > cx) k = std::min(k, (_width - gap - cx) / (right - cx));
   if (m_values.layout.clearOfTopRight) {
-    // The corner's buttons, shown or not yet: the board goes down below them
-    // where the panel leaves room, else it shrinks until it ends left of them.
-    double below = 0, leftOf = _width;
-    for (const char* name : {"shwTut", "hint"})
+    // The corner's buttons, shown or not yet: the board goes down below as
+    // many of them as the panel leaves room for, and shrinks until it ends
+    // left of the others; of these ways the one that keeps it largest.
+    std::vector<rt::Rect> corner;
+    for (const std::string name : {"shwTut", "hint"}) {
+      if (name == "hint" && !m_values.hint) continue;  // a game without the hint never shows it
       if (const rt::DisplayObject* b = _mainMc->getChildByName(name)) {
         const rt::Rect r = b->getBounds(&_stage);
-        if (r.width <= 0 || r.x <= cx) continue;
-        below = std::max(below, r.y + r.height + gap);
-        leftOf = std::min(leftOf, r.x - gap);
+        if (r.width > 0 && r.x > cx) corner.push_back(r);
       }
-    const double top = board.y * k, rightNow = cx + (right - cx) * k;
-    if (below > top && rightNow > leftOf) {
-      if ((board.y + board.height) * k + (below - top) <= limit) lower = below - top;
-      else k = std::min(k, (leftOf - cx) / (right - cx));
     }
+    // A way: the board lowered below the buttons that end by `clear` (0: none).
+    std::vector<double> clears{0};
+    for (const rt::Rect& r : corner) clears.push_back(r.y + r.height + gap);
+    double bestK = -1, bestLower = 0;
+    for (const double clear : clears) {
+      double kl = k;
+      for (const rt::Rect& r : corner)
+        if (r.y + r.height + gap > clear && board.y * k < r.y + r.height && cx + (right - cx) * kl > r.x - gap)
+          kl = std::min(kl, (r.x - gap - cx) / (right - cx));
+      const double l = std::max(0.0, clear - board.y * kl);
+      if ((board.y + board.height) * kl + l > limit + 0.5) continue;
+      if (kl > bestK + 1e-9) bestK = kl, bestLower = l;
+    }
+    if (bestK > 0) k = bestK, lower = bestLower;
   }
   if (k >= 1 && lower <= 0) return;
   k = std::max(kMinBoardScale, std::min(k, 1.0));

@@ -376,11 +376,6 @@ inline const Case kKnownOpen[] = {
     {"ZerivezedoVere", "", "2436x1125", "*", "covered: swf_Loader/-/grid/frame ~ swf_Loader/-/slate/refMainPallete/trough"},
     {"ZerivezedoVere", "", "*", "*", "hand: swf_Loader/-/tapHand"},
     {"ZerivezedoVere", "", "1024x768", "*", "overlap: swf_Loader/-/slate/inputPanel/left1 ~ swf_Loader/-/btnReset"},
-    // IceCreamTime, SmoothieMaker: at 4:3 the order bubble still reaches under "Show Tutorial".
-    {"IceCreamTime", "IceCreamTime retry", "1024x768", "*", "covered: swf_Loader/-/grid/bubble/cloud ~ swf_Loader/-/shwTut"},
-    {"SmoothieMaker", "SmoothieMaker hint button", "1024x768", "*", "covered: swf_Loader/-/grid/bubble/cloud ~ swf_Loader/-/shwTut"},
-    {"SmoothieMaker", "SmoothieMaker hint", "1024x768", "*", "covered: swf_Loader/-/grid/bubble/cloud ~ swf_Loader/-/shwTut"},
-    {"SmoothieMaker", "SmoothieMaker retry", "1024x768", "*", "covered: swf_Loader/-/grid/bubble/cloud ~ swf_Loader/-/shwTut"},
     // ZozavAzivad
     {"ZozavAzivad", "", "1024x768", "*", "outside: swf_Loader/-/bg/leveltxt/txt"},
     {"ZozavAzivad", "", "*", "*", "uncovered: stage bottom"},
