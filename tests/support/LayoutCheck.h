@@ -93,8 +93,10 @@ inline const std::set<std::string>& sceneryNames() {
       "townLeft", "townRight",
       // the fruit trees beside the monster's board (the fruit to eat is in the cells)
       "treeLeft", "treeRight",
-      // the sunflowers beside the garden (the plants to water are in the cells)
-      "sunflower1", "sunflower2", "sunflower3",
+      "appleTree", "bush", "meadowFlowers",              // beside the rabbit's fenced patch
+      "shed", "sunflower1", "sunflower2", "sunflower3",  // beside the garden
+      "crates", "trafficCone",                           // beside the yard, never pushed
+      "awning", "counterTop",                            // the ice cream shop's top edge and counter
       // program-list games
       // path-tile, plain and arrow games
   };
