@@ -311,6 +311,12 @@ class SequenceGame : public shell::MiniGame {
   // The board shrunk about the middle of the top edge until its parts end
   // above the strip panel, inside the screen and clear of the back button.
   void fitBoardAbovePanel(rt::MovieClip& grid);
+  // A backdrop of the board that ends a sliver short of the stage's top or
+  // bottom edge (its art's bounds reach past it, e.g. a cloud over the sky)
+  // is stretched to that edge, so no band of the bare stage shows.
+  void stretchBackdropsToEdges(rt::MovieClip& grid);
+  // Holds a board part's place and scale once, to be restored at the next layout.
+  void holdBackdrop(rt::MovieClip& grid, rt::DisplayObject* part);
   static constexpr double kBoardGap = 0.01;       // between the board and the panel, in screen heights
   static constexpr double kMinBoardScale = 0.6;   // the board never shrinks further
   void closeDialog();

@@ -36,13 +36,13 @@ void SequenceGame::setGame(std::optional<std::pair<int, int>> button, bool keepS
   showPlayScreen();
   hideResult();
   if (m_values.hint) setUpHint();
+  layOutShowTutorial();  // before the board, which keeps clear of it
   layOutPlayScreen();
   if (!keepStrip || dispArr.empty()) {
     buildStrip();
     keepStrip = false;
   }
   m_stripKept = keepStrip;
-  layOutShowTutorial();
   armKeys();
   pointHandAtFirstKey();
   setUpBoard();
@@ -160,6 +160,7 @@ void SequenceGame::layOutPlayScreen() {
     scalingheight(grid, 1.01);
     grid->setPos(W / 2, grid->height() * m_values.layout.gridTop);
     fitBoardAbovePanel(*grid);
+    stretchBackdropsToEdges(*grid);
   }
   if (!m_values.layout.paletteAt.empty()) {
     // The palette on the root, at the screen position of its point in the board.
@@ -211,9 +212,10 @@ void SequenceGame::fitBoardAbovePanel(rt::MovieClip& grid) {
   const rt::Rect board = boardBounds();
   if (board.height <= 0 || board.width <= 0) return;
   const double gap = kBoardGap * _height, cx = _width / 2;
-  double k = 1;
+  double k = 1, lower = 0;
+  double limit = _height - gap;
   if (auto* slate = playPart("slate")) {
-    const double limit = slate->getBounds(&_stage).y - gap;
+    limit = slate->getBounds(&_stage).y - gap;
     const double bottom = board.y + board.height;
     if (bottom > limit && limit > 0) k = std::min(k, limit / bottom);
   }
@@ -225,6 +227,23 @@ void SequenceGame::fitBoardAbovePanel(rt::MovieClip& grid) {
   if (board.x < left && left < cx) k = std::min(k, (cx - left) / (cx - board.x));
   const double right = board.x + board.width;
   if (right > _width - gap && right > cx) k = std::min(k, (_width - gap - cx) / (right - cx));
+  if (m_values.layout.clearOfTopRight) {
+    // The corner's buttons, shown or not yet: the board goes down below them
+    // where the panel leaves room, else it shrinks until it ends left of them.
+    double below = 0, leftOf = _width;
+    for (const char* name : {"shwTut", "hint"})
+      if (const rt::DisplayObject* b = _mainMc->getChildByName(name)) {
+        const rt::Rect r = b->getBounds(&_stage);
+        if (r.width <= 0 || r.x <= cx) continue;
+        below = std::max(below, r.y + r.height + gap);
+        leftOf = std::min(leftOf, r.x - gap);
+      }
+    const double top = board.y * k, rightNow = cx + (right - cx) * k;
+    if (below > top && rightNow > leftOf) {
+      if ((board.y + board.height) * k + (below - top) <= limit) lower = below - top;
+      else k = std::min(k, (leftOf - cx) / (right - cx));
+    }
+  }
   // A palette placed at a point of the board, right of it, stays on the
   // screen: where the screen is too narrow for both (4:3), the board moves
   // left of the middle as far as the left edge allows, and shrinks for the rest.
@@ -238,12 +257,12 @@ void SequenceGame::fitBoardAbovePanel(rt::MovieClip& grid) {
         shift = std::max(0.0, cx + (x - cx) * std::max(kMinBoardScale, k) + half - (_width - gap));
       }
     }
-  if (k >= 1 && shift <= 0) return;
+  if (k >= 1 && lower <= 0 && shift <= 0) return;
   k = std::clamp(k, kMinBoardScale, 1.0);
   const double oldX = grid.x(), oldY = grid.y();
   grid.setScaleX(grid.scaleX() * k);
   grid.setScaleY(grid.scaleY() * k);
-  grid.setPos(cx + (oldX - cx) * k - shift, oldY * k);
+  grid.setPos(cx + (oldX - cx) * k - shift, oldY * k + lower);
   // How far the board's origin moved, in its new units.
   const double dx = (oldX - grid.x()) / grid.scaleX(), dy = (oldY - grid.y()) / grid.scaleY();
   // The backdrops (children as wide as the whole drawing: sky, wall, ground)
@@ -252,10 +271,41 @@ void SequenceGame::fitBoardAbovePanel(rt::MovieClip& grid) {
   for (int i = 0; i < grid.numChildren(); ++i) {
     rt::DisplayObject* c = grid.getChildAt(i);
     if (c->getBounds(&grid).width < 0.9 * all.width) continue;
-    m_heldBackdrops.push_back({grid.childPtr(c), c->x(), c->y(), c->scaleX(), c->scaleY()});
+    holdBackdrop(grid, c);
     c->setPos(c->x() / k + dx, c->y() / k + dy);
     c->setScaleX(c->scaleX() / k);
     c->setScaleY(c->scaleY() / k);
+  }
+}
+
+void SequenceGame::holdBackdrop(rt::MovieClip& grid, rt::DisplayObject* part) {
+  for (const HeldBackdrop& h : m_heldBackdrops)
+    if (h.part.lock().get() == part) return;
+  m_heldBackdrops.push_back({grid.childPtr(part), part->x(), part->y(), part->scaleX(), part->scaleY()});
+}
+
+void SequenceGame::stretchBackdropsToEdges(rt::MovieClip& grid) {
+  // Only slivers: a backdrop drawn for part of the height (a sky above a
+  // meadow) is left as it is, and so is one that already reaches the edge.
+  const double sliver = 0.02 * _height;
+  const rt::Rect all = grid.getBounds(&grid);
+  for (int i = 0; i < grid.numChildren(); ++i) {
+    rt::DisplayObject* c = grid.getChildAt(i);
+    if (!c->visible()) continue;
+    const rt::Rect local = c->getBounds(&grid);
+    if (local.width < 0.9 * all.width || local.height <= 0) continue;
+    const rt::Rect b = c->getBounds(&_stage);
+    const double top = b.y > 0 && b.y <= sliver ? 0.0 : b.y;
+    const double bottom = b.y + b.height;
+    const double newBottom = bottom < _height && bottom >= _height - sliver ? _height : bottom;
+    if (top == b.y && newBottom == bottom) continue;
+    holdBackdrop(grid, c);
+    // Stretched about its own registration point, then moved so its top
+    // lands where it should: the stage's top edge in the board's units.
+    const double f = (newBottom - top) / b.height;
+    const double wantTop = grid.globalToLocal({0, top}).y;
+    c->setScaleY(c->scaleY() * f);
+    c->setY(wantTop - (local.y - c->y()) * f);
   }
 }
 

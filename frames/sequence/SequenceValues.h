@@ -110,6 +110,10 @@ struct SequenceLayout {
   // the strip panel would cover them, set-up shrinks the board toward the
   // top edge until they end above the panel (the keys keep their size).
   std::vector<std::string> boardParts;
+  // The board keeps clear of the top right corner's buttons ("Show
+  // Tutorial", the hint): lowered where the panel leaves room, else shrunk,
+  // for a board whose parts reach that corner (an order bubble).
+  bool clearOfTopRight = false;
 };
 
 // Everything a sequence game states about itself; the frame does the rest.

@@ -138,7 +138,8 @@ frames::SequenceValues DressUp::dressValues() {
   v.layout.hintY = 0.22;
   v.layout.victoryHeight = 1.4;
   v.layout.victoryY = 0.62;
-  v.layout.boardParts = {"wardrobe", "mirror"};
+  v.layout.boardParts = {"wardrobe", "mirror", "bubble"};
+  v.layout.clearOfTopRight = true;  // the order bubble stays clear of "Show Tutorial" and the hint
   v.tuts.assign(15, {});
   v.tuts[0] = {{"Follow the 'Cloud' to Dressup your Character.", 2, "w"}};
   return v;

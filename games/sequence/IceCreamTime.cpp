@@ -73,7 +73,8 @@ frames::SequenceValues IceCreamTime::iceValues() {
   v.layout.slateRaiseNotched = 0.05;
   v.layout.victoryHeight = 1.4;
   v.layout.victoryY = 0.62;
-  v.layout.boardParts = {"case", "stand", "cone"};
+  v.layout.boardParts = {"case", "stand", "cone", "monster", "bubble"};
+  v.layout.clearOfTopRight = true;  // the order bubble stays clear of "Show Tutorial" and the hint
   v.tuts.assign(45, {});
   v.tuts[0] = {{"Use 'Arrow Keys' to Move the Scoop in All Directions.", 2, "right"},
                {"Use 'Purple Scoop Button' to Scoop the Ice cream on the Cone.", 3, "w"}};

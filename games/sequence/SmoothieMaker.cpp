@@ -80,7 +80,8 @@ frames::SequenceValues SmoothieMaker::smoothieValues() {
   v.layout.slateRaiseNotched = 0.03;
   v.layout.hintX = 0.9;
   v.layout.hintY = 0.15;
-  v.layout.boardParts = {"machine", "solution"};
+  v.layout.boardParts = {"machine", "solution", "monkey", "bubble"};
+  v.layout.clearOfTopRight = true;  // the order bubble stays clear of "Show Tutorial" and the hint
   v.tuts.assign(45, {});
   v.tuts[0] = {{"Use 'Arrow Keys' to Move the Glass Left/Right.", 2, "right"},
                {"Use Purple 'Juice Button' to fill the glass.", 3, "w"}};

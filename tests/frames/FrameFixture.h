@@ -50,6 +50,7 @@ inline frames::SequenceValues walkerValues() {
   v.cols = 7;
   v.sounds.action = "CommonSounds/WaterVesselFilling1_edited.mp3";
   v.sounds.hit = "CommonSounds/Sfx4.mp3";
+  v.layout.boardParts = {"frame"};  // the template's board: the cells in their frame
   return v;
 }
 
@@ -67,6 +68,7 @@ inline frames::SequenceValues turnerValues() {
   v.tuts[0] = {{"Use Up key to move character one step ahead", 2},
                {"Use Left/Right turn Arrow key to turn one step Left or Right.", 3},
                {"Collect all the Carrots and Win the Game", 4}};
+  v.layout.boardParts = {"frame"};
   return v;
 }
 

@@ -356,6 +356,7 @@ inline void walkSequenceGame(Walk& w, const SequenceGameWalk& g) {
     // The retry sets the level up again: "Show Tutorial" shows where the cards were seen.
     w.tap(clip->findPath("godialog/btnnxt"));
     w.wait(300);
+    w.waitFor([&] { return !game->introRunning(); }, 30000);  // a game that plays its intro again
     w.check(name + " retry");
     // A hint game offers its hint after three failed runs (one that shows
     // the hint by itself on level 1 counts them anew at each start there).
@@ -368,6 +369,7 @@ inline void walkSequenceGame(Walk& w, const SequenceGameWalk& g) {
         w.tap(clip->findPath("godialog/btnnxt"));
         w.wait(100);
       }
+      w.waitFor([&] { return !game->introRunning(); }, 30000);
       auto* bulb = clip->findPath("hint");
       ASSERT_TRUE(bulb && bulb->visible()) << name << ": no hint after three failed runs";
       w.check(name + " hint button");

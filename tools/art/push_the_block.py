@@ -139,7 +139,7 @@ def push_the_block(data_dir):
         p.w(f'      <rect px="{x - 32}" py="{y - 32}" w="64" h="64" fill="#DDA15E" stroke="#7F4F24" strokeWidth="4"/>')
         p.w(f'      <line points="{x - 30},{y - 30} {x + 30},{y + 30}" stroke="#7F4F24" strokeWidth="3"/>')
     p.w("    </shape>")
-    p.w('    <shape name="cone" x="480" y="-20">')
+    p.w('    <shape name="trafficCone" x="480" y="-20">')
     p.w('      <polygon points="-30,50 0,-50 30,50" fill="#FB8500" stroke="#B35C00" strokeWidth="4"/>')
     p.w('      <rect px="-16" py="-4" w="32" h="10" fill="#FFFFFF"/>')
     p.w('      <rect px="-40" py="48" w="80" h="12" fill="#B35C00"/>')

@@ -173,8 +173,8 @@ def zodure_rorav(data_dir):
     p.w('    <ellipse name="hillBack" px="-1400" py="-120" w="1500" h="460" fill="#A7C957"/>')
     p.w('    <ellipse name="hillFront" px="-100" py="-90" w="1500" h="440" fill="#95BF5A"/>')
     p.w('    <rect name="meadow" x="-1400" y="20" w="2800" h="340" fill="#6A994E"/>')
-    # a tree on the left, bushes and flowers on the right
-    p.w('    <shape name="tree" x="-430" y="-40">')
+    # an apple tree on the left, a bush and flowers on the right: scenery beside the patch
+    p.w('    <shape name="appleTree" x="-430" y="-40">')
     p.w('      <roundrect px="-14" py="-20" w="28" h="110" radius="8" fill="#8D6E63" stroke="#5D4037" strokeWidth="4"/>')
     for (x, y, r) in [(-40, -60, 52), (40, -70, 56), (0, -120, 60), (0, -40, 44)]:
         p.w(f'      <circle px="{x}" py="{y}" r="{r}" fill="#52B788" stroke="#2D6A4F" strokeWidth="4"/>')
@@ -187,7 +187,7 @@ def zodure_rorav(data_dir):
     p.w("    </shape>")
     carrot(p, "    ", 1.6, 400, -70, -18, name="signCarrot1")
     carrot(p, "    ", 1.3, 470, -60, 14, name="signCarrot2")
-    p.w('    <shape name="flowers">')
+    p.w('    <shape name="meadowFlowers">')
     for (x, y, c) in [(-560, 80, "#FFD60A"), (-300, 120, "#FF8FAB"), (330, 110, "#FFFFFF"), (560, 70, "#FFD60A"),
                       (-620, 200, "#FF8FAB"), (600, 210, "#FFFFFF")]:
         for i in range(5):
