@@ -87,16 +87,16 @@ inline const std::set<std::string>& sceneryNames() {
   static const std::set<std::string> names = {
       // sequence games
       "sun",
+      "appleTree", "bush", "meadowFlowers",              // beside the rabbit's fenced patch
+      "shed", "sunflower1", "sunflower2", "sunflower3",  // beside the garden
+      "crates", "trafficCone",                           // beside the yard, never pushed
+      "awning", "counterTop",                            // the ice cream shop's top edge and counter
       // the town beside the car's road: its fuel station, houses and trees
       "fuelStation", "house-380", "house-520", "treeL", "treeL2", "treeR",
       // the houses beside the garbage truck's street
       "townLeft", "townRight",
       // the fruit trees beside the monster's board (the fruit to eat is in the cells)
       "treeLeft", "treeRight",
-      "appleTree", "bush", "meadowFlowers",              // beside the rabbit's fenced patch
-      "shed", "sunflower1", "sunflower2", "sunflower3",  // beside the garden
-      "crates", "trafficCone",                           // beside the yard, never pushed
-      "awning", "counterTop",                            // the ice cream shop's top edge and counter
       // program-list games
       // path-tile, plain and arrow games
   };
