@@ -60,18 +60,18 @@ class PlLayout : public pltest::ProgramListTest<games::GarbageTruck1> {
       const rt::DisplayObject* top = &runtime.stage();
       auto* b1 = g->levelButton(1);
       ASSERT_TRUE(b1);
-      if (scrolledList)
-        if (auto* header = art->getChildByName("gmeHeader"))
-          EXPECT_LE(shownBounds(*header, top).bottom(), b1->getBounds(top).y + kSlack)
-              << "the header band " << box(shownBounds(*header, top)) << " covers level button 1 "
-              << box(b1->getBounds(top));
+      if (auto* header = scrolledList ? art->getChildByName("gmeHeader") : nullptr) {
+        EXPECT_LE(shownBounds(*header, top).bottom(), b1->getBounds(top).y + kSlack)
+            << "the header band " << box(shownBounds(*header, top)) << " covers level button 1 "
+            << box(b1->getBounds(top));
+      }
       // The game's name ends clear of the header's icon in the middle.
       if (auto* header = dynamic_cast<rt::Container*>(art->findPath("gmeHeader")))
         if (auto* icon = header->getChildByName("GameIcon"); icon && header->visible())
-          if (auto* name = dynamic_cast<rt::TextField*>(art->findPath("GameTitle/Nametxt"))) {
+          if (auto* title = dynamic_cast<rt::TextField*>(art->findPath("GameTitle/Nametxt"))) {
             double widest = 0;
-            for (const auto& line : name->lines()) widest = std::max(widest, line.width);
-            const double right = name->transformTo(top).apply(name->localBounds().x + 2 + widest, 0).x;
+            for (const auto& line : title->lines()) widest = std::max(widest, line.width);
+            const double right = title->transformTo(top).apply(title->localBounds().x + 2 + widest, 0).x;
             EXPECT_LE(right, shownBounds(*icon, top).x + kSlack)
                 << "the game's name ends at " << right << " over the header's icon " << box(shownBounds(*icon, top));
           }
@@ -117,9 +117,9 @@ class PlLayout : public pltest::ProgramListTest<games::GarbageTruck1> {
       EXPECT_TRUE(inside(board, stage)) << "board " << box(board);
       EXPECT_TRUE(apart(board, slateBox)) << "board " << box(board) << ", slate " << box(slateBox);
       if (woodBox.width > 0) EXPECT_TRUE(apart(board, woodBox)) << "board " << box(board) << ", wood " << box(woodBox);
-      for (const char* name : {"btnStart", "btnReset"})
-        if (auto* b = g->screenPart(name); b && b->visible())
-          EXPECT_TRUE(apart(board, b->getBounds(top))) << "board " << box(board) << ", " << name << " "
+      for (const char* button : {"btnStart", "btnReset"})
+        if (auto* b = g->screenPart(button); b && b->visible())
+          EXPECT_TRUE(apart(board, b->getBounds(top))) << "board " << box(board) << ", " << button << " "
                                                        << box(b->getBounds(top));
       if (auto* back = runtime.stage().getChildByName("backBtn"); back && back->visible())
         EXPECT_TRUE(apart(board, back->getBounds(top))) << "board " << box(board) << ", back " << box(back->getBounds(top));
