@@ -78,34 +78,20 @@ inline const Case kByDesign[] = {
     {"FunwithCars", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
 };
 
-// ---- KNOWN OPEN: found on today's layout and being fixed on other branches.
+// ---- KNOWN OPEN: a finding whose fix has not landed yet (none today).
 // Each is (route, screen, size, language, finding); an empty screen stands
 // for every screen of the walk where the finding shows. When a fix lands and
 // the case no longer shows, the test prints "known layout case now passes"
 // with the line to remove. The list was made from the test's own output
 // (CG_LAYOUT_LIST=1 prints each finding in this form).
 inline const Case kKnownOpen[] = {
-    {"VeraruzUderozu", "", "*", "*", "uncovered: stage bottom"},
-    // Found after the board fit of the sequence games: scenery the fit
-    // leaves under the strip panel or the reset button.
-    // Shown once the sun no longer counts as a board piece (it was folded
-    // with these into one finding before).
+    {"", "", "", "", ""},  // (placeholder so the table is never empty)
 };
 
 // ---- KNOWN OPEN in the picture steps of the other tests (route "shot"; the
 // screen is the picture's file name without its folder and ".png").
 inline const Case kKnownShots[] = {
     {"", "", "", "", ""},  // (placeholder so the table is never empty)
-    {"shot", "AmbulanceRide_en_selection", "1280x720", "*", "uncovered: stage bottom"},
-    {"VeraruzUderozu", "", "*", "*", "uncovered: stage bottom"},
-    {"shot", "es_locked", "1280x720", "*", "uncovered: stage bottom"},
-    {"shot", "es_locked", "1280x720", "*", "uncovered: stage top"},
-    {"shot", "es_reset", "1280x720", "*", "uncovered: stage bottom"},
-    {"shot", "es_reset", "1280x720", "*", "uncovered: stage top"},
-    {"shot", "level37_hint_wide", "1560x720", "*", "hand: -/tapHand"},
-    {"shot", "selection", "1280x720", "*", "uncovered: stage bottom"},
-    {"shot", "selection", "1280x720", "*", "uncovered: stage top"},
-    // The program-list level lists pictured by the launch tests.
 };
 
 // Whether the pieces of `pattern` between its "*"s are in `text`, in order.
