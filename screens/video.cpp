@@ -102,10 +102,9 @@ void video::fitToScreenWidth() {
   // the screen above and below it.
   constexpr double kDesignWidth = 1280;
   constexpr unsigned kSky = 0xEEF6FF;  // the animations' background
-  const double s = m_animation->scaleY();
   // On a 16:9 screen the fit's 1 % to spare at the sides is all that is cut.
-  if (kDesignWidth * s <= 1.01 * _width + 0.5) return;
-  m_animation->setScale(s * _width / (kDesignWidth * s));
+  if (kDesignWidth * m_animation->scaleY() <= 1.01 * _width + 0.5) return;
+  m_animation->setScale(_width / kDesignWidth);
   auto backdrop = std::make_shared<rt::Container>();
   backdrop->setName("videoBackdrop");
   backdrop->graphics().beginFill(kSky, 1);
