@@ -99,7 +99,7 @@ struct Reader {
   std::string text;
   mutable long made = 0;      // children made so far in this file
   mutable int groupDepth = 0;
-  mutable std::vector<std::size_t> newlines;  // offsets of the text's line ends, found once
+  mutable std::vector<std::size_t> newlines{};  // offsets of the text's line ends, found once
   mutable bool indexed = false;
 
   // The line (from 1) of a byte offset: a search in the line ends, so a

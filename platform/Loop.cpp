@@ -1,5 +1,7 @@
 #include "platform/Loop.h"
 
+#include <SDL.h>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -161,7 +163,7 @@ void Loop::runBlocking(std::function<void()> work, Callback done, Token token, b
     } catch (...) {
       log("background job failed");
     }
-    postFromThread([this, done = std::move(done), token, awaited] {
+    postFromThread([this, done = std::move(done), token] {
       --m_inFlight;
       if (token.alive() && done) done();
     });
@@ -186,7 +188,12 @@ void Loop::workerMain() {
     {
       std::unique_lock lock(m_jobsMutex);
       m_jobsCv.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-      if (m_stopping && m_jobs.empty()) return;
+      if (m_stopping && m_jobs.empty()) {
+        // Jobs decode sounds and images through SDL, which keeps an error
+        // buffer per thread and frees it only for threads it started itself.
+        SDL_TLSCleanup();
+        return;
+      }
       job = std::move(m_jobs.front());
       m_jobs.pop_front();
     }

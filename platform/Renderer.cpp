@@ -1050,51 +1050,51 @@ struct Renderer::Impl {
   }
 };
 
-Renderer::Renderer(std::shared_ptr<Stage> stage, Options options) : m(std::make_unique<Impl>(std::move(stage), options)) {
+Renderer::Renderer(std::shared_ptr<Stage> stage, Options options) : m_impl(std::make_unique<Impl>(std::move(stage), options)) {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  m->fonts = std::make_shared<FontCache>();
-  m->measurer = std::make_shared<TtfTextMeasurer>(m->fonts);
-  setTextMeasurer(m->measurer);
-  if (!m->stage) {
+  m_impl->fonts = std::make_shared<FontCache>();
+  m_impl->measurer = std::make_shared<TtfTextMeasurer>(m_impl->fonts);
+  setTextMeasurer(m_impl->measurer);
+  if (!m_impl->stage) {
     log("render: no stage to draw");
     return;
   }
-  m->ok = options.mode == Mode::Window ? m->openWindow() : m->openHeadless();
+  m_impl->ok = options.mode == Mode::Window ? m_impl->openWindow() : m_impl->openHeadless();
 }
 
 Renderer::Renderer(std::shared_ptr<Stage> stage) : Renderer(std::move(stage), Options{}) {}
 
 Renderer::~Renderer() = default;
 
-bool Renderer::ok() const { return m->ok; }
-Renderer::Mode Renderer::mode() const { return m->opt.mode; }
+bool Renderer::ok() const { return m_impl->ok; }
+Renderer::Mode Renderer::mode() const { return m_impl->opt.mode; }
 
 void Renderer::setBackground(std::uint32_t rgb) {
-  if (m->background != rgb) m->dirty = m->repaintAll = true;
-  m->background = rgb & 0xffffff;
+  if (m_impl->background != rgb) m_impl->dirty = m_impl->repaintAll = true;
+  m_impl->background = rgb & 0xffffff;
 }
-std::uint32_t Renderer::background() const { return m->background; }
+std::uint32_t Renderer::background() const { return m_impl->background; }
 
 bool Renderer::drawIfChanged() {
-  if (!m->ok) return false;
-  if (!m->dirty && m->drawnGen == displayGeneration() && m->stats.frames > 0) return false;
-  m->drawFrame();
+  if (!m_impl->ok) return false;
+  if (!m_impl->dirty && m_impl->drawnGen == displayGeneration() && m_impl->stats.frames > 0) return false;
+  m_impl->drawFrame();
   return true;
 }
 
-void Renderer::draw() { m->drawFrame(); }
-void Renderer::captureNextFrame(std::vector<CapturedDraw>* out) { m->captureTo = out; }
-void Renderer::invalidate() { m->dirty = m->repaintAll = true; }
+void Renderer::draw() { m_impl->drawFrame(); }
+void Renderer::captureNextFrame(std::vector<CapturedDraw>* out) { m_impl->captureTo = out; }
+void Renderer::invalidate() { m_impl->dirty = m_impl->repaintAll = true; }
 void Renderer::setDamageTracking(bool on) {
-  m->damageOn = on;
-  m->repaintAll = true;
+  m_impl->damageOn = on;
+  m_impl->repaintAll = true;
 }
 
 SDL_Surface* Renderer::capture() {
-  if (!m->ok) return nullptr;
-  if (m->window) return m->readWindow().release();
+  if (!m_impl->ok) return nullptr;
+  if (m_impl->window) return m_impl->readWindow().release();
   drawIfChanged();
-  return SDL_ConvertSurfaceFormat(m->surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  return SDL_ConvertSurfaceFormat(m_impl->surface, SDL_PIXELFORMAT_ARGB8888, 0);
 }
 
 bool Renderer::savePng(const std::string& path) {
@@ -1111,17 +1111,17 @@ bool Renderer::savePng(const std::string& path) {
 }
 
 std::uint32_t Renderer::pixelAt(int x, int y) {
-  if (!m->ok) return 0;
+  if (!m_impl->ok) return 0;
   SDL_Surface* s = nullptr;
-  if (m->window) {
-    if (!m->readback || m->readbackGen != displayGeneration() || m->dirty) {
-      m->readbackGen = displayGeneration();
-      m->readback = m->readWindow();
+  if (m_impl->window) {
+    if (!m_impl->readback || m_impl->readbackGen != displayGeneration() || m_impl->dirty) {
+      m_impl->readbackGen = displayGeneration();
+      m_impl->readback = m_impl->readWindow();
     }
-    s = m->readback.get();
+    s = m_impl->readback.get();
   } else {
     drawIfChanged();
-    s = m->surface;
+    s = m_impl->surface;
   }
   if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
   const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
@@ -1131,24 +1131,24 @@ std::uint32_t Renderer::pixelAt(int x, int y) {
 }
 
 void Renderer::resize(int windowW, int windowH) {
-  if (!m->ok || !m->window) return;
+  if (!m_impl->ok || !m_impl->window) return;
   (void)windowW;
   (void)windowH;
   // SDL follows the window size itself; the logical size keeps the stage whole.
-  SDL_RenderSetLogicalSize(m->renderer, m->stageW, m->stageH);
-  m->dirty = m->repaintAll = true;
+  SDL_RenderSetLogicalSize(m_impl->renderer, m_impl->stageW, m_impl->stageH);
+  m_impl->dirty = m_impl->repaintAll = true;
 }
 
 Point Renderer::windowToStage(int wx, int wy) const {
-  if (!m->window || !m->renderer) return {static_cast<double>(wx), static_cast<double>(wy)};
+  if (!m_impl->window || !m_impl->renderer) return {static_cast<double>(wx), static_cast<double>(wy)};
   float lx = 0, ly = 0;
-  SDL_RenderWindowToLogical(m->renderer, wx, wy, &lx, &ly);
+  SDL_RenderWindowToLogical(m_impl->renderer, wx, wy, &lx, &ly);
   return {lx, ly};
 }
 
-SDL_Window* Renderer::window() const { return m->window; }
-SDL_Renderer* Renderer::sdlRenderer() const { return m->renderer; }
-const Renderer::Stats& Renderer::stats() const { return m->stats; }
-const std::shared_ptr<FontCache>& Renderer::fonts() const { return m->fonts; }
+SDL_Window* Renderer::window() const { return m_impl->window; }
+SDL_Renderer* Renderer::sdlRenderer() const { return m_impl->renderer; }
+const Renderer::Stats& Renderer::stats() const { return m_impl->stats; }
+const std::shared_ptr<FontCache>& Renderer::fonts() const { return m_impl->fonts; }
 
 }  // namespace rt

@@ -101,7 +101,7 @@ class Renderer {
 
  private:
   struct Impl;
-  std::unique_ptr<Impl> m;
+  std::unique_ptr<Impl> m_impl;
 };
 
 // True when `deviceDir` holds a GPU render node (renderD*): OpenGL then

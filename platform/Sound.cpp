@@ -1,5 +1,7 @@
 #include "platform/Sound.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -248,7 +250,10 @@ void SoundMixer::useBackendInBackground(Backend b) {
   m_open = true;
   m_openingOk = false;
   m_openingError.clear();
-  m_opening = std::thread([this, backend = m_backend] { m_openingOk = backend->open(m_openingError); });
+  m_opening = std::thread([this, backend = m_backend] {
+    m_openingOk = backend->open(m_openingError);
+    SDL_TLSCleanup();  // SDL's per-thread error buffer: SDL frees it only for its own threads
+  });
 }
 
 void SoundMixer::awaitOpening() {

@@ -51,7 +51,7 @@ class PaintTheSquares1 : public frames::ProgramListGame {
   // the colour at frame 14 and the next block comes at the last frame.
   void paint(const frames::BlockOutcome& o, const std::string& colour);
   void idlePainter();
-  void playAgain();
+  void playAgain() override;
   // Both strips as the child left them, put back over the level's start.
   void restoreStrips();
 

@@ -133,7 +133,7 @@ void SmoothieMaker::playIntro() {
   // Each stage starts when the one before has ended; a part comes in from
   // off its place to where the set-up put it.
   auto finish = [this] { introEnded(); };
-  auto grow = [this, grid, tok, finish] {
+  auto grow = [grid, tok, finish] {
     rt::MovieClip* bubble = childClip(grid, "bubble");
     rt::MovieClip* solution = childClip(grid, "solution");
     for (rt::MovieClip* c : {solution, bubble}) {

@@ -274,7 +274,7 @@ TEST_F(StartupTest, WithAdvertsAllowedAndNoConsentTheConsentSceneComesAndItsForm
   onboardingDone();
   allowAdverts();
   launch();
-  ASSERT_TRUE(waitFor([this] { return services::UMPLoadingScene::checkForLoadingActive(); }));
+  ASSERT_TRUE(waitFor([] { return services::UMPLoadingScene::checkForLoadingActive(); }));
   EXPECT_TRUE(doc->launcher()._isTimerCompleted) << "the advert gap opens at the end of the splash";
   EXPECT_EQ(doc->startUp().introVideo, nullptr);
   EXPECT_EQ(doc->title().logo, nullptr);
