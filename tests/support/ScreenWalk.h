@@ -172,7 +172,7 @@ class Walk {
   void glance(const std::string& screen) { m_looker.look(*this, screen, nullptr, true); }
   // Keeps the screen as a picture in `folder` (first look at each screen only).
   void keepPicture(const std::string& folder, const std::string& screen) {
-    if (!m_shot.insert(screen).second) return;
+    if (!m_shot.insert(folder + "\n" + screen).second) return;
     std::string file = m_tag + "_" + screen + ".png";
     for (char& ch : file)
       if (ch == ' ' || ch == '\'') ch = '_';

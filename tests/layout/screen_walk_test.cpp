@@ -1,0 +1,211 @@
+// Every screen the app can reach, on four screen shapes (16:9, 2.2:1 wide,
+// the notched 2436x1125 and 4:3) in English and Spanish, walked once per
+// game, size and language (the shared walk, support/ScreenWalk.h); each
+// walk is one test case and hands each screen to two checks:
+//
+// - the layout check (support/LayoutCheck.h), at every size and on every
+//   route: no play object cut by the screen edge or hidden under a panel, no
+//   two buttons on top of each other, no white band, no tutorial hand where
+//   the screen has none;
+// - the text-fit check (fit/TextFit.h), at the three sizes of kTextFitSizes
+//   and on the routes that show texts: no text wider or taller than its box
+//   and none cut by the screen edge.
+//
+// Each check fails on its own assertion, so a failure names the check.
+//
+// The layout cases that are not failures are in layout_cases.h: those the
+// game's own layout numbers put on top of each other (kByDesign), and the
+// known open cases being fixed (kKnownOpen). A known case that no longer
+// shows prints a line, so the list can be pruned.
+//
+// CG_LAYOUT_SHOTS=DIR keeps a picture of each screen's first look there;
+// CG_LAYOUT_TREES=DIR keeps its snapshot (the form the fixtures use);
+// CG_LAYOUT_LIST=1 prints every layout finding as a line for the case table;
+// CG_FIT_SHOTS=DIR keeps a picture of each screen the text-fit check looks at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fit/TextFit.h"
+#include "layout_cases.h"
+#include "support/LayoutCheck.h"
+#include "support/ScreenWalk.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using cgwalk::Route;
+using cgwalk::ScreenSize;
+using cgwalk::Walk;
+
+const std::vector<ScreenSize> kLayoutSizes = {{1280, 720}, {2400, 1080}, {2436, 1125}, {1024, 768}};
+const std::vector<ScreenSize> kTextFitSizes = {{1280, 720}, {2400, 1080}, {2436, 1125}};
+
+// One walk and the checks it feeds.
+struct WalkCase {
+  cgwalk::Case run;
+  bool layout = false;   // every route at every size of kLayoutSizes
+  bool textFit = false;  // the routes with texts at the sizes of kTextFitSizes
+};
+
+void PrintTo(const WalkCase& c, std::ostream* out) {
+  cgwalk::PrintTo(c.run, out);
+  *out << (c.layout ? " layout" : "") << (c.textFit ? " text-fit" : "");
+}
+
+// The union of each check's cases, each walk marked with the checks it runs.
+std::vector<WalkCase> walkCases() {
+  std::vector<WalkCase> out;
+  auto mark = [&out](const std::vector<cgwalk::Case>& cases, bool WalkCase::*check) {
+    for (const cgwalk::Case& c : cases) {
+      auto same = [&c](const WalkCase& w) { return cgwalk::caseName(w.run) == cgwalk::caseName(c); };
+      auto it = std::find_if(out.begin(), out.end(), same);
+      if (it == out.end()) it = out.insert(out.end(), WalkCase{c});
+      (*it).*check = true;
+    }
+  };
+  mark(cgwalk::cases(kLayoutSizes, false), &WalkCase::layout);
+  mark(cgwalk::cases(kTextFitSizes, true), &WalkCase::textFit);
+  return out;
+}
+
+// The layout check of each look.
+class LayoutLooker {
+ public:
+  LayoutLooker(std::string route, std::string lang, std::string size)
+      : m_route(std::move(route)), m_lang(std::move(lang)), m_size(std::move(size)) {}
+
+  void look(Walk& w, const std::string& screen) {
+    const cglayout::Snapshot snap = cglayout::snapshot(w.stage());
+    ++m_looks;
+    if (const char* dir = std::getenv("CG_LAYOUT_TREES"); dir && m_trees.insert(screen).second) {
+      fs::create_directories(dir);
+      std::string file = m_route + "_" + w.tag() + "_" + screen + ".layout";
+      for (char& ch : file)
+        if (ch == ' ' || ch == '\'') ch = '_';
+      std::ofstream(fs::path(dir) / file) << cglayout::write(snap);
+    }
+    cglayout::Expect expect = layoutcases::expectFor(screen);
+    expect.scrolled = w.scrolled();
+    for (const cglayout::Finding& f : cglayout::check(snap, expect)) {
+      if (!m_seen.insert(screen + "\n" + f.rule + "\n" + f.a + "\n" + f.b).second) continue;
+      const std::string text = f.key();
+      if (layoutcases::matches(layoutcases::kByDesign, m_route, screen, m_size, m_lang, text, m_usedByDesign)) continue;
+      if (layoutcases::matches(layoutcases::kKnownOpen, m_route, screen, m_size, m_lang, text, m_usedKnown)) continue;
+      m_failures.push_back(screen + ": " + f.describe());
+      if (std::getenv("CG_LAYOUT_LIST"))
+        std::cout << "LAYOUT {\"" << m_route << "\", \"" << screen << "\", \"" << m_size << "\", \"" << m_lang
+                  << "\", \"" << f.rule << ": " << f.a << (f.b.empty() ? "" : " ~ " + f.b) << "\"},\n";
+    }
+  }
+
+  // Known cases of this route, size and language that did not show.
+  void reportPassingKnown() const {
+    for (size_t i = 0; i < std::size(layoutcases::kKnownOpen); ++i) {
+      const layoutcases::Case& k = layoutcases::kKnownOpen[i];
+      if (m_usedKnown.count(i) || !layoutcases::sameRun(k, m_route, m_size, m_lang)) continue;
+      std::cout << "known layout case now passes: {\"" << k.route << "\", \"" << k.screen << "\", \"" << m_size
+                << "\", \"" << m_lang << "\", \"" << k.finding << "\"}\n";
+    }
+  }
+
+  [[nodiscard]] const std::vector<std::string>& failures() const { return m_failures; }
+  [[nodiscard]] int looks() const { return m_looks; }
+
+ private:
+  std::string m_route, m_lang, m_size;
+  std::set<std::string> m_seen, m_trees;
+  std::set<size_t> m_usedKnown, m_usedByDesign;
+  std::vector<std::string> m_failures;
+  int m_looks = 0;
+};
+
+// The text-fit check of each screen that is not a glance.
+class TextLooker {
+ public:
+  void look(Walk& w, const std::string& screen, const rt::DisplayObject* only) {
+    if (!m_checker) m_checker = std::make_unique<fittest::TextFitChecker>(w.stage());
+    ++m_looks;
+    // A screen without a single text means the walk lost its way.
+    EXPECT_GT(m_checker->check(screen, only), 0) << screen << " shows no text";
+  }
+  void scrolledScreenDone() {
+    if (m_checker) m_checker->finishScrolledScreen();
+  }
+  [[nodiscard]] std::string report() const { return m_checker ? m_checker->report() : ""; }
+  [[nodiscard]] bool clean() const { return !m_checker || m_checker->findings().empty(); }
+  [[nodiscard]] int looks() const { return m_looks; }
+
+ private:
+  std::unique_ptr<fittest::TextFitChecker> m_checker;
+  int m_looks = 0;
+};
+
+// Hands each screen to the case's checks, then keeps the pictures asked for,
+// so that drawing a picture comes after every check of the screen.
+class CaseLooker : public cgwalk::Looker {
+ public:
+  CaseLooker(const WalkCase& c, const std::string& size) : m_case(c), m_layout(c.run.route, c.run.lang, size) {}
+
+  void look(Walk& w, const std::string& screen, const rt::DisplayObject* only, bool glance) override {
+    if (m_case.layout) m_layout.look(w, screen);
+    const bool text = m_case.textFit && !glance;
+    if (text) m_text.look(w, screen, only);
+    if (const char* shots = std::getenv("CG_LAYOUT_SHOTS"); shots && m_case.layout) w.keepPicture(shots, screen);
+    if (const char* shots = std::getenv("CG_FIT_SHOTS"); shots && text) w.keepPicture(shots, screen);
+  }
+  void scrolledScreenDone(Walk&) override {
+    if (m_case.textFit) m_text.scrolledScreenDone();
+  }
+
+  [[nodiscard]] const LayoutLooker& layout() const { return m_layout; }
+  [[nodiscard]] const TextLooker& text() const { return m_text; }
+
+ private:
+  const WalkCase& m_case;
+  LayoutLooker m_layout;
+  TextLooker m_text;
+};
+
+class ScreenWalk : public ::testing::TestWithParam<WalkCase> {};
+
+TEST_P(ScreenWalk, EveryTextFitsAndEveryPlayObjectInView) {
+  const WalkCase& wc = GetParam();
+  const cgwalk::Case& c = wc.run;
+  const Route* route = cgwalk::routeNamed(c.route);
+  ASSERT_TRUE(route);
+  const std::string size = std::to_string(c.size.width) + "x" + std::to_string(c.size.height);
+  CaseLooker looker(wc, size);
+  Walk w(c.lang, c.size, route->sets, cgwalk::scratchDir("walk-tmp", c), looker);
+  ASSERT_TRUE(w.ok());
+  route->walk(w);
+  RecordProperty("layoutLooks", looker.layout().looks());
+  RecordProperty("textFitLooks", looker.text().looks());
+
+  if (wc.layout) {
+    EXPECT_GT(looker.layout().looks(), 0) << "the walk looked at no screen";
+    looker.layout().reportPassingKnown();
+    std::string report;
+    for (const std::string& f : looker.layout().failures()) report += "  " + f + "\n";
+    EXPECT_TRUE(looker.layout().failures().empty()) << c.route << " at " << size << " in " << c.lang << ":\n" << report;
+  }
+  if (wc.textFit) {
+    EXPECT_GT(looker.text().looks(), 0) << "the text-fit check looked at no screen";
+    EXPECT_TRUE(looker.text().clean()) << "texts that do not fit (" << c.lang << ", " << c.size.width << "x"
+                                       << c.size.height << "):\n"
+                                       << looker.text().report();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenWalk, ::testing::ValuesIn(walkCases()),
+                         [](const auto& p) { return cgwalk::caseName(p.param.run); });
+
+}  // namespace
