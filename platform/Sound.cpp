@@ -27,7 +27,11 @@ bool readFile(const std::string& full, std::vector<unsigned char>& out, std::str
     error = "cannot open the file";
     return false;
   }
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // In blocks, not a character at a time: the app reads every sound it may
+  // play at start-up.
+  out.clear();
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0) out.insert(out.end(), block, block + in.gcount());
   if (out.empty()) {
     error = "the file is empty";
     return false;

@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -62,14 +63,16 @@ void PrintTo(const WalkCase& c, std::ostream* out) {
 }
 
 // The union of each check's cases, each walk marked with the checks it runs.
+// (Every process of the binary builds this list, so it is found by name in
+// a map rather than by a search through the list.)
 std::vector<WalkCase> walkCases() {
   std::vector<WalkCase> out;
-  auto mark = [&out](const std::vector<cgwalk::Case>& cases, bool WalkCase::*check) {
+  std::map<std::string, std::size_t> byName;
+  auto mark = [&out, &byName](const std::vector<cgwalk::Case>& cases, bool WalkCase::*check) {
     for (const cgwalk::Case& c : cases) {
-      auto same = [&c](const WalkCase& w) { return cgwalk::caseName(w.run) == cgwalk::caseName(c); };
-      auto it = std::find_if(out.begin(), out.end(), same);
-      if (it == out.end()) it = out.insert(out.end(), WalkCase{c});
-      (*it).*check = true;
+      const auto [it, added] = byName.emplace(cgwalk::caseName(c), out.size());
+      if (added) out.push_back(WalkCase{c});
+      out[it->second].*check = true;
     }
   };
   mark(cgwalk::cases(kLayoutSizes, false), &WalkCase::layout);

@@ -346,23 +346,43 @@ class Checker {
     for (const Node& n : m_s.nodes)
       for (const Box& b : n.opaque) solid.push_back(b);
     std::vector<Box> open, done;  // bands still growing, bands ended
+    // A row's gaps change only on the rows where a rectangle starts or ends
+    // (give or take one for rounding); between those, the last row's gaps
+    // are reused, so a tall screen costs its few edges, not every row.
+    std::vector<char> changes(static_cast<size_t>(rows) + 1, 0);
+    auto mark = [&](double edge) {
+      const double row = std::floor(edge - 0.5);
+      if (!(row > -3 && row < rows + 3)) return;  // off the stage (or not a number): row 0 covers it
+      const int r = static_cast<int>(row);
+      for (int k = r - 1; k <= r + 2; ++k)
+        if (k >= 0 && k < rows) changes[static_cast<size_t>(k)] = 1;
+    };
+    for (const Box& b : solid) {
+      mark(b.y);
+      mark(b.b());
+    }
     std::vector<std::pair<double, double>> spans;
+    std::vector<std::pair<double, double>> gapSpans;  // x and width of the current rows' gaps
     for (int row = 0; row < rows; ++row) {
-      const double y = row + 0.5;
-      spans.clear();
-      for (const Box& b : solid)
-        // Only what lies on the stage covers it: a background reaching past
-        // an edge must not make a band of the space beyond that edge.
-        if (b.y <= y && b.b() >= y && b.r() > 0 && b.x < m_s.width)
-          spans.emplace_back(std::max(0.0, b.x), std::min(m_s.width, b.r()));
-      std::sort(spans.begin(), spans.end());
-      std::vector<Box> gaps;
-      double reach = 0;
-      for (const auto& [x0, x1] : spans) {
-        if (x0 - reach > kSlack) gaps.push_back({reach, static_cast<double>(row), x0 - reach, 1});
-        reach = std::max(reach, x1);
+      if (row == 0 || changes[static_cast<size_t>(row)]) {
+        const double y = row + 0.5;
+        spans.clear();
+        for (const Box& b : solid)
+          // Only what lies on the stage covers it: a background reaching past
+          // an edge must not make a band of the space beyond that edge.
+          if (b.y <= y && b.b() >= y && b.r() > 0 && b.x < m_s.width)
+            spans.emplace_back(std::max(0.0, b.x), std::min(m_s.width, b.r()));
+        std::sort(spans.begin(), spans.end());
+        gapSpans.clear();
+        double reach = 0;
+        for (const auto& [x0, x1] : spans) {
+          if (x0 - reach > kSlack) gapSpans.emplace_back(reach, x0 - reach);
+          reach = std::max(reach, x1);
+        }
+        if (m_s.width - reach > kSlack) gapSpans.emplace_back(reach, m_s.width - reach);
       }
-      if (m_s.width - reach > kSlack) gaps.push_back({reach, static_cast<double>(row), m_s.width - reach, 1});
+      std::vector<Box> gaps;
+      for (const auto& [x, w] : gapSpans) gaps.push_back({x, static_cast<double>(row), w, 1});
       std::vector<Box> next;
       for (const Box& g : gaps) {
         Box band = g;
