@@ -1,8 +1,8 @@
 // The headers nearly every source of the program reads, compiled once per
-// build folder (CG_PCH): the standard library's, the XML reader's and the
-// JSON library's. Parsing them is most of an unoptimised compile.
-// Only outside headers belong here: a source must still include what it
-// uses, so that it builds the same with CG_PCH=OFF.
+// build folder (CG_PCH): the standard library's, the XML reader's, the JSON
+// library's and the runtime's most-read ones. Parsing them is most of an
+// unoptimised compile. A source must still include what it uses, so that it
+// builds the same with CG_PCH=OFF.
 #pragma once
 
 #include <algorithm>
@@ -38,3 +38,10 @@
 
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
+
+#include "platform/Art.h"
+#include "platform/Log.h"
+#include "platform/MovieClip.h"
+#include "platform/Runtime.h"
+#include "platform/TextField.h"
+#include "platform/Tween.h"
