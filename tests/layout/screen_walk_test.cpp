@@ -24,7 +24,6 @@
 // CG_FIT_SHOTS=DIR keeps a picture of each screen the text-fit check looks at.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
