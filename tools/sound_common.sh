@@ -33,6 +33,19 @@ TMP="$(mktemp -d)"
 trap 'rm -rf "$TMP"' EXIT
 # Every sox of a script that sources this file is repeatable.
 sox() { command sox -R -D "$@"; }
+# Numbers that awk prints for sox read the same under any locale.
+export LC_ALL=C
+
+# espeak-ng's breath noise (the +f voice variants) draws on the C library's
+# rand(), never seeded, so a run makes the same bytes only while nothing else
+# in the process draws from it first. Even when it only writes a WAV file,
+# espeak-ng opens a sound-server client; on a machine that has no runtime
+# link under ~/.config/pulse/ yet (a fresh home, a new container, a cleaned
+# /tmp) that client picks a random runtime folder name with rand(), a varying
+# number of draws, and the spoken words come out different. Naming a server
+# that cannot exist keeps the client from looking for a runtime folder at all
+# (and from talking to whatever server the machine runs).
+espeak-ng() { PULSE_SERVER=unix:/nonexistent/make-data-no-sound-server command espeak-ng "$@"; }
 
 encode() {  # encode WAV REL
   mkdir -p "$(dirname "$DATA/$2")"
