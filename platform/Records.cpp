@@ -478,7 +478,7 @@ bool busyCode(int rc) {
 enum class Kind { None, File, Other };
 Kind kindOf(const std::string& path) {
   struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? Kind::None : Kind::Other;
+  if (::lstat(path.c_str(), &st) != 0) return Kind::None;  // nothing there, or no folder to hold it
   return S_ISREG(st.st_mode) ? Kind::File : Kind::Other;
 }
 
@@ -513,7 +513,7 @@ bool syncFile(const std::string& path) {
 // A free name `base`, `base-2`, ... (no file and no -wal of that name).
 std::string freeName(const std::string& base) {
   std::string name = base;
-  for (int n = 2; kindOf(name) != Kind::None || kindOf(name + "-wal") != Kind::None; ++n)
+  for (int n = 2; n < 10000 && (kindOf(name) != Kind::None || kindOf(name + "-wal") != Kind::None); ++n)
     name = base + "-" + std::to_string(n);
   return name;
 }
