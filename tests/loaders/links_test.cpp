@@ -7,6 +7,7 @@
 #include <map>
 
 #include "Support.h"
+#include "support/FileSnapshot.h"
 #include "platform/Device.h"
 #include "platform/Loaders.h"
 #include "platform/Log.h"
@@ -16,23 +17,7 @@ namespace {
 
 using cgtest::LoaderTest;
 namespace fs = std::filesystem;
-
-// Everything under `dir` with its contents (a link by its target).
-std::map<std::string, std::string> snapshot(const fs::path& dir) {
-  std::map<std::string, std::string> out;
-  for (const auto& e : fs::recursive_directory_iterator(dir)) {
-    const std::string rel = fs::relative(e.path(), dir).string();
-    if (e.is_symlink()) {
-      out[rel] = "link to " + fs::read_symlink(e.path()).string();
-    } else if (e.is_directory()) {
-      out[rel] = "folder";
-    } else {
-      std::ifstream in(e.path(), std::ios::binary);
-      out[rel] = std::string(std::istreambuf_iterator<char>(in), {});
-    }
-  }
-  return out;
-}
+using cgtest::snapshot;
 
 bool isPlainFile(const fs::path& p) { return fs::is_regular_file(fs::symlink_status(p)); }
 

@@ -17,6 +17,7 @@
 
 #include "FaultVfs.h"
 #include "Support.h"
+#include "support/FileSnapshot.h"
 #include "platform/Records.h"
 
 namespace {
@@ -29,25 +30,11 @@ using rt::RecordStore;
 using Key = std::pair<std::string, std::string>;
 using Values = std::map<Key, std::string>;
 namespace fs = std::filesystem;
+using cgtest::snapshot;
 
 constexpr int kRecords = 40, kKeys = 15;
 
 std::string valueOf(int r, int k) { return "level " + std::to_string(r) + "." + std::to_string(k) + std::string(60, 'x'); }
-
-// Files and links under `dir` with their contents (a link by its target).
-std::map<std::string, std::string> snapshot(const fs::path& dir) {
-  std::map<std::string, std::string> out;
-  for (const auto& e : fs::recursive_directory_iterator(dir)) {
-    const std::string rel = fs::relative(e.path(), dir).string();
-    if (e.is_symlink())
-      out[rel] = "link to " + fs::read_symlink(e.path()).string();
-    else if (e.is_directory())
-      out[rel] = "folder";
-    else
-      out[rel] = std::string(std::istreambuf_iterator<char>(std::ifstream(e.path(), std::ios::binary).rdbuf()), {});
-  }
-  return out;
-}
 
 class StorageTest : public RecordsTest {
  protected:
@@ -222,6 +209,44 @@ TEST_F(StorageTest, EveryCaseKeepsWhatReadsAndSavesAgain) {
     EXPECT_EQ(snapshot(outside), outsideBefore);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m_db)));
   }
+}
+
+TEST_F(StorageTest, ADatabaseLockedAtStartIsWaitedFor) {
+  const Values all = makeFixture(m_db);
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  // Another program holds the file locked for longer than one busy wait.
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(m_db.c_str(), &db) != SQLITE_OK) ::_exit(3);
+    if (sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; CREATE TABLE other(x)", nullptr, nullptr,
+                     nullptr) != SQLITE_OK)
+      ::_exit(4);
+    const char ready = 1;
+    if (::write(fds[1], &ready, 1) != 1) ::_exit(5);
+    ::usleep(2600 * 1000);
+    ::_exit(0);  // the lock goes with the process
+  }
+  ::close(fds[1]);
+  char ready = 0;
+  ASSERT_EQ(::read(fds[0], &ready, 1), 1);
+  ::close(fds[0]);
+  {
+    RecordStore store(m_db);
+    EXPECT_TRUE(store.persistent());
+    EXPECT_GE(m_log.count({"is busy", "trying again"}), 1);
+    EXPECT_EQ(missing(readBack(store, all), all), 0U);
+    Record& r = store.record("game1");
+    r.set("won", 1);
+    EXPECT_TRUE(r.flush());
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  RecordStore again(m_db);
+  EXPECT_EQ(again.record("game1").getNumber("won", 0), 1);
 }
 
 // A session's commits that are only in the -wal when the file is damaged
