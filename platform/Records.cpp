@@ -421,8 +421,9 @@ bool RecordStore::flushAll() {
   const bool outer = !m_flushingAll;
   m_flushingAll = true;
   bool ok = true;
+  if (outer) m_gaveUp = false;
   for (auto& [name, r] : m_records)
-    if (r->unsaved() || r->m_unread) ok = r->flush() && ok;
+    if (r->unsaved()) ok = r->flush() && ok;
   if (outer) m_flushingAll = false;
   if (ok) m_pending = false;
   return ok;
@@ -564,7 +565,7 @@ bool RecordStore::tryOpen(std::string& error, bool& unusable) {
   };
   if (rc != SQLITE_OK) return fail(rc, fileAtFault(rc));
   sqlite3_extended_result_codes(m_db, 1);
-  sqlite3_busy_timeout(m_db, 2000);
+  sqlite3_busy_timeout(m_db, m_busyMs);
 
   // The first statement reads the file header, so garbage shows up here; a
   // damaged page past the header only shows in the check. Nothing is
@@ -854,7 +855,11 @@ bool RecordStore::ensureWritable() {
   close();
   std::string error;
   bool unusable = false;
-  if (!tryOpen(error, unusable) || !m_writable) {
+  // A save does not wait long for a lock held elsewhere: the next one tries again.
+  m_busyMs = 200;
+  const bool opened = tryOpen(error, unusable);
+  m_busyMs = kBusyMs;
+  if (!opened || !m_writable) {
     // Still not writable: keep reading as before.
     if (!m_db && hadDb) {
       sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
@@ -943,7 +948,9 @@ bool RecordStore::write(Record& r, bool whole) {
   if (!whole && next == r.m_saved && !r.m_unread) return true;
 
   const bool unread = r.m_unread;
-  if (!ensureWritable()) {
+  // One failed attempt is enough for all the records of one flushAll.
+  if (m_gaveUp || !ensureWritable()) {
+    m_gaveUp = m_flushingAll;
     if (!m_loggedNoDb)
       log("records: " + m_path + " cannot be written; " + inQuotes(r.m_name) +
           " and other records are not saved (tried again at each save)");

@@ -238,6 +238,7 @@ class RecordStore {
   bool exec(const char* sql, std::string& error);
 
   static constexpr int kBusyAttempts = 4;
+  static constexpr int kBusyMs = 2000;  // how long a statement waits for a lock
 
   std::string m_path;
   sqlite3* m_db = nullptr;
@@ -246,6 +247,8 @@ class RecordStore {
   bool m_loggedNoDb = false;
   bool m_pending = false;      // a save failed since the last full one
   bool m_flushingAll = false;
+  bool m_gaveUp = false;       // this flushAll found the database not writable
+  int m_busyMs = kBusyMs;
   int m_lastCode = 0;          // SQLite's code of the last failed open
   std::string m_pendingAside;  // a salvage whose new database could not be made yet
   // Rows read page by page when SQLite could not open the file: record -> key -> blob.
