@@ -345,9 +345,15 @@ int App::runInteractive() {
   if (m_options.headless) {
     m_runtime->advance(30000);
     m_renderer->draw();
-    const std::string file = rt::storagePath("shot.png");
-    if (!m_renderer->savePng(file)) return 1;
-    std::cout << file << std::endl;
+    // Drawn into a new file of an unpredictable name, then put in place:
+    // a link planted at shot.png is replaced, never written through.
+    std::string error;
+    auto out = rt::storage::NewFile::create("", "shot.png", error);
+    if (!out || !m_renderer->savePng(out->path()) || !out->commit(error)) {
+      std::cerr << "cannot write " << rt::storagePath("shot.png") << (error.empty() ? "" : ": " + error) << std::endl;
+      return 1;
+    }
+    std::cout << rt::storagePath("shot.png") << std::endl;
     return 0;
   }
   pumpWindow(std::numeric_limits<double>::infinity());

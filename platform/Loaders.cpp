@@ -293,6 +293,7 @@ std::unique_ptr<NewFile> NewFile::create(const std::string& folderRel, const std
     f->m_temp.clear();
     return nullptr;
   }
+  f->m_path = pathOf(folderRel, f->m_temp);
   f->m_file = ::fdopen(fd, "wb");
   if (!f->m_file) {
     error = std::generic_category().message(errno);

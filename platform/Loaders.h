@@ -94,6 +94,8 @@ class NewFile {
   NewFile& operator=(const NewFile&) = delete;
 
   [[nodiscard]] std::FILE* file() const { return m_file; }
+  // The temporary file's full path, for writers that open it by name.
+  [[nodiscard]] const std::string& path() const { return m_path; }
   // Closes the file (synced) and renames it into place.
   bool commit(std::string& error);
 
@@ -101,7 +103,7 @@ class NewFile {
   NewFile() = default;
   int m_dir = -1;
   std::FILE* m_file = nullptr;
-  std::string m_temp, m_name;
+  std::string m_temp, m_name, m_path;
   bool m_committed = false;
 };
 

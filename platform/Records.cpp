@@ -526,6 +526,7 @@ std::string createTemp(const std::string& prefix) {
   fileChange();
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return {};
+  ::fchmod(fd, 0644);  // as SQLite makes a database
   ::close(fd);
   return name;
 }
@@ -625,6 +626,14 @@ void RecordStore::close() {
 }
 
 bool RecordStore::moveFiles(const std::string& aside, std::string& error) {
+  // An empty -wal (what opening the file for the check leaves) holds
+  // nothing, and the -shm is only its index: they go rather than sit
+  // beside the copy.
+  struct stat st {};
+  if (::lstat((m_path + "-wal").c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) {
+    removePath(m_path + "-shm");
+    removePath(m_path + "-wal");
+  }
   for (const char* side : kSideFiles) {
     if (kindOf(m_path + side) == Kind::None) continue;
     if (!renamePath(m_path + side, aside + side, error)) return false;

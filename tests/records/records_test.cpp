@@ -285,6 +285,8 @@ TEST_F(RecordsTest, AnUnusableDatabaseIsMovedAsideAndANewOneStarted) {
     bool found = false;
     for (const auto& a : aside) found = found || (a.find("-wal") == std::string::npos && readFile(m_dir / a) == before);
     EXPECT_TRUE(found);
+    // Nothing empty beside it: an -wal that held nothing is not kept.
+    for (const auto& a : aside) EXPECT_GT(fs::file_size(m_dir / a), 0U) << a;
     // The new database is a good one.
     m_log.clear();
     RecordStore store(m_db);
