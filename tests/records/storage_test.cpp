@@ -5,7 +5,9 @@
 // progress reaches the disk once it can, and that nothing outside the
 // storage folder changed.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -208,6 +210,67 @@ TEST_F(StorageTest, EveryCaseKeepsWhatReadsAndSavesAgain) {
     if (c.fault != FaultVfs::Mode::Normal) EXPECT_EQ(again.record("game2").getNumber("won", 0), 2);
     EXPECT_EQ(snapshot(outside), outsideBefore);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m_db)));
+  }
+}
+
+// The same refusals from the kernel itself, in a child process: a folder
+// and file without write permission (the child gives up root first, as
+// root ignores permissions), and a full disk as a file size limit (no file
+// can grow, as on a disk with no room left).
+TEST_F(StorageTest, RefusalsOfTheKernelShowTheSavedRecords) {
+  enum class Refusal { ReadOnlyFolder, FileSizeLimit };
+  for (const Refusal refusal : {Refusal::ReadOnlyFolder, Refusal::FileSizeLimit}) {
+    SCOPED_TRACE(refusal == Refusal::ReadOnlyFolder ? "read-only folder" : "file size limit");
+    for (const auto& f : filesStarting("records.db")) fs::remove_all(m_dir / f);
+    const Values all = makeFixture(m_db);
+    const std::string before = readFile(m_db);
+    if (refusal == Refusal::ReadOnlyFolder) {
+      fs::permissions(m_db, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+      fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    }
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      rt::setLogToStderr(false);
+      if (refusal == Refusal::ReadOnlyFolder && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+        ::_exit(10);
+      rlimit limit{};
+      if (refusal == Refusal::FileSizeLimit) {
+        ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{0, limit.rlim_max};
+        if (::setrlimit(RLIMIT_FSIZE, &full) != 0) ::_exit(11);
+      }
+      int code = 0;
+      {
+        RecordStore store(m_db);
+        if (missing(readBack(store, all), all) != 0) code |= 1;
+        Record& r = store.record("game1");
+        r.set("won", 1);
+        if (r.flush()) code |= 2;
+        if (refusal == Refusal::FileSizeLimit) {
+          ::setrlimit(RLIMIT_FSIZE, &limit);  // room again
+          store.record("game2").set("won", 2);
+          if (!store.record("game2").flush()) code |= 4;
+        }
+      }
+      ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(m_db, fs::perms::owner_write, fs::perm_options::add);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: values missing, 2: a save said it worked, 4: no save after the limit";
+    RecordStore again(m_db);
+    EXPECT_EQ(missing(readBack(again, all), all), 0U);
+    if (refusal == Refusal::ReadOnlyFolder) {
+      EXPECT_EQ(readFile(m_db), before);
+    } else {
+      EXPECT_EQ(again.record("game1").getNumber("won", 0), 1);
+      EXPECT_EQ(again.record("game2").getNumber("won", 0), 2);
+    }
   }
 }
 
