@@ -3,10 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 
@@ -18,7 +16,6 @@
 #include "platform/Settings.h"
 
 namespace rt::http {
-namespace fs = std::filesystem;
 namespace {
 
 void globalInit() {
