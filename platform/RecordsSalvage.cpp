@@ -1,5 +1,6 @@
 #include "platform/RecordsSalvage.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -62,6 +63,7 @@ class Pages {
       if (validPageSize(size)) {
         m_pageSize = size;
         m_reserved = std::uint8_t(file[20]);
+        m_headerValid = true;
       }
     }
     readWal();
@@ -69,6 +71,12 @@ class Pages {
     if (m_reserved >= m_pageSize - 480) m_reserved = 0;
     m_count = static_cast<std::uint32_t>(m_file.size() / m_pageSize);
     for (const auto& [pgno, at] : m_walPages) m_count = std::max(m_count, pgno);
+    // Pages past the database's own size (it shrank) hold nothing current:
+    // the size is the last commit's in the WAL, else the header's when
+    // the header says it is valid.
+    std::uint32_t size = m_walSize;
+    if (!size && m_headerValid && be32(file, 92) == be32(file, 24)) size = be32(file, 28);
+    if (size) m_count = std::min(m_count, size);
   }
 
   [[nodiscard]] std::uint32_t count() const { return m_count; }
@@ -118,16 +126,19 @@ class Pages {
       const std::uint32_t pgno = be32(w, at);
       if (pgno == 0) break;
       pending[pgno] = at + 24;
-      if (be32(w, at + 4) != 0) {  // a commit frame
+      if (be32(w, at + 4) != 0) {  // a commit frame, with the database's size after it
         for (const auto& [p, off] : pending) m_walPages[p] = off;
         pending.clear();
+        m_walSize = be32(w, at + 4);
       }
     }
     if (!m_walPages.empty()) m_pageSize = size;
+    else m_walSize = 0;
   }
 
   std::string m_file, m_wal;
-  std::uint32_t m_pageSize = 0, m_reserved = 0, m_count = 0;
+  std::uint32_t m_pageSize = 0, m_reserved = 0, m_count = 0, m_walSize = 0;
+  bool m_headerValid = false;
   std::unordered_map<std::uint32_t, std::size_t> m_walPages;  // page -> offset of its data in m_wal
 };
 

@@ -274,6 +274,43 @@ TEST_F(StorageTest, RefusalsOfTheKernelShowTheSavedRecords) {
   }
 }
 
+TEST_F(StorageTest, TheSalvageBringsBackNothingThatWasRemoved) {
+  Values all = makeFixture(m_db);
+  {
+    // A Reset of some games and one key dropped from others, before the damage.
+    RecordStore store(m_db);
+    for (int r = 0; r < kRecords; r += 3) {
+      ASSERT_TRUE(store.record("game" + std::to_string(r)).clear());
+      for (int k = 0; k < kKeys; ++k) all.erase({"game" + std::to_string(r), "k" + std::to_string(k)});
+    }
+    for (int r = 1; r < kRecords; r += 3) {
+      Record& rec = store.record("game" + std::to_string(r));
+      rec.remove("k0");
+      ASSERT_TRUE(rec.flush());
+      all.erase({rec.name(), "k0"});
+    }
+  }
+  // A damaged page that held some of the values still saved (pages freed
+  // by the Reset may come first).
+  const std::string intact = readFile(m_db);
+  Values expected = all;
+  for (int page = pages() / 2; page <= pages() && expected.size() == all.size(); ++page) {
+    writeFile(m_db, intact);
+    damagePage(page, 3000, 4096);
+    expected = lookupReadable(m_db, all);
+  }
+  m_log.clear();
+  RecordStore store(m_db);
+  EXPECT_EQ(m_log.count({"not a usable database", "moved it to"}), 1);
+  EXPECT_LT(expected.size(), all.size());
+  EXPECT_EQ(missing(readBack(store, all), expected), 0U);
+  for (int r = 0; r < kRecords; ++r) {
+    const Record& rec = store.record("game" + std::to_string(r));
+    if (r % 3 == 0) EXPECT_TRUE(rec.data().empty()) << rec.name() << " came back after its Reset";
+    if (r % 3 == 1) EXPECT_FALSE(rec.has("k0")) << rec.name();
+  }
+}
+
 TEST_F(StorageTest, ADatabaseLockedAtStartIsWaitedFor) {
   const Values all = makeFixture(m_db);
   int fds[2];
