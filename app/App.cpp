@@ -14,6 +14,7 @@
 #include "platform/Art.h"
 #include "platform/Device.h"
 #include "platform/EventLog.h"
+#include "platform/Loaders.h"
 #include "platform/Log.h"
 #include "platform/MovieClip.h"
 #include "platform/Paths.h"
@@ -164,7 +165,10 @@ bool App::start(std::string& error) {
   if (!m_options.storage.empty()) rt::setStorageRoot(std::filesystem::absolute(m_options.storage).string());
   std::error_code ec;
   std::filesystem::create_directories(rt::storageRoot(), ec);
+  // A second copy on the same folder would write over the first one's records.
+  if (!m_lock.acquire(rt::storageRoot(), error)) return false;
   rt::startDebugLog();
+  rt::storage::removePartials();
   rt::settings().load(m_options.settings.empty() ? rt::dataPath("settings.json") : m_options.settings);
   for (const std::string& s : m_options.sets) {
     std::string err;
@@ -341,9 +345,15 @@ int App::runInteractive() {
   if (m_options.headless) {
     m_runtime->advance(30000);
     m_renderer->draw();
-    const std::string file = rt::storagePath("shot.png");
-    if (!m_renderer->savePng(file)) return 1;
-    std::cout << file << std::endl;
+    // Drawn into a new file of an unpredictable name, then put in place:
+    // a link planted at shot.png is replaced, never written through.
+    std::string error;
+    auto out = rt::storage::NewFile::create("", "shot.png", error);
+    if (!out || !m_renderer->savePng(out->path()) || !out->commit(error)) {
+      std::cerr << "cannot write " << rt::storagePath("shot.png") << (error.empty() ? "" : ": " + error) << std::endl;
+      return 1;
+    }
+    std::cout << rt::storagePath("shot.png") << std::endl;
     return 0;
   }
   pumpWindow(std::numeric_limits<double>::infinity());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Driver.h"
+#include "app/InstanceLock.h"
 #include "platform/Runtime.h"
 
 namespace rt {
@@ -67,6 +68,7 @@ class App {
   void showDamagedFiles(const std::string& why);
 
   Options m_options;
+  InstanceLock m_lock;
   std::unique_ptr<rt::Runtime> m_runtime;
   std::unique_ptr<rt::Renderer> m_renderer;
   std::unique_ptr<Driver> m_driver;

@@ -417,16 +417,12 @@ bool startDebugLog() {
     log("debug log: cannot create the storage folder " + storageRoot() + ": " + ec.message());
     return false;
   }
-  std::string path = storagePath("debug.log");
-  auto size = fs::file_size(path, ec);
-  if (!ec && size > 1024 * 1024) fs::rename(path, storagePath("debug.old.log"), ec);
-  if (std::FILE* f = std::fopen(path.c_str(), "a")) {
-    std::fclose(f);
-  } else {
+  // Bounded: past 1 MB it becomes debug.old.log and a new one starts.
+  const std::string path = storagePath("debug.log");
+  if (!setLogFile(path, 1024 * 1024)) {
     log("debug log: cannot write " + path);
     return false;
   }
-  setLogFile(path);
   return true;
 }
 

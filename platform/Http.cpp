@@ -3,10 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <mutex>
 
@@ -18,7 +16,6 @@
 #include "platform/Settings.h"
 
 namespace rt::http {
-namespace fs = std::filesystem;
 namespace {
 
 void globalInit() {
@@ -388,25 +385,20 @@ void download(const std::string& url, const std::string& storageRelPath, const O
     Runtime::get().loop().post([onError, refusal] { if (onError) onError(refusal); }, token);
     return;
   }
-  static std::atomic<unsigned> counter{0};
-  const std::string temp = target + ".part" + std::to_string(counter++);
   run(job,
-      [job, target, temp] {
-        std::error_code ec;
-        fs::create_directories(fs::path(target).parent_path(), ec);
-        job->sink = std::fopen(temp.c_str(), "wb");
-        if (!job->sink) {
-          job->error = job->what + " failed: cannot write " + target;
+      [job, folder, name, target] {
+        // Written under a temporary name (never through a link) and put in place whole.
+        std::string error;
+        auto out = storage::NewFile::create(folder, name, error);
+        if (!out) {
+          job->error = job->what + " failed: cannot write " + target + ": " + error;
           return;
         }
+        job->sink = out->file();
         perform(*job);
-        if (std::fclose(job->sink) != 0 && job->error.empty()) job->error = job->what + " failed: cannot write " + target;
         job->sink = nullptr;
-        if (job->error.empty()) {
-          fs::rename(temp, target, ec);
-          if (ec) job->error = job->what + " failed: cannot write " + target + ": " + ec.message();
-        }
-        if (!job->error.empty()) fs::remove(temp, ec);
+        if (job->error.empty() && !out->commit(error))
+          job->error = job->what + " failed: cannot write " + target + ": " + error;
       },
       [job, target, onDone = std::move(onDone), onError = std::move(onError)] {
         if (!job->error.empty()) {

@@ -1,9 +1,16 @@
 #include "platform/Loaders.h"
 
-#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <random>
 #include <system_error>
 
 #include "platform/Log.h"
@@ -208,37 +215,167 @@ std::string pathOf(const std::string& folderRel, const std::string& name) {
   return (fs::path(folder) / safeName(name)).string();
 }
 
+namespace {
+
+// The folder `folderRel` of the storage folder, opened part by part from
+// the storage folder without following a link (and made where missing);
+// -1 with `error` on failure.
+int openFolder(const std::string& folderRel, std::string& error) {
+  if (!isSafeFolder(folderRel)) {
+    error = "the folder is outside the storage folder";
+    return -1;
+  }
+  std::error_code ec;
+  fs::create_directories(storageRoot(), ec);
+  int fd = ::open(storageRoot().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    error = std::generic_category().message(errno);
+    return -1;
+  }
+  std::size_t i = 0;
+  while (i <= folderRel.size()) {
+    std::size_t slash = folderRel.find('/', i);
+    if (slash == std::string::npos) slash = folderRel.size();
+    const std::string part = folderRel.substr(i, slash - i);
+    i = slash + 1;
+    if (part.empty() || part == ".") continue;
+    int next = ::openat(fd, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (next < 0 && errno == ENOENT && (::mkdirat(fd, part.c_str(), 0755) == 0 || errno == EEXIST))
+      next = ::openat(fd, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (next < 0) {
+      error = errno == ELOOP || errno == ENOTDIR ? part + " is a link or not a folder"
+                                                   : std::generic_category().message(errno);
+      ::close(fd);
+      return -1;
+    }
+    ::close(fd);
+    fd = next;
+  }
+  return fd;
+}
+
+std::string randomSuffix() {
+  static std::mutex mutex;
+  static std::random_device device;
+  static std::mt19937_64 rng(device() ^ (std::uint64_t(device()) << 32));
+  std::lock_guard lock(mutex);
+  char buf[17];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(rng()));
+  return buf;
+}
+
+bool isPartial(const std::string& name) {
+  const auto at = name.rfind(".part");
+  if (at == std::string::npos) return false;
+  const std::string rest = name.substr(at + 5);
+  auto all = [&](std::size_t from, int (*is)(int)) {
+    return rest.size() > from && std::all_of(rest.begin() + static_cast<std::ptrdiff_t>(from), rest.end(),
+                                             [&](char c) { return is(static_cast<unsigned char>(c)) != 0; });
+  };
+  return all(0, ::isdigit) || (rest.size() == 17 && rest[0] == '-' && all(1, ::isxdigit));
+}
+
+}  // namespace
+
+std::unique_ptr<NewFile> NewFile::create(const std::string& folderRel, const std::string& name, std::string& error) {
+  std::unique_ptr<NewFile> f(new NewFile);
+  f->m_dir = openFolder(folderRel, error);
+  if (f->m_dir < 0) return nullptr;
+  f->m_name = safeName(name);
+  int fd = -1;
+  for (int tries = 0; fd < 0 && tries < 8; ++tries) {
+    f->m_temp = f->m_name + ".part-" + randomSuffix();
+    fd = ::openat(f->m_dir, f->m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    error = std::generic_category().message(errno);
+    f->m_temp.clear();
+    return nullptr;
+  }
+  f->m_path = pathOf(folderRel, f->m_temp);
+  f->m_file = ::fdopen(fd, "wb");
+  if (!f->m_file) {
+    error = std::generic_category().message(errno);
+    ::close(fd);
+    return nullptr;
+  }
+  return f;
+}
+
+NewFile::~NewFile() {
+  if (m_file) std::fclose(m_file);
+  if (!m_committed && !m_temp.empty() && m_dir >= 0) ::unlinkat(m_dir, m_temp.c_str(), 0);
+  if (m_dir >= 0) ::close(m_dir);
+}
+
+bool NewFile::commit(std::string& error) {
+  if (!m_file) return false;
+  bool ok = std::fflush(m_file) == 0 && ::fsync(::fileno(m_file)) == 0;
+  ok = std::fclose(m_file) == 0 && ok;
+  m_file = nullptr;
+  if (!ok) {
+    error = "write error";
+    return false;
+  }
+  // A rename replaces a link of that name; it never writes through one.
+  if (::renameat(m_dir, m_temp.c_str(), m_dir, m_name.c_str()) != 0) {
+    error = std::generic_category().message(errno);
+    return false;
+  }
+  m_committed = true;
+  return true;
+}
+
 bool writeFile(const std::string& folderRel, const std::string& name, const std::string& bytes) {
   const std::string path = pathOf(folderRel, name);
   if (path.empty()) return false;
-  std::error_code ec;
-  fs::create_directories(fs::path(path).parent_path(), ec);
-  if (ec) {
-    log("storage: cannot create folder for " + path + ": " + ec.message());
+  std::string error;
+  auto out = NewFile::create(folderRel, name, error);
+  if (!out) {
+    log("storage: cannot write " + path + ": " + error);
     return false;
   }
-  // A unique temporary name beside the file, then one rename.
-  static std::atomic<unsigned> counter{0};
-  const std::string temp = path + ".part" + std::to_string(counter++);
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) {
-    log("storage: cannot write " + path + ": " + std::generic_category().message(errno));
-    return false;
-  }
-  const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  const bool closed = std::fclose(f) == 0;
-  if (!wrote || !closed) {
-    fs::remove(temp, ec);
-    log("storage: cannot write " + path + ": write error");
-    return false;
-  }
-  fs::rename(temp, path, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    log("storage: cannot write " + path + ": " + ec.message());
+  if (std::fwrite(bytes.data(), 1, bytes.size(), out->file()) != bytes.size()) error = "write error";
+  if (!error.empty() || !out->commit(error)) {
+    log("storage: cannot write " + path + ": " + error);
     return false;
   }
   return true;
+}
+
+bool appendLine(const std::string& name, const std::string& oldName, const std::string& line,
+                std::size_t maxBytes) {
+  std::string error;
+  const int dir = openFolder("", error);
+  if (dir < 0) return false;
+  struct stat st {};
+  if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    // A link in its place is removed (never its target), then the file is new.
+    if (S_ISLNK(st.st_mode)) ::unlinkat(dir, name.c_str(), 0);
+    else if (S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) >= maxBytes)
+      ::renameat(dir, name.c_str(), dir, oldName.c_str());
+  }
+  const int fd = ::openat(dir, name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  ::close(dir);
+  if (fd < 0) return false;
+  const std::string text = line + "\n";
+  const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  return ::close(fd) == 0 && ok;
+}
+
+void removePartials() {
+  std::error_code ec;
+  int removed = 0;
+  // Links to folders are not followed.
+  for (auto it = fs::recursive_directory_iterator(storageRoot(), fs::directory_options::skip_permission_denied, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_directory(ec) && !it->is_symlink(ec)) continue;
+    if (!isPartial(it->path().filename().string())) continue;
+    std::error_code rm;
+    if (fs::remove(it->path(), rm)) ++removed;
+  }
+  if (removed) log("storage: removed " + std::to_string(removed) + " partial downloads an earlier run left");
 }
 
 std::optional<std::string> readFile(const std::string& folderRel, const std::string& name) {

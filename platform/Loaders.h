@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -69,8 +70,11 @@ std::optional<std::string> readWholeFile(const std::string& fullPath, std::strin
 // ".."); `name` may come from outside input and is always reduced with
 // rt::safeName, so every file stays directly inside its folder. Writes
 // create the folder when needed and replace the file whole (a temporary file
-// then a rename), so a failed write never leaves half a file. Failures write
-// a log line and return false / nothing.
+// then a rename), so a failed write never leaves half a file. No write
+// follows a link: a folder of `folderRel` that is a link refuses the write,
+// a link in the file's place is replaced, and temporary names are
+// unpredictable and made exclusively. Failures write a log line and return
+// false / nothing.
 namespace storage {
 // Full path the file `name` in `folderRel` has; empty when the folder is refused.
 std::string pathOf(const std::string& folderRel, const std::string& name);
@@ -78,6 +82,41 @@ bool writeFile(const std::string& folderRel, const std::string& name, const std:
 std::optional<std::string> readFile(const std::string& folderRel, const std::string& name);
 [[nodiscard]] bool exists(const std::string& folderRel, const std::string& name);
 bool remove(const std::string& folderRel, const std::string& name);
+
+// A file being written: made as "<name>.part-<random>" beside its place and
+// put there whole by commit(); one destroyed before that is removed.
+class NewFile {
+ public:
+  // Nothing, with `error`, when the folder cannot be opened or made.
+  static std::unique_ptr<NewFile> create(const std::string& folderRel, const std::string& name, std::string& error);
+  ~NewFile();
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+
+  [[nodiscard]] std::FILE* file() const { return m_file; }
+  // The temporary file's full path, for writers that open it by name.
+  [[nodiscard]] const std::string& path() const { return m_path; }
+  // Closes the file (synced) and renames it into place.
+  bool commit(std::string& error);
+
+ private:
+  NewFile() = default;
+  int m_dir = -1;
+  std::FILE* m_file = nullptr;
+  std::string m_temp, m_name, m_path;
+  bool m_committed = false;
+};
+
+// Appends `line` and a newline to the log file `name` directly in the
+// storage folder; a file already holding `maxBytes` or more is renamed to
+// `oldName` first (replacing the one before), so the two stay bounded.
+bool appendLine(const std::string& name, const std::string& oldName, const std::string& line,
+                std::size_t maxBytes);
+
+// Removes the temporary files of writes and downloads a run left behind
+// (names ending in ".part-<random>", or ".part<number>" from older builds);
+// called at start, before anything downloads.
+void removePartials();
 }  // namespace storage
 
 }  // namespace rt

@@ -1,18 +1,26 @@
 #include "platform/Records.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/RecordsSalvage.h"
 
 namespace rt {
 
@@ -410,9 +418,14 @@ Record& RecordStore::record(const std::string& name) {
 }
 
 bool RecordStore::flushAll() {
+  const bool outer = !m_flushingAll;
+  m_flushingAll = true;
   bool ok = true;
+  if (outer) m_gaveUp = false;
   for (auto& [name, r] : m_records)
     if (r->unsaved()) ok = r->flush() && ok;
+  if (outer) m_flushingAll = false;
+  if (ok) m_pending = false;
   return ok;
 }
 
@@ -448,22 +461,112 @@ bool RecordStore::exec(const char* sql, std::string& error) {
   return rc == SQLITE_OK;
 }
 
+namespace {
+
+// Test hook: runs before each change the store makes to files itself
+// (SQLite's own writes are not counted here).
+void (*g_fileChangeHook)() = nullptr;
+void fileChange() {
+  if (g_fileChangeHook) g_fileChangeHook();
+}
+
+bool busyCode(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// What is at a path, without following a link.
+enum class Kind { None, File, Other };
+Kind kindOf(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return Kind::None;  // nothing there, or no folder to hold it
+  return S_ISREG(st.st_mode) ? Kind::File : Kind::Other;
+}
+
+std::string describe(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return "cannot be looked at";
+  if (S_ISLNK(st.st_mode)) return "is a link";
+  if (S_ISDIR(st.st_mode)) return "is a folder";
+  return "is not a plain file";
+}
+
+std::string folderOf(const std::string& path) {
+  const auto parent = std::filesystem::path(path).parent_path();
+  return parent.empty() ? std::string(".") : parent.string();
+}
+
+void syncFolder(const std::string& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+bool syncFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// A free name `base`, `base-2`, ... (no file and no -wal of that name).
+std::string freeName(const std::string& base) {
+  std::string name = base;
+  for (int n = 2; n < 10000 && (kindOf(name) != Kind::None || kindOf(name + "-wal") != Kind::None); ++n)
+    name = base + "-" + std::to_string(n);
+  return name;
+}
+
+// A new empty file `prefix` + six random characters, made exclusively (a
+// link of that name is never followed); its name, or "" on failure.
+std::string createTemp(const std::string& prefix) {
+  std::string name = prefix + "XXXXXX";
+  fileChange();
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return {};
+  ::fchmod(fd, 0644);  // as SQLite makes a database
+  ::close(fd);
+  return name;
+}
+
+bool renamePath(const std::string& from, const std::string& to, std::string& error) {
+  fileChange();
+  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+  error = std::generic_category().message(errno);
+  return false;
+}
+
+void removePath(const std::string& path) {
+  fileChange();
+  ::unlink(path.c_str());
+}
+
+constexpr const char* kSideFiles[] = {"-shm", "-journal", "-wal"};  // the -wal goes last but one, then the file
+
+}  // namespace
+
+void RecordStore::setFileChangeHook(void (*hook)()) { g_fileChangeHook = hook; }
+
 bool RecordStore::tryOpen(std::string& error, bool& unusable) {
   unusable = false;
-  std::error_code ec;
-  const auto parent = std::filesystem::path(m_path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-
-  int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  m_lastCode = SQLITE_OK;
+  int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                           nullptr);
   auto fail = [&](int code, bool fileFault) {
     error = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
     unusable = fileFault;
+    m_lastCode = code;
+    // A file that is given up is left as it was found: no checkpoint folds
+    // its -wal into it and the -wal stays, to be moved aside with it.
+    if (m_db) sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     close();
     return false;
   };
   if (rc != SQLITE_OK) return fail(rc, fileAtFault(rc));
   sqlite3_extended_result_codes(m_db, 1);
-  sqlite3_busy_timeout(m_db, 2000);
+  sqlite3_busy_timeout(m_db, m_busyMs);
 
   // The first statement reads the file header, so garbage shows up here; a
   // damaged page past the header only shows in the check. Nothing is
@@ -479,6 +582,7 @@ bool RecordStore::tryOpen(std::string& error, bool& unusable) {
     if (verdict != "ok") {
       error = "integrity check: " + verdict;
       unusable = true;
+      sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
       close();
       return false;
     }
@@ -508,6 +612,9 @@ bool RecordStore::tryOpen(std::string& error, bool& unusable) {
     return fail(rc, fileAtFault(rc));
   }
   m_st = std::move(st);
+  // A file we may not write opens for reading without a word.
+  m_writable = sqlite3_db_readonly(m_db, "main") == 0;
+  if (!m_writable) error = "the file is read only";
   return true;
 }
 
@@ -515,85 +622,298 @@ void RecordStore::close() {
   m_st.reset();
   if (m_db) sqlite3_close_v2(m_db);
   m_db = nullptr;
+  m_writable = false;
 }
 
-std::string RecordStore::moveAside() {
-  namespace fs = std::filesystem;
+bool RecordStore::moveFiles(const std::string& aside, std::string& error) {
+  // An empty -wal (what opening the file for the check leaves) holds
+  // nothing, and the -shm is only its index: they go rather than sit
+  // beside the copy.
+  struct stat st {};
+  if (::lstat((m_path + "-wal").c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) {
+    removePath(m_path + "-shm");
+    removePath(m_path + "-wal");
+  }
+  for (const char* side : kSideFiles) {
+    if (kindOf(m_path + side) == Kind::None) continue;
+    if (!renamePath(m_path + side, aside + side, error)) return false;
+  }
+  return kindOf(m_path) == Kind::None || renamePath(m_path, aside, error);
+}
+
+std::string RecordStore::markerPath() const { return m_path + ".salvage"; }
+
+bool RecordStore::writeMarker(const std::string& aside) {
+  const std::string temp = createTemp(m_path + ".salvage-");
+  if (temp.empty()) return false;
+  const std::string name = std::filesystem::path(aside).filename().string();
+  bool ok = false;
+  fileChange();
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd >= 0) {
+    ok = ::write(fd, name.data(), name.size()) == static_cast<ssize_t>(name.size()) && ::fsync(fd) == 0;
+    ::close(fd);
+  }
+  std::string error;
+  if (ok) ok = renamePath(temp, markerPath(), error);
+  if (!ok) {
+    removePath(temp);
+    return false;
+  }
+  syncFolder(folderOf(m_path));
+  return true;
+}
+
+void RecordStore::removeStaleTemps() {
+  const std::string name = std::filesystem::path(m_path).filename().string();
   std::error_code ec;
-  const std::string base = m_path + ".corrupt-" + utcStamp();
-  std::string aside = base;
-  for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n) aside = base + "-" + std::to_string(n);
-  fs::rename(m_path, aside, ec);
-  if (ec) {
-    log("records: could not move " + m_path + " aside: " + ec.message());
-    return {};
+  for (const auto& e : std::filesystem::directory_iterator(folderOf(m_path), ec)) {
+    const std::string f = e.path().filename().string();
+    if (f.rfind(name + ".new-", 0) == 0 || f.rfind(name + ".salvage-", 0) == 0) removePath(e.path().string());
   }
-  // Side files belong to the old file; they follow it under its new name.
-  for (const char* side : {"-wal", "-shm", "-journal"}) {
-    if (!fs::exists(m_path + side, ec)) continue;
-    fs::rename(m_path + side, aside + side, ec);
-    if (ec) log("records: could not move " + m_path + side + " aside: " + ec.message());
+}
+
+bool RecordStore::resumeSalvage() {
+  const std::string marker = markerPath();
+  if (kindOf(marker) != Kind::File) return false;
+  std::string name;
+  {
+    std::ifstream in(marker, std::ios::binary);
+    std::getline(in, name);
   }
-  return aside;
+  const std::string prefix = std::filesystem::path(m_path).filename().string() + ".corrupt-";
+  const std::string aside = (std::filesystem::path(folderOf(m_path)) / name).string();
+  const bool valid = name.rfind(prefix, 0) == 0 && name.find('/') == std::string::npos;
+  const bool asideThere = valid && kindOf(aside) != Kind::None;
+  const bool mainThere = kindOf(m_path) != Kind::None;
+  // Both there: the last start put the new database in place; neither: nothing to do.
+  if (!valid || asideThere == mainThere) {
+    removePath(marker);
+    return false;
+  }
+  std::string error;
+  if (!asideThere && !moveFiles(aside, error)) {
+    log("records: could not move " + m_path + " aside: " + error + "; records are kept in memory only");
+    return true;
+  }
+  log("records: finishing the salvage of " + aside + " that an earlier start began");
+  finishSalvage(aside);
+  return true;
+}
+
+void RecordStore::moveAsideAndSalvage(const std::string& why) {
+  const std::string aside = freeName(m_path + ".corrupt-" + utcStamp());
+  std::string error;
+  if (!writeMarker(aside) || !moveFiles(aside, error)) {
+    log("records: " + m_path + " is not a usable database (" + why + ") and could not be moved aside" +
+        (error.empty() ? "" : ": " + error) + "; records are kept in memory only");
+    if (kindOf(m_path) == Kind::File) readRaw(m_path);
+    return;
+  }
+  log("records: " + m_path + " is not a usable database (" + why + "); moved it to " + aside +
+      " and started a new one");
+  finishSalvage(aside);
+}
+
+void RecordStore::finishSalvage(const std::string& aside) {
+  // Every row that still reads, whatever page around it is damaged.
+  std::vector<salvage::Row> rows;
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(aside, ec)) {  // a link moved aside is read through
+    Value v;
+    for (auto& row : salvage::readRows(aside))
+      if (decode(row.value, v)) rows.push_back(std::move(row));
+  }
+  // The new database is made under a temporary name and takes the old
+  // one's place only once it holds every salvaged row: a start killed
+  // before then finds the marker and salvages again.
+  std::string error = "cannot create a file";
+  const std::string temp = createTemp(m_path + ".new-");
+  bool built = false;
+  if (!temp.empty()) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    auto run = [&](const char* sql) {
+      if (rc == SQLITE_OK) rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    };
+    run("PRAGMA journal_mode=OFF");  // a temporary file: a failure discards it whole
+    run(kSchema);
+    run("BEGIN");
+    {
+      Stmt put;
+      if (rc == SQLITE_OK)
+        rc = put.prepare(db, "INSERT OR REPLACE INTO record_values (record, key, value) VALUES (?1, ?2, ?3)");
+      for (std::size_t i = 0; rc == SQLITE_OK && i < rows.size(); ++i) {
+        put.bindText({&rows[i].record, &rows[i].key});
+        sqlite3_bind_blob(put.get(), 3, rows[i].value.data(), static_cast<int>(rows[i].value.size()),
+                          SQLITE_TRANSIENT);
+        rc = sqlite3_step(put.get());
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+      }
+    }
+    run("COMMIT");
+    if (rc != SQLITE_OK) error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close_v2(db);
+    built = rc == SQLITE_OK && syncFile(temp);
+    if (built) built = renamePath(temp, m_path, error);
+    if (!built) removePath(temp);
+  }
+  if (!built) {
+    log("records: could not make the new " + m_path + " (" + error + "); the " + std::to_string(rows.size()) +
+        " values read from " + aside + " are kept in memory and salvaged again at the next start");
+    for (auto& row : rows) m_raw[row.record][row.key] = std::move(row.value);
+    m_rawRead = true;
+    m_pendingAside = aside;
+    return;
+  }
+  m_pendingAside.clear();
+  syncFolder(folderOf(m_path));
+  removePath(markerPath());
+  if (!rows.empty())
+    log("records: copied " + std::to_string(rows.size()) + " values that still read from " + aside);
+  bool unusable = false;
+  if (!tryOpen(error, unusable) || !m_writable) openForReading(error);
+}
+
+void RecordStore::readRaw(const std::string& path) {
+  Value v;
+  for (auto& row : salvage::readRows(path))
+    if (decode(row.value, v)) m_raw[row.record][row.key] = std::move(row.value);
+  m_rawRead = true;
+}
+
+void RecordStore::openForReading(const std::string& why) {
+  log("records: cannot write " + m_path + " (" + why +
+      "); saved records are read only, and new progress is kept in memory until a save succeeds");
+  if (m_db) return;  // opened read-only already
+  if (kindOf(m_path) != Kind::File) return;
+  int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+  auto st = std::make_unique<Statements>();
+  if (rc == SQLITE_OK) {
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, 2000);
+    rc = st->select.prepare(m_db, "SELECT key, value FROM record_values WHERE record = ?1");
+  }
+  if (rc == SQLITE_OK) {
+    m_st = std::move(st);
+    return;
+  }
+  // Not even SQLite can read it (no room or no right to make its -shm, a
+  // lock held elsewhere): the file is read page by page instead.
+  st.reset();
+  close();
+  readRaw(m_path);
 }
 
 void RecordStore::open() {
+  std::error_code ec;
+  std::filesystem::create_directories(folderOf(m_path), ec);
+  removeStaleTemps();
+  if (resumeSalvage()) return;
+  // A folder or a link where a side file should be is moved aside; SQLite
+  // would fail on it (or write through the link) at every start.
+  for (const char* side : kSideFiles) {
+    const std::string p = m_path + side;
+    if (kindOf(p) != Kind::Other) continue;
+    const std::string aside = freeName(p + ".corrupt-" + utcStamp());
+    std::string error;
+    const std::string what = describe(p);
+    if (renamePath(p, aside, error))
+      log("records: " + p + " " + what + ", not a file; moved it to " + aside);
+    else
+      log("records: " + p + " " + what + " and could not be moved aside: " + error);
+  }
   std::string error;
   bool unusable = false;
-  if (tryOpen(error, unusable)) return;
-  if (!unusable) {
-    log("records: cannot open " + m_path + " (" + error + "); records are kept in memory only");
-    return;
-  }
-  const std::string aside = moveAside();
-  if (aside.empty()) {
-    log("records: " + m_path + " is not a usable database (" + error + "); records are kept in memory only");
-    return;
-  }
-  log("records: " + m_path + " is not a usable database (" + error + "); moved it to " + aside +
-      " and started a new one");
-  if (!tryOpen(error, unusable)) {
-    log("records: cannot open a new " + m_path + " (" + error + "); records are kept in memory only");
-    return;
-  }
-  salvage(aside);
-}
-
-void RecordStore::salvage(const std::string& oldPath) {
-  sqlite3* old = nullptr;
-  if (sqlite3_open_v2(oldPath.c_str(), &old, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    sqlite3_close_v2(old);
-    return;
-  }
-  int copied = 0;
-  {
-    Stmt rows;
-    if (rows.prepare(old, "SELECT record, key, value FROM record_values") == SQLITE_OK) {
-      std::string error;
-      if (exec("BEGIN IMMEDIATE", error)) {
-        Value v;
-        while (sqlite3_step(rows.get()) == SQLITE_ROW) {
-          const std::string rec = columnText(rows.get(), 0), key = columnText(rows.get(), 1),
-                            blob = columnText(rows.get(), 2);
-          if (!decode(blob, v)) continue;
-          m_st->put.bindText({&rec, &key});
-          sqlite3_bind_blob(m_st->put.get(), 3, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
-          if (sqlite3_step(m_st->put.get()) == SQLITE_DONE) ++copied;
-        }
-        sqlite3_reset(m_st->put.get());
-        if (!exec("COMMIT", error)) {
-          exec("ROLLBACK", error);
-          copied = 0;
-        }
+  if (kindOf(m_path) == Kind::Other) {
+    error = "it " + describe(m_path);
+    unusable = true;
+  } else {
+    // A database another program holds locked is waited for a while.
+    for (int attempt = 1;; ++attempt) {
+      if (tryOpen(error, unusable)) {
+        if (!m_writable) openForReading(error);
+        return;
       }
+      if (!busyCode(m_lastCode) || attempt == kBusyAttempts) break;
+      log("records: " + m_path + " is busy (" + error + "); trying again");
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
   }
-  sqlite3_close_v2(old);
-  if (copied > 0) log("records: copied " + std::to_string(copied) + " values that still read from " + oldPath);
+  if (unusable)
+    moveAsideAndSalvage(error);
+  else
+    openForReading(error);
+}
+
+bool RecordStore::ensureWritable() {
+  if (m_db && m_writable) return true;
+  if (!m_pendingAside.empty()) {
+    // The salvaged rows are only in memory: they go to disk first, as a
+    // new database put in place whole.
+    finishSalvage(m_pendingAside);
+    if (!m_db || !m_writable) return false;
+    log("records: " + m_path + " can be written again; saving the progress kept in memory");
+    m_loggedNoDb = false;
+    m_raw.clear();
+    m_rawRead = false;
+    return true;
+  }
+  if (kindOf(m_path) == Kind::Other) return false;
+  const bool hadDb = m_db != nullptr;
+  close();
+  std::string error;
+  bool unusable = false;
+  // A save does not wait long for a lock held elsewhere: the next one tries again.
+  m_busyMs = 200;
+  const bool opened = tryOpen(error, unusable);
+  m_busyMs = kBusyMs;
+  if (!opened || !m_writable) {
+    // Still not writable: keep reading as before.
+    if (!m_db && hadDb) {
+      sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+      auto st = std::make_unique<Statements>();
+      if (st->select.prepare(m_db, "SELECT key, value FROM record_values WHERE record = ?1") == SQLITE_OK)
+        m_st = std::move(st);
+      else
+        close();
+    }
+    return false;
+  }
+  log("records: " + m_path + " can be written again; saving the progress kept in memory");
+  m_loggedNoDb = false;
+  // A record that was loaded when nothing could be read from disk takes the
+  // disk's values where it has them: what is on disk is never overwritten
+  // by a view that did not see it.
+  for (auto& [name, r] : m_records) {
+    if (!r->m_unread) continue;
+    Record disk(this, name);
+    load(disk);
+    for (auto& [k, blob] : disk.m_saved) {
+      auto v = disk.m_data.find(k);
+      if (v != disk.m_data.end()) r->m_data[k] = v->second;
+      r->m_saved[k] = blob;
+    }
+    r->m_unread = false;
+  }
+  m_raw.clear();
+  m_rawRead = false;
+  return true;
 }
 
 void RecordStore::load(Record& r) {
-  if (!m_db) return;
+  if (!m_db) {
+    // Read page by page from a file SQLite could not open, or nothing.
+    r.m_unread = !m_rawRead;
+    auto it = m_raw.find(r.m_name);
+    if (it == m_raw.end()) return;
+    Value v;
+    for (const auto& [key, blob] : it->second) {
+      if (decode(blob, v)) r.m_data[key] = std::move(v);
+      r.m_saved[key] = blob;
+    }
+    return;
+  }
   sqlite3_stmt* s = m_st->select.get();
   m_st->select.bindText({&r.m_name});
   int rc = 0;
@@ -614,13 +934,7 @@ void RecordStore::load(Record& r) {
   sqlite3_reset(s);
 }
 
-bool RecordStore::write(Record& r, bool whole) {
-  if (!m_db) {
-    if (!m_loggedNoDb) log("records: no database; " + inQuotes(r.m_name) + " and other records are not saved");
-    m_loggedNoDb = true;
-    return false;
-  }
-  // What the disk should hold afterwards, key by key.
+std::map<std::string, std::string, std::less<>> RecordStore::toSave(const Record& r) {
   std::map<std::string, std::string, std::less<>> next;
   std::string enc;
   for (const auto& [k, v] : r.m_data) {
@@ -633,6 +947,27 @@ bool RecordStore::write(Record& r, bool whole) {
     }
     next.emplace(k, enc);
   }
+  return next;
+}
+
+bool RecordStore::write(Record& r, bool whole) {
+  // What the disk should hold afterwards, key by key.
+  std::map<std::string, std::string, std::less<>> next = toSave(r);
+  if (whole) r.m_unread = false;  // a wipe removes whatever the disk holds
+  if (!whole && next == r.m_saved && !r.m_unread) return true;
+
+  const bool unread = r.m_unread;
+  // One failed attempt is enough for all the records of one flushAll.
+  if (m_gaveUp || !ensureWritable()) {
+    m_gaveUp = m_flushingAll;
+    if (!m_loggedNoDb)
+      log("records: " + m_path + " cannot be written; " + inQuotes(r.m_name) +
+          " and other records are not saved (tried again at each save)");
+    m_loggedNoDb = true;
+    m_pending = true;
+    return false;
+  }
+  if (unread) next = toSave(r);  // it has taken the disk's values meanwhile
   if (!whole && next == r.m_saved) return true;
 
   std::string error;
@@ -670,17 +1005,24 @@ bool RecordStore::write(Record& r, bool whole) {
     if (!sqlite3_get_autocommit(m_db)) exec("ROLLBACK", ignored);
     log("records: could not save " + inQuotes(r.m_name) + " (" + error + ")" +
         (fileAtFault(rc) ? "; the damaged file is moved aside at the next start" : ""));
+    // A file that turned read-only is opened again at the next save.
+    if ((rc & 0xff) == SQLITE_READONLY) m_writable = false;
+    m_pending = true;
     return false;
   }
   r.m_saved = std::move(next);
+  // The first save that works after failed ones takes the rest along.
+  if (m_pending && !m_flushingAll) {
+    m_pending = false;
+    flushAll();
+  }
   return true;
 }
 
 bool RecordStore::wipe(Record& r) {
   r.m_data.clear();
   r.m_warned.clear();
-  if (!m_db) return write(r, true);
-  if (r.m_saved.empty()) return true;
+  if (r.m_saved.empty() && !r.m_unread) return true;
   return write(r, true);
 }
 

@@ -141,6 +141,9 @@ class Record {
 
   RecordStore* m_store;
   std::string m_name;
+  // Loaded when nothing could be read from disk: once the database can be
+  // written, the disk's values are taken before anything is saved.
+  bool m_unread = false;
   Value::Object m_data;
   // Encoded values as they are on disk, by key: a flush writes only keys
   // whose encoding changed and deletes keys no longer set.
@@ -155,13 +158,23 @@ class Record {
 // process being killed (and, as far as the disk keeps its promises, a power
 // cut), and a kill in the middle of a flush leaves the record as it was.
 //
-// A file that is not a usable database (garbage, damaged, another schema)
-// is renamed to "<path>.corrupt-<UTC time>" (with its -wal/-shm files),
-// never deleted; whatever rows still read from it are copied into the fresh
-// database that replaces it. A stored value that cannot be decoded is logged
-// and that key starts absent; the record's other keys load. When no database
-// can be opened at all (no permission, a folder in its place) records work
-// in memory and every flush returns false (logged once).
+// A file that is not a usable database (garbage, damaged, another schema,
+// a folder or a link in its place) is renamed to "<path>.corrupt-<UTC
+// time>" with its -wal and -shm files, never deleted. Every row that still
+// reads from it (page by page, its -wal included) goes into a new database
+// made under a temporary name, which takes the old one's place only when
+// it holds them all; a marker file "<path>.salvage" names the file moved
+// aside until then, so a start that is killed midway is finished by the
+// next one. A folder or a link in place of the -wal or -shm file is moved
+// aside the same way. A stored value that cannot be decoded is logged and
+// that key starts absent; the record's other keys load.
+//
+// When the database cannot be written (a full disk, a read-only file or
+// folder, a lock held elsewhere after waiting for it) the saved records are
+// read as they are and new progress is kept in memory over them; each save
+// tries again to write, and the first that works saves every record with
+// unsaved changes. Only keys that changed are written, so nothing on disk
+// is overwritten by a view that did not read it.
 class RecordStore {
  public:
   explicit RecordStore(std::string path);
@@ -172,7 +185,7 @@ class RecordStore {
 
   [[nodiscard]] const std::string& path() const { return m_path; }
   // True while records go to a database file.
-  [[nodiscard]] bool persistent() const { return m_db != nullptr; }
+  [[nodiscard]] bool persistent() const { return m_db != nullptr && m_writable; }
 
   // The record of that name, loaded from disk on first use.
   Record& record(const std::string& name);
@@ -186,28 +199,61 @@ class RecordStore {
   // Record& from the old store is invalid afterwards.
   static void resetInstance(const std::string& path = {});
 
+  // For tests: a function run before each change the store itself makes to
+  // a file (renames, removals, the marker and temporary files); SQLite's
+  // own writes go through its file layer instead.
+  static void setFileChangeHook(void (*hook)());
+
  private:
   friend class Record;
   struct Statements;
 
   void open();
-  // Opens m_path and checks it is a usable database; on failure closes it,
-  // fills `error` and sets `unusable` when the file itself is at fault.
+  // Opens m_path read-write and checks it is a usable database; on failure
+  // closes it, fills `error` and sets `unusable` when the file itself is at
+  // fault. A file that opens but may not be written leaves m_writable false.
   bool tryOpen(std::string& error, bool& unusable);
   void close();
-  // Renames the file (and its side files) aside; the new name, or "" on failure.
-  std::string moveAside();
-  // Copies every row that still reads from the database at `oldPath`.
-  void salvage(const std::string& oldPath);
+  // Opens m_path for reading only (or reads its pages without SQLite) after
+  // it could not be opened for writing; logs why.
+  void openForReading(const std::string& why);
+  // True once the database can be written, reopening it when it could not.
+  bool ensureWritable();
+  // Renames the file (its side files first) to `aside`.
+  bool moveFiles(const std::string& aside, std::string& error);
+  void moveAsideAndSalvage(const std::string& why);
+  // Builds the new database from what reads from `aside` and puts it in place.
+  void finishSalvage(const std::string& aside);
+  // A salvage a killed start left unfinished is finished; true when it was.
+  bool resumeSalvage();
+  [[nodiscard]] std::string markerPath() const;
+  bool writeMarker(const std::string& aside);
+  void removeStaleTemps();
+  void readRaw(const std::string& path);
   void load(Record& r);
+  // The encoded values the record should have on disk, by key.
+  static std::map<std::string, std::string, std::less<>> toSave(const Record& r);
   bool write(Record& r, bool whole);
   bool wipe(Record& r);
   bool exec(const char* sql, std::string& error);
 
+  static constexpr int kBusyAttempts = 4;
+  static constexpr int kBusyMs = 2000;  // how long a statement waits for a lock
+
   std::string m_path;
   sqlite3* m_db = nullptr;
   std::unique_ptr<Statements> m_st;
+  bool m_writable = false;
   bool m_loggedNoDb = false;
+  bool m_pending = false;      // a save failed since the last full one
+  bool m_flushingAll = false;
+  bool m_gaveUp = false;       // this flushAll found the database not writable
+  int m_busyMs = kBusyMs;
+  int m_lastCode = 0;          // SQLite's code of the last failed open
+  std::string m_pendingAside;  // a salvage whose new database could not be made yet
+  // Rows read page by page when SQLite could not open the file: record -> key -> blob.
+  std::map<std::string, std::map<std::string, std::string>, std::less<>> m_raw;
+  bool m_rawRead = false;
   std::map<std::string, std::unique_ptr<Record>, std::less<>> m_records;
 };
 

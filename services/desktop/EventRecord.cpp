@@ -1,10 +1,9 @@
 #include "services/desktop/EventRecord.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/EventLog.h"
+#include "platform/Loaders.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 
@@ -22,9 +21,8 @@ std::string eventJson(const std::string& service, const std::string& event, cons
 void recordEvent(const std::string& service, const std::string& event, const Params& params) {
   const std::string line = eventJson(service, event, params);
   const std::string path = rt::storagePath(kEventLogFile);
-  std::ofstream out(path, std::ios::app | std::ios::binary);
-  if (out) out << line << '\n';
-  if (!out) {
+  // Bounded: past the limit the file becomes the old one and a new one starts.
+  if (!rt::storage::appendLine(kEventLogFile, kOldEventLogFile, line, kMaxEventLogBytes)) {
     static std::string warned;
     if (warned != path) {
       warned = path;

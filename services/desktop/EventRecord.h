@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "services/ServiceTypes.h"
@@ -7,6 +8,9 @@ namespace services::desktop {
 
 // The analytics log in the storage folder: one JSON object per line.
 inline constexpr const char* kEventLogFile = "analytics.log";
+// The log before the last, and the size at which the log becomes it.
+inline constexpr const char* kOldEventLogFile = "analytics.old.log";
+inline constexpr std::size_t kMaxEventLogBytes = 512 * 1024;
 
 // {"service":"<service>","event":"<event>","params":{"<name>":"<text>",...}}
 // with the keys in that order and the parameters in name order; text that is

@@ -285,6 +285,8 @@ TEST_F(RecordsTest, AnUnusableDatabaseIsMovedAsideAndANewOneStarted) {
     bool found = false;
     for (const auto& a : aside) found = found || (a.find("-wal") == std::string::npos && readFile(m_dir / a) == before);
     EXPECT_TRUE(found);
+    // Nothing empty beside it: an -wal that held nothing is not kept.
+    for (const auto& a : aside) EXPECT_GT(fs::file_size(m_dir / a), 0U) << a;
     // The new database is a good one.
     m_log.clear();
     RecordStore store(m_db);
@@ -321,17 +323,19 @@ TEST_F(RecordsTest, RowsThatStillReadAreCopiedFromAMovedDatabase) {
 }
 
 TEST_F(RecordsTest, WithoutADatabaseRecordsWorkInMemoryAndFlushSaysSo) {
-  fs::create_directories(m_db);  // a folder where the file should be: not ours to move
-  RecordStore store(m_db);
+  // A file where the folder of the database should be: no database can be made.
+  writeFile(m_dir / "storage", "not a folder");
+  const std::string db = (m_dir / "storage" / "records.db").string();
+  RecordStore store(db);
   EXPECT_FALSE(store.persistent());
-  EXPECT_EQ(m_log.count({"cannot open", "memory only"}), 1);
+  EXPECT_EQ(m_log.count({"cannot write", "kept in memory"}), 1);
   Record& r = store.record("game");
   r.set("a", 1);
   EXPECT_FALSE(r.flush());
+  EXPECT_FALSE(r.flush());
   EXPECT_EQ(r.getNumber("a", 0), 1);
   EXPECT_EQ(m_log.count({"not saved"}), 1);
-  EXPECT_TRUE(fs::is_directory(m_db));
-  EXPECT_TRUE(filesStarting("records.db.corrupt-").empty());
+  EXPECT_EQ(readFile(m_dir / "storage"), "not a folder");
 }
 
 TEST_F(RecordsTest, JsonFormOfARecord) {
