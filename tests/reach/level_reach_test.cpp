@@ -17,10 +17,8 @@
 #include <algorithm>
 #include <functional>
 #include <iostream>
-#include <map>
 #include <pugixml.hpp>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
