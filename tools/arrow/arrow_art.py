@@ -13,7 +13,8 @@ template, which it includes.
 (1 empty with the arrow `inner`, 2 arrow, 3 obstacle with its crash `inner`,
 4 hazard, 5 end with `victory`; the puff `deleteEffect` on every frame), the
 board, the backdrop, the mover and the root class, whose frame 1 is the
-level selection screen and frame 2 the level.
+level selection with its two screens of fifteen buttons (an arrow game
+offers 30 levels) and frame 2 the level.
 """
 import math
 import os
@@ -135,7 +136,7 @@ def write_game(name, cols, tile, tile_edge, background, obstacle, crash_classes,
     background(w)
     end(w)
     cls(w, name, frames=2, stops="all")
-    selection_frame(w)
+    selection_frame(w, screens=2)  # levels 1 to 15 and 16 to 30
     w(f'    <clip name="bg" class="{name}Backdrop" x="640" y="360" frames="2"/>')
     w(f'    <clip name="grid" class="{name}Grid" x="640" y="300" frames="2"/>')
     w('    <clip name="dirHolder" class="ArrowTray" x="640" y="640" frames="2"/>')

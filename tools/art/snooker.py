@@ -4,8 +4,9 @@
 hurdles, balls in four colours and pockets (empty, a potted ball, the cue
 ball fallen in), the cue ball and its break, the rolling ball of a push, and
 the key panel: letter keys A to E, number keys 1 to 5 and the ten slots of
-the five pairs (a letter slot X over a number slot Y each). The selection
-screen, Play, "Show Tutorial", the puff, the victory and the result dialog
+the five pairs (a letter slot X over a number slot Y each), and the two
+level selection screens of fifteen buttons (30 levels). The selection
+screen's parts, Play, "Show Tutorial", the puff, the victory and the result dialog
 come from the arrow games' template, which it includes.
 
 The keys rest well clear of the slots, so a tap on a key never lies over a
@@ -179,7 +180,7 @@ def main():
     table_class(w)
     tutorial_classes(w)
     cls(w, "Snooker", frames=2, stops="all")
-    selection_frame(w)
+    selection_frame(w, screens=2)  # levels 1 to 15 and 16 to 30
     w('    <clip name="bg" class="SnookerTable" x="640" y="360" frames="2"/>')
     w('    <clip name="shwTut" class="SeqShowTutButton" x="1100" y="40" visible="false" frames="2"/>')
     w('    <clip name="victoryAnimation" class="SeqVictory" x="-2000" y="360" mouseEnabled="false" frames="2"/>')
