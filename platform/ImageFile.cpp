@@ -203,10 +203,13 @@ ImageSurface reduced(ImageSurface s, int height, std::string& error) {
       return nullptr;
     }
   }
+  // The last step takes the width from the picture's own proportions, which
+  // halving whole pixels may have shifted.
+  const double aspect = static_cast<double>(s->w) / s->h;
   while (height > 0 && s->h > height) {
     const bool halve = s->h / 2 >= height;
     const int h = halve ? s->h / 2 : height;
-    const int w = std::max(1, halve ? s->w / 2 : static_cast<int>(std::lround(double(s->w) * h / s->h)));
+    const int w = std::max(1, halve ? s->w / 2 : static_cast<int>(std::lround(aspect * h)));
     ImageSurface next(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!next || SDL_SoftStretchLinear(s.get(), nullptr, next.get(), nullptr) != 0) {
       error = std::string("the image cannot be reduced: ") + SDL_GetError();
