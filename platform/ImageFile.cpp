@@ -192,17 +192,19 @@ SDL_RWops* timedReader(TimedBytes& t) {
   return rw;
 }
 
-// The picture in 32-bit pixels with alpha, no higher than `height` (0: as
-// it is): halved step by step, each step an average of its pixels, so a
-// large picture shrinks without losing its fine lines to the sampling.
+// The picture in 32-bit ARGB pixels, no higher than `height` (0: as it
+// is): halved step by step, each step an average of its pixels, so a large
+// picture shrinks without losing its fine lines to the sampling. A picture
+// of 32-bit pixels is reduced in its own format and converted once small,
+// so its full size is held only once.
 ImageSurface reduced(ImageSurface s, int height, std::string& error) {
-  if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!s) {
-      error = std::string("the image cannot be converted: ") + SDL_GetError();
-      return nullptr;
-    }
-  }
+  auto convert = [&error](ImageSurface& from) {
+    if (from->format->format == SDL_PIXELFORMAT_ARGB8888) return true;
+    from.reset(SDL_ConvertSurfaceFormat(from.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!from) error = std::string("the image cannot be converted: ") + SDL_GetError();
+    return from != nullptr;
+  };
+  if (s->format->BytesPerPixel != 4 && !convert(s)) return nullptr;
   // The last step takes the width from the picture's own proportions, which
   // halving whole pixels may have shifted.
   const double aspect = static_cast<double>(s->w) / s->h;
@@ -210,13 +212,14 @@ ImageSurface reduced(ImageSurface s, int height, std::string& error) {
     const bool halve = s->h / 2 >= height;
     const int h = halve ? s->h / 2 : height;
     const int w = std::max(1, halve ? s->w / 2 : static_cast<int>(std::lround(aspect * h)));
-    ImageSurface next(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    ImageSurface next(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, s->format->format));
     if (!next || SDL_SoftStretchLinear(s.get(), nullptr, next.get(), nullptr) != 0) {
       error = std::string("the image cannot be reduced: ") + SDL_GetError();
       return nullptr;
     }
     s = std::move(next);
   }
+  if (!convert(s)) return nullptr;
   return s;
 }
 

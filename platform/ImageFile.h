@@ -42,7 +42,7 @@ using ImageSurface = std::unique_ptr<SDL_Surface, SdlSurfaceDeleter>;
 // larger than it is drawn, and a picture a child could not see (too few
 // pixels that are not transparent) is refused too, so that it never becomes
 // an invisible tap target.
-inline constexpr std::size_t kMaxPicturePixels = 4u * 1024 * 1024;
+inline constexpr std::size_t kMaxPicturePixels = 2u * 1024 * 1024;
 inline constexpr int kMaxJpegScans = 64;
 inline constexpr int kPictureDecodeMs = 2000;
 // The pixels all kept pictures may hold together.
