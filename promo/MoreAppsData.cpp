@@ -354,8 +354,8 @@ void Downloader::loadFromCache() {
       Entry e = Entry::fromValue(v);
       // A record written before these checks may hold such an entry.
       if (const std::string why = refusedEntry(e); !why.empty()) {
-        rt::log(std::string("cross-promotion ") + m_kind.record + ": cached entry '" + rt::safeName(e.name) +
-                "' left out: " + why);
+        rt::log(std::string("cross-promotion ") + m_kind.record + ": cached entry '" +
+                rt::shortened(rt::safeName(e.name), 80) + "' left out: " + why);
         continue;
       }
       m_cached.push_back(std::move(e));
@@ -386,8 +386,8 @@ void Downloader::loadIcon(std::size_t index) {
         const Entry& e = m_cached[index];
         if (picture.refused) {
           // A picture over a bound, or one a child could not see, is only left out.
-          rt::log(std::string("cross-promotion ") + m_kind.record + ": icon '" + rt::safeName(e.name) +
-                  "' left out: " + picture.error);
+          rt::log(std::string("cross-promotion ") + m_kind.record + ": icon '" +
+                  rt::shortened(rt::safeName(e.name), 80) + "' left out: " + picture.error);
           loadIcon(index + 1);
           return;
         }
@@ -431,7 +431,7 @@ bool openOutside(const std::string& url, const std::string& what) {
 bool fitIcon(const LoadedIcon& app, const std::string& screen, double maxScale, double maxWidth) {
   const double scale = iconScale(app.data.scale);
   rt::DisplayObject* icon = app.icon.get();
-  const std::string name = rt::safeName(app.data.name);
+  const std::string name = rt::shortened(rt::safeName(app.data.name), 80);
   if (!icon || scale <= 0 || !(icon->height() > 0)) {
     rt::log("cross-promotion " + screen + ": icon '" + name + "' left out (no size to show it at)");
     return false;

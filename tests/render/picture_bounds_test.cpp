@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 
 // The surface saved as PNG or JPEG, as bytes.
 std::vector<unsigned char> encoded(SDL_Surface* s, bool jpeg) {
-  const fs::path path = fs::temp_directory_path() / ("picture-bounds-" + std::to_string(::getpid()) + (jpeg ? ".jpg" : ".png"));
+  const fs::path path =
+      fs::temp_directory_path() / ("picture-bounds-" + std::to_string(::getpid()) + (jpeg ? ".jpg" : ".png"));
   EXPECT_EQ(jpeg ? IMG_SaveJPG(s, path.string().c_str(), 90) : IMG_SavePNG(s, path.string().c_str()), 0);
   SDL_FreeSurface(s);
   std::ifstream in(path, std::ios::binary);
