@@ -57,11 +57,16 @@ bool pngChunksFit(const unsigned char* b, std::size_t n, std::string& error) {
   }
 }
 
-// The pixel size a JPEG declares in its first start-of-frame segment.
-bool jpegSize(const unsigned char* b, std::size_t n, std::uint32_t& w, std::uint32_t& h) {
+// Walks a JPEG's segments after its start marker, calling `visit(marker,
+// at)` for each one that has a length (`at` is where its marker starts);
+// the coded data after a start-of-scan header is stepped over. It stops
+// when `visit` returns false, at the end marker, or at bytes that are not
+// a segment.
+template <class Visit>
+void walkJpeg(const unsigned char* b, std::size_t n, Visit visit) {
   std::size_t i = 2;
   while (i + 4 <= n) {
-    if (b[i] != 0xFF) return false;
+    if (b[i] != 0xFF) return;
     const unsigned char marker = b[i + 1];
     if (marker == 0xFF) {  // fill byte
       ++i;
@@ -71,19 +76,32 @@ bool jpegSize(const unsigned char* b, std::size_t n, std::uint32_t& w, std::uint
       i += 2;
       continue;
     }
+    if (marker == 0xD9) return;
     const std::size_t length = (std::size_t{b[i + 2]} << 8) | b[i + 3];
-    if (length < 2) return false;
+    if (length < 2 || !visit(marker, i)) return;
+    i += 2 + length;
+    if (marker != 0xDA) continue;
+    // The scan's coded data runs to the next marker: a 0xFF not followed by
+    // a stuffed 0x00, a restart marker or another fill byte.
+    while (i + 1 < n && !(b[i] == 0xFF && b[i + 1] != 0x00 && b[i + 1] != 0xFF && (b[i + 1] < 0xD0 || b[i + 1] > 0xD7)))
+      ++i;
+  }
+}
+
+// The pixel size a JPEG declares in its first start-of-frame segment.
+bool jpegSize(const unsigned char* b, std::size_t n, std::uint32_t& w, std::uint32_t& h) {
+  bool found = false;
+  walkJpeg(b, n, [&](unsigned char marker, std::size_t i) {
     const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-    if (startOfFrame) {
-      if (i + 9 > n) return false;
+    if (startOfFrame && i + 9 <= n) {
       h = (std::uint32_t{b[i + 5]} << 8) | b[i + 6];
       w = (std::uint32_t{b[i + 7]} << 8) | b[i + 8];
-      return true;
+      found = true;
     }
-    if (marker == 0xDA || marker == 0xD9) return false;  // scan data or end before any frame header
-    i += 2 + length;
-  }
-  return false;
+    // A frame header ends the walk; so does scan data before any.
+    return !startOfFrame && marker != 0xDA;
+  });
+  return found;
 }
 
 }  // namespace
@@ -250,29 +268,10 @@ ImageSurface decodeImage(const unsigned char* bytes, std::size_t size, std::stri
 int jpegScanCount(const unsigned char* b, std::size_t n) {
   if (imageKindOf(b, n) != ImageKind::Jpeg) return 0;
   int scans = 0;
-  std::size_t i = 2;
-  while (i + 4 <= n) {
-    if (b[i] != 0xFF) return scans;
-    const unsigned char marker = b[i + 1];
-    if (marker == 0xFF) {  // fill byte
-      ++i;
-      continue;
-    }
-    if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
-      i += 2;
-      continue;
-    }
-    if (marker == 0xD9) return scans;
-    const std::size_t length = (std::size_t{b[i + 2]} << 8) | b[i + 3];
-    if (length < 2) return scans;
-    i += 2 + length;
-    if (marker != 0xDA) continue;
-    ++scans;
-    // The scan's coded data runs to the next marker: a 0xFF not followed by
-    // a stuffed 0x00, a restart marker or another fill byte.
-    while (i + 1 < n && !(b[i] == 0xFF && b[i + 1] != 0x00 && b[i + 1] != 0xFF && (b[i + 1] < 0xD0 || b[i + 1] > 0xD7)))
-      ++i;
-  }
+  walkJpeg(b, n, [&scans](unsigned char marker, std::size_t) {
+    scans += marker == 0xDA;
+    return true;
+  });
   return scans;
 }
 

@@ -61,35 +61,27 @@ class HostileHttpTest : public cgtest::LoaderTest {
     bool done = false;
     std::optional<std::string> body, error;
   };
-  Outcome get(const std::string& url) {
+  // Starts a request with callbacks that fill an outcome, and waits for it.
+  template <class Start>
+  Outcome outcomeOf(const std::string& url, Start start) {
     Outcome o;
-    http::get(
-        url, {},
-        [&o](http::Response r) {
-          o.done = true;
-          o.body = r.body;
-        },
-        [&o](const std::string& m) {
-          o.done = true;
-          o.error = m;
-        });
+    auto done = [&o](http::Response r) {
+      o.done = true;
+      o.body = r.body;
+    };
+    auto failed = [&o](const std::string& m) {
+      o.done = true;
+      o.error = m;
+    };
+    start(done, failed);
     EXPECT_TRUE(runUntil([&] { return o.done; })) << url;
     return o;
   }
+  Outcome get(const std::string& url) {
+    return outcomeOf(url, [&](auto done, auto error) { http::get(url, {}, done, error); });
+  }
   Outcome post(const std::string& url) {
-    Outcome o;
-    http::postForm(
-        url, {{"answer", "secret"}}, {},
-        [&o](http::Response r) {
-          o.done = true;
-          o.body = r.body;
-        },
-        [&o](const std::string& m) {
-          o.done = true;
-          o.error = m;
-        });
-    EXPECT_TRUE(runUntil([&] { return o.done; })) << url;
-    return o;
+    return outcomeOf(url, [&](auto done, auto error) { http::postForm(url, {{"answer", "secret"}}, {}, done, error); });
   }
   RedirectServer server;
 };

@@ -64,15 +64,7 @@ std::string partlyClearPng(int w, int h, double opaqueShare) {
   SDL_FillRect(s, nullptr, 0);
   SDL_Rect left{0, 0, static_cast<int>(w * opaqueShare), h};
   SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 40, 120, 200, 255));
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("promo-clear-" + std::to_string(::getpid()) + ".png")).string();
-  IMG_SavePNG(s, path.c_str());
-  SDL_FreeSurface(s);
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  std::filesystem::remove(path);
-  return bytes.str();
+  return promotest::pngOf(s);
 }
 
 class HostileIconsTest : public PromoTest {
