@@ -379,7 +379,7 @@ nlohmann::json parseJsonAnswer(const std::string& text, std::string& error, int 
 bool parseXmlAnswer(const std::string& text, pugi::xml_document& doc, std::string& error, int maxDepth) {
   const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
   if (!parsed) {
-    error = std::string("the answer does not parse: ") + parsed.description();
+    error = std::string("does not parse: ") + parsed.description();
     doc.reset();
     return false;
   }
@@ -389,7 +389,7 @@ bool parseXmlAnswer(const std::string& text, pugi::xml_document& doc, std::strin
   pugi::xml_node node = doc.first_child();
   while (node) {
     if (node.type() == pugi::node_element && depth + 1 > maxDepth) {
-      error = "the answer's elements nest deeper than " + std::to_string(maxDepth);
+      error = "nests deeper than " + std::to_string(maxDepth) + " elements";
       doc.reset();
       return false;
     }

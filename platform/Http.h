@@ -74,7 +74,8 @@ inline constexpr int kMaxAnswerDepth = 64;
 // parse or nests deeper than `maxDepth`.
 nlohmann::json parseJsonAnswer(const std::string& text, std::string& error, int maxDepth = kMaxAnswerDepth);
 // The answer as XML into `doc`; false, with `error` set and `doc` emptied,
-// when it does not parse or its elements nest deeper than `maxDepth`.
+// when it does not parse or its elements nest deeper than `maxDepth`
+// (`error` then reads "does not parse: ..." or "nests deeper than ...").
 bool parseXmlAnswer(const std::string& text, pugi::xml_document& doc, std::string& error,
                     int maxDepth = kMaxAnswerDepth);
 

@@ -150,7 +150,7 @@ double parseVersion(const std::string& text) {
 bool parseThumbsList(const std::string& xml, bool withIdAndName, ThumbsList& out, std::string& error) {
   pugi::xml_document doc;
   if (std::string why; !rt::http::parseXmlAnswer(xml, doc, why)) {
-    error = "the thumbs list is refused: " + why;
+    error = "the thumbs list " + why;
     return false;
   }
   const pugi::xml_node root = doc.document_element();

@@ -8,6 +8,9 @@
 #include <mutex>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
 #include "Support.h"
 #include "platform/Http.h"
 #include "support/LoopbackListener.h"
@@ -151,6 +154,42 @@ TEST_F(HostileHttpTest, LocationsAndAddressesCannotAddHeadersOrLogSecrets) {
   EXPECT_EQ(o.body.value_or(o.error.value_or("")), "landed");
   EXPECT_FALSE(m_log.all().empty());
   EXPECT_EQ(m_log.all().find("hunter2"), std::string::npos) << m_log.all();
+}
+
+}  // namespace
+
+namespace {
+
+// Answers nest at most kMaxAnswerDepth deep; far deeper ones are refused as
+// they are read, without the stack growing with them.
+TEST(AnswerDepth, JsonAndXmlNestAtMostTheBound) {
+  auto json = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  auto xml = [](int depth) {
+    std::string x;
+    for (int i = 0; i < depth; ++i) x += "<a>";
+    for (int i = 0; i < depth; ++i) x += "</a>";
+    return x;
+  };
+  struct Case {
+    int depth;
+    bool kept;
+  };
+  for (const Case c : {Case{1, true}, Case{rt::http::kMaxAnswerDepth, true}, Case{rt::http::kMaxAnswerDepth + 1, false},
+                       Case{200000, false}}) {
+    SCOPED_TRACE(c.depth);
+    std::string error;
+    const nlohmann::json j = rt::http::parseJsonAnswer(json(c.depth), error);
+    EXPECT_EQ(!j.is_discarded(), c.kept) << error;
+    EXPECT_EQ(error.empty(), c.kept) << error;
+    pugi::xml_document doc;
+    error.clear();
+    EXPECT_EQ(rt::http::parseXmlAnswer(xml(c.depth), doc, error), c.kept) << error;
+    EXPECT_EQ(static_cast<bool>(doc.first_child()), c.kept);
+  }
+  std::string error;
+  EXPECT_TRUE(rt::http::parseJsonAnswer("{\"a\": [1, {\"b\": 2}]}", error).is_object());
+  EXPECT_TRUE(rt::http::parseJsonAnswer("{not json", error).is_discarded());
+  EXPECT_EQ(error, "the answer is not JSON");
 }
 
 }  // namespace

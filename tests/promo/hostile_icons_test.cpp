@@ -235,7 +235,7 @@ TEST(MoreAppsList, ADeeplyNestedListIsRefused) {
   promo::ThumbsList out;
   std::string error;
   EXPECT_FALSE(promo::parseThumbsList(deep, true, out, error));
-  EXPECT_NE(error.find("nest deeper than 64"), std::string::npos) << error;
+  EXPECT_NE(error.find("the thumbs list nests deeper than 64 elements"), std::string::npos) << error;
 }
 
 }  // namespace
