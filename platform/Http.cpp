@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 #include <unistd.h>
 
 #include "platform/Log.h"
@@ -348,6 +349,59 @@ std::string encodeForm(const Fields& fields) {
     out += escape(name) + '=' + escape(value);
   }
   return out;
+}
+
+nlohmann::json parseJsonAnswer(const std::string& text, std::string& error, int maxDepth) {
+  bool tooDeep = false;
+  // The reader keeps its nesting on a list, not the stack; a value past the
+  // bound is dropped as soon as it opens, and the answer with it.
+  const nlohmann::json::parser_callback_t bound = [&tooDeep, maxDepth](int depth, nlohmann::json::parse_event_t event,
+                                                                     nlohmann::json&) {
+    if ((event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start) &&
+        depth >= maxDepth) {
+      tooDeep = true;
+      return false;
+    }
+    return !tooDeep;
+  };
+  nlohmann::json j = nlohmann::json::parse(text, bound, false);
+  if (tooDeep) {
+    error = "the answer nests deeper than " + std::to_string(maxDepth);
+    return nlohmann::json::value_t::discarded;
+  }
+  if (j.is_discarded()) error = "the answer is not JSON";
+  return j;
+}
+
+bool parseXmlAnswer(const std::string& text, pugi::xml_document& doc, std::string& error, int maxDepth) {
+  const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
+  if (!parsed) {
+    error = std::string("does not parse: ") + parsed.description();
+    doc.reset();
+    return false;
+  }
+  // Walked without recursion: down to a first child, on to the next sibling,
+  // back up through the parents.
+  int depth = 0;
+  pugi::xml_node node = doc.first_child();
+  while (node) {
+    if (node.type() == pugi::node_element && depth + 1 > maxDepth) {
+      error = "nests deeper than " + std::to_string(maxDepth) + " elements";
+      doc.reset();
+      return false;
+    }
+    if (node.first_child()) {
+      node = node.first_child();
+      ++depth;
+      continue;
+    }
+    while (node && !node.next_sibling()) {
+      node = node.parent();
+      --depth;
+    }
+    if (node) node = node.next_sibling();
+  }
+  return true;
 }
 
 std::string describeUrl(const std::string& url) {

@@ -4,8 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/Loaders.h"
 #include "platform/Scope.h"
+
+namespace pugi {
+class xml_document;
+}
 
 namespace rt::http {
 
@@ -59,6 +65,19 @@ void postForm(const std::string& url, const Fields& fields, const Options& optio
 
 // True when a server answered at `url` (any HTTP status) within the time.
 void probe(const std::string& url, int timeoutMs, std::function<void(bool reachable)> onResult, Token token = {});
+
+// JSON and XML from the network nest no deeper than this: the checks run
+// while the text is read (neither reader recurses), so nothing later that
+// walks or prints the tree can run out of stack on a hostile answer.
+inline constexpr int kMaxAnswerDepth = 64;
+// The answer as JSON; a discarded value, with `error` set, when it does not
+// parse or nests deeper than `maxDepth`.
+nlohmann::json parseJsonAnswer(const std::string& text, std::string& error, int maxDepth = kMaxAnswerDepth);
+// The answer as XML into `doc`; false, with `error` set and `doc` emptied,
+// when it does not parse or its elements nest deeper than `maxDepth`
+// (`error` then reads "does not parse: ..." or "nests deeper than ...").
+bool parseXmlAnswer(const std::string& text, pugi::xml_document& doc, std::string& error,
+                    int maxDepth = kMaxAnswerDepth);
 
 // "name=value&..." with both sides percent-encoded.
 std::string encodeForm(const Fields& fields);

@@ -63,6 +63,11 @@ void log(std::string_view line) {
   if (g_hook) g_hook(line, g_hookCtx);
 }
 
+std::string shortened(std::string_view value, std::size_t max) {
+  if (value.size() <= max) return std::string(value);
+  return std::string(value.substr(0, max)) + "... (" + std::to_string(value.size()) + " bytes)";
+}
+
 bool setLogFile(const std::string& path, std::size_t maxBytes) {
   std::lock_guard lock(g_mutex);
   if (g_file) std::fclose(g_file);

@@ -19,4 +19,8 @@ void setLogToStderr(bool on);
 // Every line also goes to a hook when one is set (tests capture lines this way).
 void setLogHook(void (*hook)(std::string_view line, void* ctx), void* ctx);
 
+// A value for a log line: as it is up to `max` bytes, else its start and
+// how long it was, so a downloaded value never fills the log.
+[[nodiscard]] std::string shortened(std::string_view value, std::size_t max = 200);
+
 }  // namespace rt

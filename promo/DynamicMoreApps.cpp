@@ -74,7 +74,9 @@ void DynamicMoreApps::build() {
       m_web->loadURL(app.data.clickLink);
       rt::ListenOptions options;
       options.key = kTapKey;
-      icon->addEventListener(rt::ev::CLICK, [this](rt::Event&) { showPage(); }, options);
+      // The view holds the page of the last such icon: each icon shows its own.
+      icon->addEventListener(
+          rt::ev::CLICK, [this, link = app.data.clickLink](rt::Event&) { showPage(link); }, options);
       m_tapIcons.push_back(icon);
     }
     m_holder->addChild(app.icon);
@@ -94,8 +96,9 @@ void DynamicMoreApps::build() {
   shell::Utilities::addScroll(m_holder, &stage, true, false, SCROLL_NAME, area, rt::Rect{0, 0, W, H});
 }
 
-void DynamicMoreApps::showPage() {
+void DynamicMoreApps::showPage(const std::string& link) {
   if (m_destroyed || !m_web) return;
+  if (m_web->location() != link) m_web->loadURL(link);
   if (!m_handlingNavigations) {
     m_handlingNavigations = true;
     m_web->onNavigation([this](const std::string& url) {

@@ -42,7 +42,8 @@ class DynamicMoreApps {
 
  private:
   void build();
-  void showPage();
+  // Shows the page at `link` (loading it first when the view holds another).
+  void showPage(const std::string& link);
 
   std::vector<LoadedIcon> m_apps;
   std::unique_ptr<WebView> m_web;

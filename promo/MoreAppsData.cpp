@@ -18,6 +18,7 @@
 #include "platform/TextField.h"
 #include "platform/Device.h"
 #include "platform/Events.h"
+#include "shell/Global.h"
 #include "shell/Utilities.h"
 
 namespace promo {
@@ -90,6 +91,13 @@ double iconScale(const std::string& text) {
 }
 
 std::string refusedEntry(const Entry& e) {
+  const std::pair<const char*, const std::string*> texts[] = {
+      {"download link", &e.downloadLink}, {"file name", &e.name},   {"type", &e.type}, {"scale", &e.scale},
+      {"autoplay", &e.autoplay},          {"click link", &e.clickLink}, {"id", &e.id},   {"app name", &e.appName}};
+  for (const auto& [what, text] : texts)
+    if (text->size() > kMaxEntryText)
+      return std::string("its ") + what + " is " + std::to_string(text->size()) + " bytes long, more than " +
+             std::to_string(kMaxEntryText);
   if (iconScale(e.scale) <= 0)
     return "its scale '" + e.scale.substr(0, 40) + "' is not a fraction of the screen height above 0 and at most " +
            std::to_string(kMaxIconScale).substr(0, 3);
@@ -141,9 +149,8 @@ double parseVersion(const std::string& text) {
 
 bool parseThumbsList(const std::string& xml, bool withIdAndName, ThumbsList& out, std::string& error) {
   pugi::xml_document doc;
-  const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
-  if (!parsed) {
-    error = std::string("the thumbs list does not parse: ") + parsed.description();
+  if (std::string why; !rt::http::parseXmlAnswer(xml, doc, why)) {
+    error = "the thumbs list " + why;
     return false;
   }
   const pugi::xml_node root = doc.document_element();
@@ -196,6 +203,7 @@ std::string Downloader::cachedListPath() const { return std::string(m_kind.recor
 
 void Downloader::reset() {
   m_scope.renew();
+  forgetPictures();
   m_started = false;
   m_done = false;
   m_remoteVersion = 0;
@@ -203,6 +211,12 @@ void Downloader::reset() {
   m_list = {};
   m_cached.clear();
   m_loaded.clear();
+}
+
+void Downloader::forgetPictures() const {
+  // The folder as the icons' own paths spell it.
+  const std::string icon = rt::storage::pathOf(m_kind.record, "icon.png");
+  if (!icon.empty()) rt::forgetKeptPictures(std::filesystem::path(icon).parent_path().string() + "/");
 }
 
 void Downloader::fail(const std::string& why) {
@@ -332,6 +346,7 @@ void Downloader::downloadIcon(std::size_t index) {
 }
 
 void Downloader::loadFromCache() {
+  forgetPictures();
   m_cached.clear();
   m_loaded.clear();
   if (const rt::Value::List* data = rt::records(m_kind.record).get("Data").list())
@@ -339,8 +354,8 @@ void Downloader::loadFromCache() {
       Entry e = Entry::fromValue(v);
       // A record written before these checks may hold such an entry.
       if (const std::string why = refusedEntry(e); !why.empty()) {
-        rt::log(std::string("cross-promotion ") + m_kind.record + ": cached entry '" + rt::safeName(e.name) +
-                "' left out: " + why);
+        rt::log(std::string("cross-promotion ") + m_kind.record + ": cached entry '" +
+                rt::shortened(rt::safeName(e.name), 80) + "' left out: " + why);
         continue;
       }
       m_cached.push_back(std::move(e));
@@ -358,20 +373,33 @@ void Downloader::loadIcon(std::size_t index) {
     m_done = true;
     return;
   }
-  const std::string file = rt::storage::pathOf(m_kind.record, m_cached[index].name);
-  // Decoded on a worker: a downloaded picture, large or damaged, never holds
-  // the loop; what does not decode arrives as an error.
-  rt::loadImage(
-      rt::FileRef::absolute(file),
-      [this, index, file](rt::ImageSurface picture) {
+  const Entry& entry = m_cached[index];
+  const std::string file = rt::storage::pathOf(m_kind.record, entry.name);
+  // Decoded on a worker under the bounds of a downloaded picture, and kept
+  // no higher than the icon is drawn (its scale of the screen height), so a
+  // large, slow or damaged download never holds the loop or its memory.
+  rt::PictureBounds bounds;
+  bounds.drawHeight = static_cast<int>(std::ceil(iconScale(entry.scale) * std::max(0.0, shell::Global::_height)));
+  rt::loadPicture(
+      rt::FileRef::absolute(file), bounds,
+      [this, index, file](rt::Picture picture) {
+        const Entry& e = m_cached[index];
+        if (picture.refused) {
+          // A picture over a bound, or one a child could not see, is only left out.
+          rt::log(std::string("cross-promotion ") + m_kind.record + ": icon '" +
+                  rt::shortened(rt::safeName(e.name), 80) + "' left out: " + picture.error);
+          loadIcon(index + 1);
+          return;
+        }
+        if (picture.keptHeight <= 0) {
+          fail("cached icon " + std::to_string(index + 1) + " is not a picture: " + file + ": " + picture.error);
+          return;
+        }
         auto icon = std::make_shared<rt::Container>();
         icon->setName("moreAppsIcon" + std::to_string(index + 1));
-        icon->addChild(std::make_shared<rt::Bitmap>(file, picture->w, picture->h, true));
-        m_loaded.push_back({m_cached[index], icon});
+        icon->addChild(std::make_shared<rt::Bitmap>(file, picture.keptWidth, picture.keptHeight, true));
+        m_loaded.push_back({e, icon});
         loadIcon(index + 1);
-      },
-      [this, index](const std::string& message) {
-        fail("cached icon " + std::to_string(index + 1) + " is not a picture: " + message);
       },
       m_scope.token());
 }
@@ -403,7 +431,7 @@ bool openOutside(const std::string& url, const std::string& what) {
 bool fitIcon(const LoadedIcon& app, const std::string& screen, double maxScale, double maxWidth) {
   const double scale = iconScale(app.data.scale);
   rt::DisplayObject* icon = app.icon.get();
-  const std::string name = rt::safeName(app.data.name);
+  const std::string name = rt::shortened(rt::safeName(app.data.name), 80);
   if (!icon || scale <= 0 || !(icon->height() > 0)) {
     rt::log("cross-promotion " + screen + ": icon '" + name + "' left out (no size to show it at)");
     return false;

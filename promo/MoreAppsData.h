@@ -87,6 +87,8 @@ class Downloader {
   void loadFromCache();
   void loadIcon(std::size_t index);
   void fail(const std::string& why);
+  // Drops the decoded pictures kept for this cache folder's icons.
+  void forgetPictures() const;
 
   DownloaderKind m_kind;
   rt::Scope m_scope;
@@ -125,12 +127,14 @@ bool openOutside(const std::string& url, const std::string& what);
 
 // A list names at most this many icons; the rest are left out with a log line.
 inline constexpr std::size_t kMaxEntries = 60;
+// No text of an entry (an address, a name) is longer than this.
+inline constexpr std::size_t kMaxEntryText = 2048;
 // No icon is taller than the screen.
 inline constexpr double kMaxIconScale = 1.0;
 // The entry's `scale` as a number, or 0 when it is not a number above 0 and
 // at most kMaxIconScale.
 [[nodiscard]] double iconScale(const std::string& scale);
-// Why a downloaded entry is left out of the list (a scale out of bounds, or
+// Why a downloaded entry is left out of the list (a text too long, a scale out of bounds, or
 // a file name that could replace a file the app keeps in its cache folder,
 // or is not a picture's), or "" when it is kept.
 [[nodiscard]] std::string refusedEntry(const Entry& e);

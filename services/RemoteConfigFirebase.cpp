@@ -30,7 +30,7 @@ void RemoteConfigFirebase::onFetched(bool ok, const std::string& error) {
   rt::Record& r = rt::records(RECORD);
   r.set(KEY, value);
   r.flush();
-  rt::log("remote config: fetched; show_ads is \"" + value + "\"");
+  rt::log("remote config: fetched; show_ads is \"" + rt::shortened(value) + "\"");
 }
 
 bool RemoteConfigFirebase::canShowAds() {

@@ -9,8 +9,13 @@
 namespace services::desktop {
 
 namespace {
-// Remote values are text; other JSON scalars come as their JSON text.
-std::string asText(const nlohmann::json& v) { return v.is_string() ? v.get<std::string>() : v.dump(); }
+// An answer of switches is small; each value is a word or a short text.
+constexpr long long kMaxAnswerBytes = 1024 * 1024;
+constexpr std::size_t kMaxValueBytes = 4096;
+// Remote values are text; other JSON values come as their JSON text.
+std::string asText(const nlohmann::json& v) {
+  return v.is_string() ? v.get<std::string>() : v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 }  // namespace
 
 void DesktopRemoteConfig::fetchAndActivate(Done done) {
@@ -46,6 +51,7 @@ void DesktopRemoteConfig::fetchAndActivate(Done done) {
 void DesktopRemoteConfig::fetchFromAddress(const std::string& url, Done done) {
   rt::http::Options o;
   o.timeoutMs = 10000;
+  o.maxBytes = kMaxAnswerBytes;
   rt::http::get(
       url, o,
       [this, done](rt::http::Response r) {
@@ -56,11 +62,22 @@ void DesktopRemoteConfig::fetchFromAddress(const std::string& url, Done done) {
 }
 
 bool DesktopRemoteConfig::activate(const std::string& jsonText) {
-  const nlohmann::json j = nlohmann::json::parse(jsonText, nullptr, false);
+  std::string error;
+  // Depth-bounded as it is read, so printing a value below cannot recurse without end.
+  const nlohmann::json j = rt::http::parseJsonAnswer(jsonText, error);
+  if (!error.empty()) rt::log("remote config: " + error);
   if (!j.is_object()) return false;
   std::map<std::string, std::string> values;
-  for (auto it = j.begin(); it != j.end(); ++it)
-    if (!it.value().is_null()) values[it.key()] = asText(it.value());
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (it.value().is_null()) continue;
+    std::string text = asText(it.value());
+    if (it.key().size() > kMaxValueBytes || text.size() > kMaxValueBytes) {
+      rt::log("remote config: the value of '" + rt::shortened(it.key(), 80) + "' is left out: " +
+              std::to_string(text.size()) + " bytes, more than " + std::to_string(kMaxValueBytes));
+      continue;
+    }
+    values[it.key()] = std::move(text);
+  }
   m_active = std::move(values);
   return true;
 }

@@ -29,10 +29,8 @@ inline const char* kPanelList = "/xmlForThumbs/Dizovazazur-lumettastyle_Android.
 inline const char* kStripVersion = "/versionInfo/Didirazodez-BottomMoreapps_Android.txt";
 inline const char* kStripList = "/xmlForThumbs/Didirazodez-BottomMoreapps_Android.xml";
 
-// A PNG picture of w x h pixels in one colour.
-inline std::string pngBytes(int w, int h, Uint32 colour) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(s, nullptr, colour);
+// The surface as PNG bytes; the surface is freed.
+inline std::string pngOf(SDL_Surface* s) {
   const std::string path = (std::filesystem::temp_directory_path() /
                             ("promo-icon-" + std::to_string(::getpid()) + ".png")).string();
   IMG_SavePNG(s, path.c_str());
@@ -42,6 +40,13 @@ inline std::string pngBytes(int w, int h, Uint32 colour) {
   bytes << in.rdbuf();
   std::filesystem::remove(path);
   return bytes.str();
+}
+
+// A PNG picture of w x h pixels in one colour.
+inline std::string pngBytes(int w, int h, Uint32 colour) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, colour);
+  return pngOf(s);
 }
 
 struct App {

@@ -153,11 +153,15 @@ TEST_F(PromoScreensTest, TheStripPlacesIconsAndHandlesStoreAndPageTaps) {
 
   tap(icons[0].icon.get());
   EXPECT_EQ(opened(), (std::vector<std::string>{"https://store.example/s1"}));
-  // Both page icons show the one web view, holding the later entry's page.
-  EXPECT_EQ(strip->webView()->location(), server.url("/pages/two.html"));
-  tap(icons[1].icon.get());
-  EXPECT_TRUE(strip->webView()->shown());
-  EXPECT_EQ(opened().back(), server.url("/pages/two.html"));
+  // Both page icons show the one web view, each with its own entry's page.
+  for (std::size_t i : {1u, 2u, 1u}) {
+    SCOPED_TRACE(i);
+    strip->webView()->hide();
+    tap(icons[i].icon.get());
+    EXPECT_TRUE(strip->webView()->shown());
+    EXPECT_EQ(strip->webView()->location(), icons[i].data.clickLink);
+    EXPECT_EQ(opened().back(), icons[i].data.clickLink);
+  }
   const std::size_t before = opened().size();
 
   // A store link of the page: cancelled, the store app's link refused on the

@@ -136,3 +136,52 @@ TEST_F(RemoteConfigTest, TheSwitchCanComeFromALocalAddress) {
 }
 
 }  // namespace
+
+namespace {
+
+class HostileRemoteConfigTest : public ServicesTest {
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    set("remoteConfig.delayMs=10");
+  }
+};
+
+// A hostile answer leaves the app running with a log line: nested without
+// end (printing it once overflowed the stack), far too large, or holding a
+// value no switch needs. Nothing of it is stored or logged whole.
+TEST_F(HostileRemoteConfigTest, DeepOrHugeAnswersAreRefusedWithALogLine) {
+  std::string deep = R"({"show_ads":)";
+  deep += std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::string huge = R"({"show_ads":")" + std::string(60u * 1024 * 1024, 'x') + R"("})";
+  const std::string longValue = R"({"show_ads":")" + std::string(900 * 1024, 'y') + R"(","other":"true"})";
+  struct Case {
+    const char* what;
+    const std::string* body;
+    const char* logged;
+    rt::Value stored;
+  };
+  const std::vector<Case> cases = {{"nested 100,000 deep", &deep, "the answer nests deeper than 64", rt::Value()},
+                                   {"60 MB", &huge, "the body is larger than 1048576 bytes", rt::Value()},
+                                   {"a 900 KB value", &longValue, "the value of 'show_ads' is left out", "false"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    newRun();
+    rt::records("UserDetails").clear();
+    m_log.clear();
+    cgtest::LoopbackServer server(200, *c.body, 0, "application/json");
+    set("remoteConfig.address=\"" + server.url("/config.json") + "\"");
+    RemoteConfigFirebase::setup();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!m_log.has("fetched;") && !m_log.has("fetch failed")) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+      advance(50);
+      m_rt.loop().waitForThreads(10);
+    }
+    EXPECT_TRUE(m_log.has(c.logged)) << m_log.all().substr(0, 3000);
+    EXPECT_EQ(rt::records("UserDetails").get("canShowAds"), c.stored);
+    for (const std::string& line : m_log.lines()) EXPECT_LT(line.size(), 1000u) << line.substr(0, 200);
+  }
+}
+
+}  // namespace
