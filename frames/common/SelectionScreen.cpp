@@ -141,4 +141,16 @@ rt::Point measuredScreen(const rt::Stage& stage) {
   return {w, h};
 }
 
+std::vector<int> openPastUnplayable(const std::vector<int>& opened, int pageSize,
+                                    const std::function<bool(int page, int position)>& playable) {
+  std::vector<int> open(opened);
+  for (size_t p = 0; p < open.size(); ++p) {
+    const int page = static_cast<int>(p);
+    if (p > 0 && open[p] < 1 && open[p - 1] > pageSize) open[p] = 1;
+    if (open[p] < 1) continue;
+    while (open[p] <= pageSize && !playable(page, open[p])) ++open[p];
+  }
+  return open;
+}
+
 }  // namespace frames

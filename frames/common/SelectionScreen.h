@@ -62,6 +62,16 @@ class PressShrink {
 // The locked-level dialog `dialog`: in front, shown at 1.01 of the screen
 // height, centred, its `popUP/txt` saying "Clear previous levels to unlock
 // this level"; the next tap on it hides it.
+// The open buttons of each level page once the levels that cannot be played
+// are passed over, so an unreadable level never keeps a readable one locked:
+// `opened[p]` is what the progress record opens on page p (from 0), and
+// `playable(p, position)` says whether the level at a position (from 1) of
+// page p can be played. Where a page's open run reaches a level that cannot
+// be played, the run goes on past it; a page whose run passes its last
+// level opens the next page's first button.
+[[nodiscard]] std::vector<int> openPastUnplayable(const std::vector<int>& opened, int pageSize,
+                                                  const std::function<bool(int page, int position)>& playable);
+
 void showLockedDialog(rt::MovieClip* dialog, double W, double H, const TextLookup& text, const GameFont& font,
                       rt::Token token);
 
