@@ -125,9 +125,9 @@ bool ShellTexts::readLangTable(const pugi::xml_document& doc, const char* source
     const pugi::xml_attribute size = d.attribute("SIZE");
     double pt = size.as_double(NAN);
     if (!size || !std::isfinite(pt)) {
+      pt = builtInTextSize(code, langValArr.size() - 1);
       rt::log(std::string(source) + ": " + code + " text " + std::to_string(langValArr.size() - 1) +
-              " has no SIZE number");
-      pt = 0;
+              " has no SIZE number; the built-in size " + std::to_string(static_cast<int>(pt)) + " is used");
     } else if (pt < kMinTextSize || pt > kMaxTextSize) {
       pt = builtInTextSize(code, langValArr.size() - 1);
       rt::log(std::string(source) + ": " + code + " text " + std::to_string(langValArr.size() - 1) + " has SIZE " +

@@ -140,7 +140,9 @@ class DamagedRun {
 
   // The screen as it is now, judged as a child sees it. `wayOut` is what
   // leads back (or on) from it; it must be there and tappable.
-  void judge(const std::string& screen, const rt::DisplayObject* wayOut) {
+  // `only`: the part of the stage the screen is, when it lies over another
+  // (whose texts it hides); the layout check always sees the whole stage.
+  void judge(const std::string& screen, const rt::DisplayObject* wayOut, const rt::DisplayObject* only = nullptr) {
     SCOPED_TRACE(screen);
     ++m_looks;
     std::string name = "damage_" + screen;
@@ -148,10 +150,10 @@ class DamagedRun {
       if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     cgtest::expectLaidOut(stage(), name);
     fittest::TextFitChecker fit(stage());
-    fit.check(screen);
+    fit.check(screen, only);
     EXPECT_TRUE(fit.findings().empty()) << fit.report();
     std::vector<std::pair<std::string, std::string>> texts;
-    visibleTexts(stage(), "", texts);
+    visibleTexts(only ? *only : stage(), "", texts);
     static const std::set<std::string> placeholders = {"Category", "Game", "Type", "Text", "child_name"};
     static const std::regex rawName("[A-Za-z0-9]+_[A-Z]+");
     for (const auto& [path, text] : texts) {

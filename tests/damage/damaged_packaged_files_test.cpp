@@ -1,6 +1,7 @@
 // Every packaged file the shell reads, damaged in every way that differs in
-// kind, ends in whole screens or a clear message: one test per file kind
-// (its own CTest case), one run of the app per damage, each run taken
+// kind, ends in whole screens or a clear message: tests by file kind (each
+// its own CTest case, a kind of many damages split in two or three), one
+// run of the app per damage, each run taken
 // through the screens that read the file and judged by what the child sees
 // there (DamageRun.h). A kind's built-in copy or its damaged-files screen is
 // what keeps its cases whole.
@@ -225,10 +226,18 @@ enum class Route {
   Game,        // a game opened from its tile: its level list, or the message
 };
 
+// What stands in for a damaged file of a kind.
+enum class Fallback {
+  BuiltInCopy,   // a copy built into the app: the screens stay whole, never the damaged-files screen
+  DamagedFiles,  // none: the damaged-files screen (or whole screens, when the damage is harmless)
+  LeftOut,       // the part is left out (a tile, the questionnaire, a game, a level); the rest stays usable
+};
+
 struct FileKind {
   const char* name;  // the CTest case
   const char* path;  // in the data folder
   Route route;
+  Fallback fallback;
   std::vector<Damage> damages;
   const char* holder = nullptr;  // a picture: the tile art the picture is put in
 };
@@ -238,25 +247,26 @@ constexpr const char* kGameTile = "ZezaVodi_SEQ";
 
 const std::vector<FileKind>& fileKinds() {
   static const std::vector<FileKind> kinds = {
-      {"Catalogue", "Xml/Listing.xml", Route::Shell, withBytes(kXml)},
-      {"TileTexts", "Localization_Tutorials.txt", Route::Shell,
+      {"Catalogue", "Xml/Listing.xml", Route::Shell, Fallback::BuiltInCopy, withBytes(kXml)},
+      {"TileTexts", "Localization_Tutorials.txt", Route::Shell, Fallback::BuiltInCopy,
        withBytes({kJsonDeep, kJsonTypes, kJsonNoLanguage, kJsonHalfKeys})},
-      {"FontList", "loadFonts.xml", Route::Shell, withBytes({kEntities, kNoNames, kDuplicated, kDeep})},
-      {"InterfaceTexts", "langXML.xml", Route::Shell, withBytes({kDeep, kMinus5, kBillion, kNaN, kWordsForNumbers})},
-      {"OnboardingTexts", "Xml/onBoardingXML.xml", Route::FirstStart, withBytes({kDeep, kMany, kBillion})},
-      {"OnboardingArt", "GameSwf/onBoarding.art", Route::FirstStart, withBytes({kDeep, kNoNames, kDuplicated})},
-      {"SideScreenArt", "ScreensSwf/SideScreens.art", Route::Shell, withBytes({kNoNames, kDuplicated, kBillion})},
-      {"ShellArt", "DoccumentClass.art", Route::Shell, withBytes({kNoNames, kDuplicated})},
-      {"CategoryBarArt", "iconSwf/category.art", Route::Shell, withBytes({kNoNames, kDuplicated})},
-      {"TileTemplateArt", "iconSwf/TileTemplate.art", Route::Shell, withBytes({kNoNames, kDuplicated, kBillion})},
-      {"TileArt", "iconSwf/ZezaVodi_SEQ.art", Route::Shell,
+      {"FontList", "loadFonts.xml", Route::Shell, Fallback::BuiltInCopy, withBytes({kEntities, kNoNames, kDuplicated, kDeep})},
+      {"InterfaceTexts", "langXML.xml", Route::Shell, Fallback::BuiltInCopy, withBytes({kDeep, kMinus5, kBillion, kNaN, kWordsForNumbers})},
+      {"OnboardingTexts", "Xml/onBoardingXML.xml", Route::FirstStart, Fallback::BuiltInCopy, withBytes({kDeep, kMany, kBillion})},
+      {"OnboardingArt", "GameSwf/onBoarding.art", Route::FirstStart, Fallback::LeftOut, withBytes({kDeep, kNoNames, kDuplicated})},
+      {"SideScreenArt", "ScreensSwf/SideScreens.art", Route::Shell, Fallback::DamagedFiles, withBytes({kNoNames, kDuplicated, kBillion})},
+      {"ShellArt", "DoccumentClass.art", Route::Shell, Fallback::DamagedFiles, withBytes({kNoNames, kDuplicated})},
+      {"CategoryBarArt", "iconSwf/category.art", Route::Shell, Fallback::DamagedFiles, withBytes({kNoNames, kDuplicated})},
+      {"TileTemplateArt", "iconSwf/TileTemplate.art", Route::Shell, Fallback::DamagedFiles, withBytes({kNoNames, kDuplicated, kBillion})},
+      {"TileArt", "iconSwf/ZezaVodi_SEQ.art", Route::Shell, Fallback::LeftOut,
        {kMissing, kEmpty, kTruncated, kRandom, kFolder,
         {"an unknown base class",
          [](const std::string& w) { return text(replaceAll(w, std::regex("extends=\"Tile_SEQ\""), "extends=\"Nope\"")); }},
         kDuplicated}},
-      {"PictureInTileArt", "iconSwf/DamagedPicture.png", Route::Shell, kPictures, "iconSwf/ZezaVodi_SEQ.art"},
-      {"GameArt", "GameSwf/ZezaVodi.art", Route::Game, {kMissing, kEmpty, kTruncated, kRandom, kNoNames, kDuplicated}},
-      {"LevelFile", "Xml/ZezaVodi.xml", Route::Game,
+      {"PictureInTileArt", "iconSwf/DamagedPicture.png", Route::Shell, Fallback::LeftOut, kPictures,
+       "iconSwf/ZezaVodi_SEQ.art"},
+      {"GameArt", "GameSwf/ZezaVodi.art", Route::Game, Fallback::LeftOut, {kMissing, kEmpty, kTruncated, kRandom, kNoNames, kDuplicated}},
+      {"LevelFile", "Xml/ZezaVodi.xml", Route::Game, Fallback::LeftOut,
        {kMissing, kEmpty, kTruncated, kRandom, kFlipped, kDeep, kMinus5, kNaN, kFirstTenLevels}},
   };
   return kinds;
@@ -284,7 +294,28 @@ std::vector<std::string> tilesShown(shell::DoccumentClass& doc) {
   return out;
 }
 
-class DamagedPackagedFiles : public ::testing::TestWithParam<FileKind> {
+// One CTest case: a file kind and a share of its damages (at most
+// kDamagesPerCase, so no case runs long), named "Kind" or "Kind_2".
+struct TableCase {
+  const FileKind* kind;
+  size_t from, to;
+  std::string name;
+};
+constexpr size_t kDamagesPerCase = 8;
+
+std::vector<TableCase> tableCases() {
+  std::vector<TableCase> out;
+  for (const FileKind& k : fileKinds())
+    for (size_t from = 0, part = 1; from < k.damages.size(); from += kDamagesPerCase, ++part)
+      out.push_back({&k, from, std::min(from + kDamagesPerCase, k.damages.size()),
+                     std::string(k.name) + (part > 1 ? "_" + std::to_string(part) : "")});
+  return out;
+}
+
+// A case's name in gtest's messages.
+void PrintTo(const TableCase& c, std::ostream* out) { *out << c.name << " (" << c.kind->path << ")"; }
+
+class DamagedPackagedFiles : public ::testing::TestWithParam<TableCase> {
  protected:
   // What the child ends up with in one case, for the table of outcomes.
   std::string runCase(const FileKind& kind, const Damage& damage, const std::string& lang,
@@ -332,7 +363,8 @@ class DamagedPackagedFiles : public ::testing::TestWithParam<FileKind> {
     if (kind.route == Route::FirstStart) {
       if (run.find("//pages")) {
         run.wait(300);
-        run.judge(std::string(kind.name) + " questionnaire", run.find("//onBoardingSkip"));
+        // The shell's home screen waits under the pages.
+        run.judge(std::string(kind.name) + " questionnaire", run.find("//onBoardingSkip"), run.find("//onBoardingArt"));
         run.tap(run.find("//onBoardingSkip"));
         outcome = "the questionnaire, whole; skip leads to the title";
       } else {
@@ -422,20 +454,24 @@ class DamagedPackagedFiles : public ::testing::TestWithParam<FileKind> {
 };
 
 TEST_P(DamagedPackagedFiles, EveryDamageEndsInWholeScreensOrAClearMessage) {
-  const FileKind& kind = GetParam();
+  const FileKind& kind = *GetParam().kind;
   // What the whole packaged data shows, for the shell's screens to match.
   std::map<std::string, std::vector<std::string>> intact;
   if (kind.route == Route::Shell) {
     const Damage none{"none", [](const std::string& w) { return text(w); }};
-    const FileKind whole{kind.name, kind.holder ? kind.holder : kind.path, Route::Shell, {}};
+    const FileKind whole{kind.name, kind.holder ? kind.holder : kind.path, Route::Shell, kind.fallback, {}};
     ASSERT_EQ(runCase(whole, none, "en", &intact).rfind("whole screens", 0), 0u);
   }
   std::ostringstream table;
-  for (const Damage& d : kind.damages) {
+  for (size_t i = GetParam().from; i < GetParam().to; ++i) {
+    const Damage& d = kind.damages[i];
     SCOPED_TRACE(std::string(kind.name) + ": " + d.name);
     std::map<std::string, std::vector<std::string>> tiles;
     const std::string outcome = runCase(kind, d, "en", &tiles);
     table << "  " << kind.name << " | " << d.name << " | " << outcome << "\n";
+    // Only a file without a stand-in may end in the damaged-files screen.
+    if (kind.fallback != Fallback::DamagedFiles)
+      EXPECT_EQ(outcome.find("damaged-files"), std::string::npos) << "the app gave up on a file it has a stand-in for";
     if (tiles.empty()) continue;
     // Every tile of every category, each once and in its place; a damaged
     // tile's own art leaves out that tile alone.
@@ -459,6 +495,8 @@ TEST(DamagedGameMessage, IsInTheChildsLanguage) {
     DamagedRun run(dir.path(), data, lang, false);
     ASSERT_TRUE(run.waitFor([&] { return run.doc() && run.doc()->title().logo; }, 40000));
     run.wait(4000);
+    run.tap(run.doc()->title().logo.get());
+    run.wait(1000);
     run.doc()->callIconScreen("cat_SEQ");
     run.wait(1000);
     run.doc()->loadGame(kGameTile);
@@ -474,8 +512,8 @@ TEST(DamagedGameMessage, IsInTheChildsLanguage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FileKinds, DamagedPackagedFiles, ::testing::ValuesIn(fileKinds()),
-                         [](const ::testing::TestParamInfo<FileKind>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FileKinds, DamagedPackagedFiles, ::testing::ValuesIn(tableCases()),
+                         [](const ::testing::TestParamInfo<TableCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace damage

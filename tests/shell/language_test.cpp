@@ -500,7 +500,7 @@ TEST_F(BrokenTablesTest, BadEntriesAreLoggedAndTheBuiltInTextsStandIn) {
   EXPECT_EQ(doc.texts().fontLoader->fontClass("LilitaOneFont")->face.file, rt::FontRegistry::instance().defaultFace().file);
 }
 
-TEST(ShellMissingFiles, MissingTablesGiveTheBuiltInInterfaceTextsWithoutACrash) {
+TEST(ShellMissingFiles, MissingTablesGiveTheBuiltInTextsAndFontsWithoutACrash) {
   shelltest::Logs logs;
   rt::Runtime runtime(rt::Loop::Mode::Virtual, 1280, 720);
   const std::string saved = rt::dataRoot();
@@ -511,8 +511,11 @@ TEST(ShellMissingFiles, MissingTablesGiveTheBuiltInInterfaceTextsWithoutACrash) 
     doc.texts().startTextsAndFonts();
     runtime.advance(5);
     EXPECT_EQ(doc.texts().langValArr.size(), packagedTexts("EN").size());
-    EXPECT_EQ(doc.texts().jsongamedata, nullptr);
-    EXPECT_FALSE(doc.texts().fontLoader->arrived());
+    // The game texts and the font package are the copies built into the app.
+    ASSERT_TRUE(doc.texts().jsongamedata);
+    EXPECT_EQ(doc.texts().gameText("ZezaVodi_SEQ"), "Monster \nTank");
+    EXPECT_TRUE(doc.texts().fontLoader->arrived());
+    EXPECT_TRUE(doc.texts().fontLoader->hasFontClass("LilitaOneFont"));
     doc.langSelectFN();  // no art: logged, nothing shown
     EXPECT_EQ(doc.texts().selectLangMC, nullptr);
     doc.addLoadScreen();
