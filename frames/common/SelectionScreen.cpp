@@ -80,11 +80,14 @@ void PressShrink::arm(rt::MovieClip* button, double scale, std::function<void()>
 }
 
 void showLockedDialog(rt::MovieClip* dialog, double W, double H, const TextLookup& text, const GameFont& font,
-                      rt::Token token) {
+                      rt::Token token, bool unreadable) {
   if (!dialog) return;
   showCentred(dialog, W, H);
-  drawGameText(dialog->findPath("popUP/txt"), text("Clear previous levels to unlock this level"), 50, font,
-               "0x545454");
+  // A level that cannot be read says so, not that earlier levels lock it.
+  drawGameText(dialog->findPath("popUP/txt"),
+               text(unreadable ? "This level cannot open. Please play another level."
+                               : "Clear previous levels to unlock this level"),
+               50, font, "0x545454");
   dialog->removeEventListener(rt::ev::CLICK, "closeDialog");
   dialog->addEventListener(rt::ev::CLICK, [dialog](rt::Event&) {
     dialog->setVisible(false);

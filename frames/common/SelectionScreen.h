@@ -59,9 +59,6 @@ class PressShrink {
   double m_scaleX = 1, m_scaleY = 1;
 };
 
-// The locked-level dialog `dialog`: in front, shown at 1.01 of the screen
-// height, centred, its `popUP/txt` saying "Clear previous levels to unlock
-// this level"; the next tap on it hides it.
 // The open buttons of each level page once the levels that cannot be played
 // are passed over, so an unreadable level never keeps a readable one locked:
 // `opened[p]` is what the progress record opens on page p (from 0), and
@@ -72,8 +69,12 @@ class PressShrink {
 [[nodiscard]] std::vector<int> openPastUnplayable(const std::vector<int>& opened, int pageSize,
                                                   const std::function<bool(int page, int position)>& playable);
 
+// The locked-level dialog `dialog`: in front, shown at 1.01 of the screen
+// height, centred, its `popUP/txt` saying "Clear previous levels to unlock
+// this level" (or, when `unreadable`, that the level cannot open); the next
+// tap on it hides it.
 void showLockedDialog(rt::MovieClip* dialog, double W, double H, const TextLookup& text, const GameFont& font,
-                      rt::Token token);
+                      rt::Token token, bool unreadable = false);
 
 // The reset-progress dialog `popup`: frame 1 asks (`Okbtn`, `cancelbtn`),
 // `Okbtn` turns it to frame 2 with its notice and arms `OK`, whose tap runs

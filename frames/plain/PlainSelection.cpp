@@ -49,7 +49,9 @@ void PlainGame::call_ShiftSelScreen() {
         button->addEventListener(rt::ev::CLICK, [this, screen, j](rt::Event&) { startGame(std::make_pair(screen + 1, j)); },
                                  {"levelTap", false, gameToken()});
       } else {
-        button->addEventListener(rt::ev::CLICK, [this](rt::Event&) { popUpFunction(); }, {"levelTap", false, gameToken()});
+        const bool unreadable = m_levelsRead && !playable(index);
+        button->addEventListener(rt::ev::CLICK, [this, unreadable](rt::Event&) { popUpFunction(unreadable); },
+                                 {"levelTap", false, gameToken()});
       }
     }
   }
@@ -99,9 +101,9 @@ void PlainGame::call_ShiftSelScreen() {
   }
 }
 
-void PlainGame::popUpFunction() {
+void PlainGame::popUpFunction(bool unreadable) {
   showLockedDialog(mcPart("dialog"), _width, _height, [this](const std::string& k) { return gameText(k); }, gameFont(),
-                   gameToken());
+                   gameToken(), unreadable);
 }
 
 void PlainGame::rstPopup() {

@@ -176,13 +176,15 @@ void ProgramListGame::armLevelButton(rt::MovieClip* button, int number) {
     button->addEventListener(rt::ev::CLICK, [this, number](rt::Event&) { startGame(number, true); },
                              {"levelTap", false, gameToken()});
   } else {
-    button->addEventListener(rt::ev::CLICK, [this](rt::Event&) { popUpFunction(); }, {"levelTap", false, gameToken()});
+    const bool unreadable = m_levelsRead && !playable(number);
+    button->addEventListener(rt::ev::CLICK, [this, unreadable](rt::Event&) { popUpFunction(unreadable); },
+                             {"levelTap", false, gameToken()});
   }
 }
 
-void ProgramListGame::popUpFunction() {
+void ProgramListGame::popUpFunction(bool unreadable) {
   showLockedDialog(part(_mainMc.get(), "dialog"), _width, _height, [this](const std::string& k) { return gameText(k); },
-                   m_font, gameToken());
+                   m_font, gameToken(), unreadable);
 }
 
 void ProgramListGame::rstPopup() {

@@ -12,9 +12,6 @@
 namespace frames {
 namespace {
 
-constexpr const char* kLockedText = "Clear previous levels to unlock this level";
-constexpr const char* kDamagedLevelText = "This level cannot open. Please play another level.";
-
 rt::MovieClip* childClip(rt::Container* parent, const std::string& name) {
   return parent ? dynamic_cast<rt::MovieClip*>(parent->getChildByName(name)) : nullptr;
 }
@@ -126,7 +123,8 @@ void SequenceGame::armLevelButton(rt::MovieClip* button, int page, int position)
       setGame(std::make_pair(page, position), false);
     }, {"levelTap", false, gameToken()});
   } else if (m_levelsRead && !playable(number - 1)) {
-    button->addEventListener(rt::ev::CLICK, [this](rt::Event&) { popUpFunction(true); }, {"levelTap", false, gameToken()});
+    button->addEventListener(rt::ev::CLICK, [this](rt::Event&) { popUpFunction(true); },
+                             {"levelTap", false, gameToken()});
   } else {
     button->addEventListener(rt::ev::CLICK, [this](rt::Event&) { popUpFunction(); }, {"levelTap", false, gameToken()});
   }
@@ -134,10 +132,8 @@ void SequenceGame::armLevelButton(rt::MovieClip* button, int page, int position)
 
 void SequenceGame::popUpFunction(bool damaged) {
   auto* dialog = part(_mainMc.get(), "dialog");
-  // A level that cannot be read says so, not that earlier levels lock it.
-  showLockedDialog(dialog, _width, _height, [this, damaged](const std::string& k) {
-    return gameText(damaged && k == kLockedText ? kDamagedLevelText : k);
-  }, gameFont(), gameToken());
+  showLockedDialog(dialog, _width, _height, [this](const std::string& k) { return gameText(k); }, gameFont(),
+                   gameToken(), damaged);
   if (dialog && !m_values.sounds.lockedClose.empty())
     dialog->addEventListener(rt::ev::CLICK, [this, dialog](rt::Event&) {
       dialog->removeEventListener(rt::ev::CLICK, "lockedClose");

@@ -447,7 +447,19 @@ class DamagedPackagedFiles : public ::testing::TestWithParam<TableCase> {
     }
     std::string levels;
     for (int n : open) levels += (levels.empty() ? "" : ", ") + std::to_string(n);
-    return "the level list, level " + levels + " open";
+    std::string outcome = "the level list, level " + levels + " open";
+    // A first level that cannot be read says so when tapped.
+    if (open.front() != 1) {
+      run.tap(run.find("//selectionScreen1/lvl1"));
+      run.wait(500);
+      auto* dialog = run.find("//dialog");
+      auto* says = dynamic_cast<rt::TextField*>(run.find("//dialog/popUP/txt"));
+      EXPECT_TRUE(dialog && dialog->visible() && says) << "no message for the unreadable level";
+      if (says) EXPECT_EQ(says->text(), "This level cannot open. Please play another level.");
+      run.judge(std::string(kind.name) + " unreadable level", dialog);
+      outcome += "; level 1 says it cannot open";
+    }
+    return outcome;
   }
 
   int m_case = 0;
