@@ -254,13 +254,15 @@ namespace {
 
 // The shell's other art packages, each with a class its screens cannot be
 // built without: the side screens (the parental gate in front of the
-// settings), the category bar and the template every tile is made from.
+// settings, the feedback survey), the category bar and the template every
+// tile is made from.
 struct ShellPackage {
   const char* path;
   const char* needed;
 };
 constexpr ShellPackage kShellPackages[] = {
     {"ScreensSwf/SideScreens.art", "parentalLock"},
+    {"iconSwf/feedBack.art", "feedBack"},
     {"iconSwf/category.art", "category"},
     {"iconSwf/TileTemplate.art", "GameTile"},
 };

@@ -14,22 +14,24 @@ namespace {
 
 constexpr const char* kName = "damagedGameCard";
 constexpr const char* kTextKey = "This game cannot open right now. Please pick another game.";
-constexpr double kCardWidth = 760, kCardHeight = 380, kDesignHeight = 720;
+constexpr double kCardWidth = 760, kCardHeight = 320, kDesignHeight = 720;
 
-std::shared_ptr<rt::TextField> field(const std::string& name, double width, double height) {
+}  // namespace
+
+std::shared_ptr<rt::TextField> centredText(const std::string& name, double width, double height, double size,
+                                           std::uint32_t colour) {
   auto t = std::make_shared<rt::TextField>();
   t->setName(name);
   t->setBox(width, height);
   t->setMultiline(true);
   t->setWordWrap(true);
   rt::TextFormat f;
+  f.size = size;
+  f.color = colour;
   f.align = rt::TextFormat::Align::Center;
   t->setFormat(f);
-  t->setMouseEnabled(false);
   return t;
 }
-
-}  // namespace
 
 void showDamagedGameNotice(DoccumentClass& shell) {
   rt::Stage& stage = shell.stage();
@@ -54,8 +56,9 @@ void showDamagedGameNotice(DoccumentClass& shell) {
   notice->addChild(card);
 
   ShellTexts& texts = shell.texts();
-  auto body = field("txt", kCardWidth - 100, 170);
-  body->setPos(-kCardWidth / 2 + 50, -kCardHeight / 2 + 50);
+  auto body = centredText("txt", kCardWidth - 100, 150, 38, 0x3D405B);
+  body->setMouseEnabled(false);
+  body->setPos(-kCardWidth / 2 + 50, -kCardHeight / 2 + 40);
   card->addChild(body);
   texts.initText(body.get(), texts.gameText(kTextKey), 38, "0x3D405B");
 
@@ -63,8 +66,9 @@ void showDamagedGameNotice(DoccumentClass& shell) {
   ok->setName("okBtn");
   ok->graphics().beginFill(0xE76F51);
   ok->graphics().drawRoundRect(-130, -42, 260, 84, 42);
-  ok->setPos(0, kCardHeight / 2 - 80);
-  auto caption = field("txt", 240, 56);
+  ok->setPos(0, kCardHeight / 2 - 75);
+  auto caption = centredText("txt", 240, 56, 36, 0xFFFFFF);
+  caption->setMouseEnabled(false);
   caption->setPos(-120, -28);
   ok->addChild(caption);
   texts.initText(caption.get(), texts.gameText("OK"), 36, "0xFFFFFF");

@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/Display.h"
+#include "platform/TextField.h"
 
 namespace shell {
 
@@ -18,5 +20,10 @@ inline constexpr const char* GAME_DAMAGED = "gameDamaged";
 // language, with an OK button that closes it. Drawn by code, so it needs no
 // art of the damaged game. Named "damagedGameCard".
 void showDamagedGameNotice(DoccumentClass& shell);
+
+// A text field for a screen drawn by code: a box of `width` x `height`,
+// wrapped, centred, in the default face at `size` and `colour`.
+[[nodiscard]] std::shared_ptr<rt::TextField> centredText(const std::string& name, double width, double height,
+                                                         double size, std::uint32_t colour);
 
 }  // namespace shell
