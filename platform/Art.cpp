@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
@@ -888,16 +887,6 @@ std::vector<std::string> ArtLibrary::classNames() const {
   std::vector<std::string> out;
   for (auto& [n, e] : m_classes) out.push_back(n);
   return out;
-}
-
-std::pair<int, int> pngSize(const std::string& fullPath) {
-  std::ifstream in(fullPath, std::ios::binary);
-  unsigned char h[24] = {};
-  if (!in.read(reinterpret_cast<char*>(h), 24)) return {0, 0};
-  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (!std::equal(sig, sig + 8, h) || h[12] != 'I' || h[13] != 'H' || h[14] != 'D' || h[15] != 'R') return {0, 0};
-  auto be = [&](int o) { return (h[o] << 24) | (h[o + 1] << 16) | (h[o + 2] << 8) | h[o + 3]; };
-  return {be(16), be(20)};
 }
 
 }  // namespace rt
