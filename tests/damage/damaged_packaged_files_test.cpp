@@ -319,11 +319,27 @@ std::vector<TableCase> tableCases() {
 // A case's name in gtest's messages.
 void PrintTo(const TableCase& c, std::ostream* out) { *out << c.name << " (" << c.kind->path << ")"; }
 
-class DamagedPackagedFiles : public ::testing::TestWithParam<TableCase> {
- protected:
+// The messages the child reads, by language.
+struct Messages {
+  const char* game;
+  const char* level;
+  const char* ok;
+};
+const Messages& messagesIn(const std::string& lang) {
+  static const Messages en{"This game cannot open right now. Please pick another game.",
+                           "This level cannot open. Please play another level.", "OK"};
+  static const Messages es{"Este juego no se puede abrir ahora. Elige otro juego.",
+                           "Este nivel no se puede abrir. Juega otro nivel.", "Aceptar"};
+  return lang == "es" ? es : en;
+}
+
+// Runs the cases: each damage one run of the app, walked and judged.
+class CaseRunner {
+ public:
   // What the child ends up with in one case, for the table of outcomes.
   std::string runCase(const FileKind& kind, const Damage& damage, const std::string& lang,
                       std::map<std::string, std::vector<std::string>>* tiles) {
+    m_lang = lang;
     const cgtest::TempDir dir(std::string(kind.name) + "-" + std::to_string(m_case++));
     const fs::path data = overlayData(dir.path(), kind.holder ? fs::path(kind.holder) : fs::path(kind.path));
     if (kind.holder) {
@@ -345,6 +361,7 @@ class DamagedPackagedFiles : public ::testing::TestWithParam<TableCase> {
     return outcome;
   }
 
+ private:
   std::string walk(DamagedRun& run, const FileKind& kind, std::map<std::string, std::vector<std::string>>* tiles) {
     // Start-up: the questionnaire, the title, or the damaged-files screen.
     auto doc = [&run] { return run.doc(); };
@@ -426,6 +443,13 @@ class DamagedPackagedFiles : public ::testing::TestWithParam<TableCase> {
     run.waitFor([&] { return opened() || notice(); }, 15000);
     run.wait(1000);
     if (notice()) {
+      auto* says = dynamic_cast<rt::TextField*>(run.find("//damagedGameCard/card/txt"));
+      auto* ok = dynamic_cast<rt::TextField*>(run.find("//damagedGameCard/card/okBtn/txt"));
+      EXPECT_TRUE(says && ok) << "the message has no text";
+      if (says && ok) {
+        EXPECT_EQ(says->text(), messagesIn(m_lang).game);
+        EXPECT_EQ(ok->text(), messagesIn(m_lang).ok);
+      }
       run.judge(std::string(kind.name) + " damaged game", run.find("//damagedGameCard/card/okBtn"));
       run.tap(run.find("//damagedGameCard/card/okBtn"));
       run.wait(300);
@@ -459,7 +483,7 @@ class DamagedPackagedFiles : public ::testing::TestWithParam<TableCase> {
       auto* dialog = run.find("//dialog");
       auto* says = dynamic_cast<rt::TextField*>(run.find("//dialog/popUP/txt"));
       EXPECT_TRUE(dialog && dialog->visible() && says) << "no message for the unreadable level";
-      if (says) EXPECT_EQ(says->text(), "This level cannot open. Please play another level.");
+      if (says) EXPECT_EQ(says->text(), messagesIn(m_lang).level);
       run.judge(std::string(kind.name) + " unreadable level", dialog);
       outcome += "; level 1 says it cannot open";
     }
@@ -467,7 +491,10 @@ class DamagedPackagedFiles : public ::testing::TestWithParam<TableCase> {
   }
 
   int m_case = 0;
+  std::string m_lang;
 };
+
+class DamagedPackagedFiles : public ::testing::TestWithParam<TableCase>, protected CaseRunner {};
 
 TEST_P(DamagedPackagedFiles, EveryDamageEndsInWholeScreensOrAClearMessage) {
   const FileKind& kind = *GetParam().kind;
@@ -502,30 +529,31 @@ TEST_P(DamagedPackagedFiles, EveryDamageEndsInWholeScreensOrAClearMessage) {
   std::cout << "outcomes (file kind | damage | what the child sees):\n" << table.str();
 }
 
-// The message of a damaged game is in the child's language.
-TEST(DamagedGameMessage, IsInTheChildsLanguage) {
-  for (const char* lang : {"en", "es"}) {
-    SCOPED_TRACE(lang);
-    const cgtest::TempDir dir(lang);
-    const fs::path data = overlayData(dir.path(), "Xml/ZezaVodi.xml");
-    DamagedRun run(dir.path(), data, lang, false);
-    ASSERT_TRUE(run.waitFor([&] { return run.doc() && run.doc()->title().logo; }, 40000));
-    run.wait(4000);
-    run.tap(run.doc()->title().logo.get());
-    run.wait(1000);
-    run.doc()->callIconScreen("cat_SEQ");
-    run.wait(1000);
-    run.doc()->loadGame(kGameTile);
-    ASSERT_TRUE(run.waitFor([&] { return run.find("//damagedGameCard") != nullptr; }, 15000));
-    run.wait(500);
-    auto* message = dynamic_cast<rt::TextField*>(run.find("//damagedGameCard/card/txt"));
-    auto* ok = dynamic_cast<rt::TextField*>(run.find("//damagedGameCard/card/okBtn/txt"));
-    ASSERT_TRUE(message && ok);
-    EXPECT_EQ(message->text(), std::string(lang) == "es" ? "Este juego no se puede abrir ahora. Elige otro juego."
-                                                          : "This game cannot open right now. Please pick another game.");
-    EXPECT_EQ(ok->text(), std::string(lang) == "es" ? "Aceptar" : "OK");
-    run.judge(std::string("damaged game message ") + lang, run.find("//damagedGameCard/card/okBtn"));
+// In Spanish too: the stand-ins give the Spanish texts, they fit, and a
+// damaged game or level says so in Spanish.
+TEST(DamagedPackagedFilesInSpanish, GiveWholeSpanishScreensAndSpanishMessages) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"TileTexts", "missing"},       {"TileTexts", "no language"},       {"InterfaceTexts", "random bytes"},
+      {"FontList", "missing"},        {"Catalogue", "truncated"},         {"OnboardingTexts", "missing"},
+      {"LevelFile", "missing"},       {"LevelFile", "levels 1-10 unreadable"},
+  };
+  CaseRunner runner;
+  std::ostringstream table;
+  for (const auto& c : cases) {
+    const std::string kindName = c.first, damageName = c.second;
+    SCOPED_TRACE(std::string(kindName) + ": " + damageName);
+    const auto kind = std::find_if(fileKinds().begin(), fileKinds().end(),
+                                   [&](const FileKind& k) { return k.name == kindName; });
+    ASSERT_NE(kind, fileKinds().end());
+    const auto damage = std::find_if(kind->damages.begin(), kind->damages.end(),
+                                     [&](const Damage& d) { return d.name == damageName; });
+    ASSERT_NE(damage, kind->damages.end());
+    std::map<std::string, std::vector<std::string>> tiles;
+    const std::string outcome = runner.runCase(*kind, *damage, "es", &tiles);
+    EXPECT_EQ(outcome.find("damaged-files"), std::string::npos);
+    table << "  " << kindName << " | " << damageName << " | es | " << outcome << "\n";
   }
+  std::cout << "outcomes in Spanish (file kind | damage | language | what the child sees):\n" << table.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(FileKinds, DamagedPackagedFiles, ::testing::ValuesIn(tableCases()),
