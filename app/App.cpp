@@ -25,6 +25,7 @@
 #include "platform/TextField.h"
 #include "services/Services.h"
 #include "shell/DoccumentClass.h"
+#include "shell/Neighbours.h"
 #include "shell/SoundManager.h"
 #include "shell/Utilities.h"
 
@@ -145,6 +146,7 @@ App::App(Options options) : m_options(std::move(options)) {}
 
 App::~App() {
   // The shell goes first, while the runtime it draws on still exists.
+  shell::damagedFilesHook() = nullptr;
   m_shell.reset();
   services::resetAll();
   services::shellLink() = {};
@@ -252,18 +254,62 @@ bool App::start(std::string& error) {
   return true;
 }
 
+namespace {
+
+// The shell's other art packages, each with a class its screens cannot be
+// built without: the side screens (the parental gate in front of the
+// settings, the feedback survey), the category bar and the template every
+// tile is made from.
+struct ShellPackage {
+  const char* path;
+  const char* needed;
+};
+constexpr ShellPackage kShellPackages[] = {
+    {"ScreensSwf/SideScreens.art", "parentalLock"},
+    {"iconSwf/feedBack.art", "feedBack"},
+    {"iconSwf/category.art", "category"},
+    {"iconSwf/TileTemplate.art", "GameTile"},
+};
+
+}  // namespace
+
 void App::showFirstScreen() {
   // The shell's root clip comes from its art package, so the package is
   // there before the shell starts. Without it (or without a root clip it can
   // build on) no screen could be drawn: the app says its files are damaged.
+  // So it does when another shell package is damaged: every screen is whole
+  // or the app says why it cannot be.
+  shell::damagedFilesHook() = [this](const std::string& path, const std::string& why) {
+    showDamagedFiles(path, why);
+  };
   rt::ArtLibrary::instance().load(
       shell::DoccumentClass::SHELL_ART,
       [this] {
         const std::string missing = missingShellArt();
-        if (!missing.empty()) return showDamagedFiles(missing);
-        m_shell = shell::DoccumentClass::launch();
+        if (!missing.empty()) return showDamagedFiles(shell::DoccumentClass::SHELL_ART, missing);
+        loadShellPackage(0);
       },
-      [this](const std::string& msg) { showDamagedFiles("it did not load (" + msg + ")"); }, m_scope.token());
+      [this](const std::string& msg) {
+        showDamagedFiles(shell::DoccumentClass::SHELL_ART, "it did not load (" + msg + ")");
+      },
+      m_scope.token());
+}
+
+void App::loadShellPackage(size_t index) {
+  if (index >= std::size(kShellPackages)) {
+    m_shell = shell::DoccumentClass::launch();
+    return;
+  }
+  const ShellPackage& p = kShellPackages[index];
+  rt::ArtLibrary::instance().load(
+      p.path,
+      [this, index, p] {
+        if (!rt::ArtLibrary::instance().hasClass(p.needed))
+          return showDamagedFiles(p.path, std::string("it has no ") + p.needed + " clip");
+        loadShellPackage(index + 1);
+      },
+      [this, p](const std::string& msg) { showDamagedFiles(p.path, "it did not load (" + msg + ")"); },
+      m_scope.token());
 }
 
 std::string App::missingShellArt() {
@@ -278,12 +324,23 @@ std::string App::missingShellArt() {
   return {};
 }
 
-void App::showDamagedFiles(const std::string& why) {
-  rt::log(std::string("the shell's art ") + shell::DoccumentClass::SHELL_ART + " cannot be used: " + why +
-          "; the app shows that its files are damaged");
-  rt::Stage& stage = m_runtime->stage();
-  stage.addChild(makeDamagedFilesScreen(stage.stageWidth(), stage.stageHeight(), rt::Device::get().primaryLanguage()));
-  // Nothing listens for the back key here, so it closes the app.
+void App::showDamagedFiles(const std::string& path, const std::string& why) {
+  if (m_damagedShown) return;  // said once
+  m_damagedShown = true;
+  rt::log("the shell's art " + path + " cannot be used: " + why + "; the app shows that its files are damaged");
+  // The shell may be what called: it goes in a later callback, and with it
+  // every screen and listener of it, so nothing stays behind the screen or
+  // listens for the back key.
+  m_runtime->loop().post(
+      [this] {
+        m_shell.reset();
+        rt::Stage& stage = m_runtime->stage();
+        stage.removeChildren();
+        stage.addChild(
+            makeDamagedFilesScreen(stage.stageWidth(), stage.stageHeight(), rt::Device::get().primaryLanguage()));
+        // Nothing listens for the back key here, so it closes the app.
+      },
+      m_scope.token());
 }
 
 bool App::pumpWindow(double ms) {

@@ -65,7 +65,8 @@ class App {
   void showFirstScreen();
   // Why the loaded shell art cannot carry the shell ("" when it can).
   [[nodiscard]] static std::string missingShellArt();
-  void showDamagedFiles(const std::string& why);
+  void loadShellPackage(size_t index);
+  void showDamagedFiles(const std::string& path, const std::string& why);
 
   Options m_options;
   InstanceLock m_lock;
@@ -73,6 +74,7 @@ class App {
   std::unique_ptr<rt::Renderer> m_renderer;
   std::unique_ptr<Driver> m_driver;
   bool m_quit = false;
+  bool m_damagedShown = false;
   rt::Scope m_scope;
   std::unique_ptr<shell::DoccumentClass> m_shell;
 };

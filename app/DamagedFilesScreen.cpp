@@ -5,6 +5,7 @@
 #include "platform/Device.h"
 #include "platform/Events.h"
 #include "platform/TextField.h"
+#include "shell/DamagedGameNotice.h"
 
 namespace app {
 
@@ -15,16 +16,9 @@ constexpr double kCardWidth = 960, kCardHeight = 480;
 
 std::shared_ptr<rt::TextField> centredText(const std::string& name, const std::string& text, double size,
                                            std::uint32_t colour, bool bold, double width, double height) {
-  auto t = std::make_shared<rt::TextField>();
-  t->setName(name);
-  t->setBox(width, height);
-  t->setMultiline(true);
-  t->setWordWrap(true);
-  rt::TextFormat f;
-  f.size = size;
-  f.color = colour;
+  auto t = shell::centredText(name, width, height, size, colour);
+  rt::TextFormat f = t->format();
   f.bold = bold;
-  f.align = rt::TextFormat::Align::Center;
   t->setFormat(f);
   t->setText(text);
   return t;

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
+#include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 
+#include "platform/ImageFile.h"
 #include "platform/Loaders.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -88,6 +91,7 @@ constexpr int kMaxClassNesting = 64;        // clips inside clips when an instan
 constexpr std::size_t kMaxPackageBytes = 2u * 1024 * 1024;
 constexpr std::size_t kMaxPackageElements = 20000;
 constexpr double kMaxMagnitude = 1e6;       // any number: far past any screen, still safe to round to int
+constexpr double kMinTextSize = 1, kMaxTextSize = 400;  // point sizes of a text
 
 int lineOf(const std::string& text, ptrdiff_t offset) {
   if (offset < 0) return 0;
@@ -292,6 +296,12 @@ struct Reader {
       c.boxW = num(n, "w", 100);
       c.boxH = num(n, "h", 20);
       c.format.size = num(n, "size", 20);
+      if (c.format.size < kMinTextSize || c.format.size > kMaxTextSize) {
+        log(file + ":" + std::to_string(line(n.offset_debug())) + ": text size " + n.attribute("size").value() +
+            " is outside " + std::to_string(static_cast<int>(kMinTextSize)) + ".." +
+            std::to_string(static_cast<int>(kMaxTextSize)) + "; 20 is used");
+        c.format.size = 20;
+      }
       c.format.color = n.attribute("color") ? color(n, n.attribute("color").value()) : 0x000000;
       c.format.bold = flag(n, "bold", true);
       c.format.font = n.attribute("font").value();
@@ -505,6 +515,36 @@ class OnBuildPath {
 
 DisplayPtr build(const ChildSpec& c);
 
+// The size of a picture as the image decoder draws it: what it decodes to,
+// within the decoder's own bounds (1..kMaxImageSide a side). A picture that
+// does not decode is drawn by nobody, so it has no bounds (0 x 0), with a
+// log line. Each file is decoded once while it stays the same.
+std::pair<int, int> pictureSize(const std::string& src) {
+  struct Known {
+    std::uintmax_t bytes = 0;
+    std::filesystem::file_time_type written{};
+    std::pair<int, int> size{0, 0};
+  };
+  static std::mutex mutex;
+  static std::map<std::string, Known> known;
+  const std::string full = dataPath(src);
+  std::error_code ec;
+  const std::uintmax_t bytes = std::filesystem::file_size(full, ec);
+  const auto written = ec ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(full, ec);
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = known.find(full);
+    if (!ec && it != known.end() && it->second.bytes == bytes && it->second.written == written) return it->second.size;
+  }
+  std::string error;
+  std::pair<int, int> size{0, 0};
+  if (ImageSurface surface = loadImageFile(full, error)) size = {surface->w, surface->h};
+  else log("the picture " + src + " does not decode (" + error + "); it has no bounds");
+  std::lock_guard<std::mutex> lock(mutex);
+  if (!ec) known[full] = Known{bytes, written, size};
+  return size;
+}
+
 void applyBase(DisplayObject& o, const ChildSpec& c) {
   if (c.base.x) o.setX(*c.base.x);
   if (c.base.y) o.setY(*c.base.y);
@@ -566,8 +606,7 @@ DisplayPtr build(const ChildSpec& c) {
       break;
     }
     case ChildSpec::Type::Image: {
-      auto [w, h] = pngSize(dataPath(c.src));
-      if (w == 0) log("image not found or not a PNG: " + c.src);
+      auto [w, h] = pictureSize(c.src);
       auto b = std::make_shared<Bitmap>(c.src, w, h);
       o = b;
       applyBase(*o, c);
@@ -649,7 +688,14 @@ void ArtLibrary::registerParsed(const std::string& top, Parsed& parsed) {
       std::shared_ptr<const ClipDef> base;
       if (!spec.extends.empty()) {
         base = classDef(spec.extends);
-        if (!base) log(pkg.path + ":" + std::to_string(spec.line) + ": class " + spec.name + " extends unknown class " + spec.extends);
+        if (!base) {
+          // Drawn without its base it would be a bare, wrongly sized part
+          // that takes no taps: it is left out, so whoever asks for it
+          // knows it is missing.
+          log(pkg.path + ":" + std::to_string(spec.line) + ": class " + spec.name + " extends unknown class " +
+              spec.extends + "; it is left out");
+          continue;
+        }
       }
       auto def = std::make_shared<ClipDef>();
       def->className = spec.name;
@@ -701,8 +747,23 @@ void ArtLibrary::registerParsed(const std::string& top, Parsed& parsed) {
         auto end = def->children.begin() + static_cast<long>(inherited);
         auto same = std::find_if(def->children.begin(), end,
                                  [&](const TimelineChildDef& o) { return !o.name.empty() && o.name == d.name; });
-        if (same != end) *same = std::move(d);
-        else def->children.push_back(std::move(d));
+        if (same != end) {
+          *same = std::move(d);
+          continue;
+        }
+        // Two of the class's own children of one name on a shared frame
+        // would be drawn twice and found as one: the first is used.
+        const bool twice = !d.name.empty() &&
+                           std::any_of(def->children.begin() + static_cast<long>(inherited), def->children.end(),
+                                       [&](const TimelineChildDef& o) {
+                                         return o.name == d.name && o.first <= d.last && d.first <= o.last;
+                                       });
+        if (twice) {
+          log(pkg.path + ": class " + spec.name + " has a second child named " + d.name +
+              " on the same frames; the first is used");
+          continue;
+        }
+        def->children.push_back(std::move(d));
       }
       // Frame sounds: the class's own, or the base's when it names none.
       auto sounds = std::make_shared<std::map<int, std::vector<std::string>>>(spec.sounds);
@@ -826,16 +887,6 @@ std::vector<std::string> ArtLibrary::classNames() const {
   std::vector<std::string> out;
   for (auto& [n, e] : m_classes) out.push_back(n);
   return out;
-}
-
-std::pair<int, int> pngSize(const std::string& fullPath) {
-  std::ifstream in(fullPath, std::ios::binary);
-  unsigned char h[24] = {};
-  if (!in.read(reinterpret_cast<char*>(h), 24)) return {0, 0};
-  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (!std::equal(sig, sig + 8, h) || h[12] != 'I' || h[13] != 'H' || h[14] != 'D' || h[15] != 'R') return {0, 0};
-  auto be = [&](int o) { return (h[o] << 24) | (h[o + 1] << 16) | (h[o + 2] << 8) | h[o + 3]; };
-  return {be(16), be(20)};
 }
 
 }  // namespace rt

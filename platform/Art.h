@@ -75,7 +75,4 @@ class ArtLibrary {
   SoundStarter m_soundStarter;
 };
 
-// The natural size of a PNG file from its header (0, 0 when unreadable).
-std::pair<int, int> pngSize(const std::string& fullPath);
-
 }  // namespace rt

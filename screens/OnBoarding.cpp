@@ -12,6 +12,7 @@
 #include "platform/Records.h"
 #include "platform/Runtime.h"
 #include "platform/Settings.h"
+#include "shell/BuiltInFiles.h"
 #include "shell/Clips.h"
 #include "shell/DoccumentClass.h"
 #include "shell/SoundManager.h"
@@ -84,35 +85,66 @@ void onBoarding::setHome(const std::string& font, const std::string& fontClass, 
   customFontClass = fontClass;
   fontLoader = fonts;
   language = lang.empty() ? "en" : lang;
+  // The questions come from the packaged file, or from the copy built into
+  // the app when it cannot be read; then the art.
+  auto loadArt = [this] {
+    rt::ArtLibrary::instance().load(
+        ART, [this] { postloader(); },
+        [this](const std::string& message) {
+          rt::log(std::string("onboarding: ") + ART + ": " + message);
+          leaveForNextStart("its art cannot be read");
+        },
+        m_scope.token());
+  };
   rt::loadXml(
       QUESTIONS,
-      [this](const rt::XmlPtr& doc) {
+      [this, loadArt](const rt::XmlPtr& doc) {
         processXMLang(*doc);
-        rt::ArtLibrary::instance().load(
-            ART, [this] { postloader(); },
-            [](const std::string& message) { rt::log(std::string("onboarding: ") + ART + ": " + message); },
-            m_scope.token());
+        loadArt();
       },
-      [](const std::string& message) { rt::log(std::string("onboarding: ") + message); }, m_scope.token());
+      [this, loadArt](const std::string& message) {
+        pugi::xml_document builtIn;
+        const std::string copy = shell::useBuiltInCopy(QUESTIONS, "it cannot be read (" + message + ")");
+        if (builtIn.load_buffer(copy.data(), copy.size())) readQuestions(builtIn);
+        loadArt();
+      },
+      m_scope.token());
+}
+
+bool onBoarding::readQuestions(const pugi::xml_document& doc) {
+  std::string code = language;
+  for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  langValArr.clear();
+  const pugi::xml_node texts = doc.child("LOADQUE").child(code.c_str());
+  for (pugi::xml_node d = texts.child("DATAB"); d && langValArr.size() < kQuestionTexts; d = d.next_sibling("DATAB"))
+    langValArr.emplace_back(d.text().get());
+  const bool whole = langValArr.size() == kQuestionTexts &&
+                     std::none_of(langValArr.begin(), langValArr.end(), [](const std::string& t) { return t.empty(); });
+  if (!whole) langValArr.clear();
+  return whole;
 }
 
 void onBoarding::processXMLang(const pugi::xml_document& doc) {
+  if (readQuestions(doc)) return;
   std::string code = language;
   for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  const pugi::xml_node texts = doc.child("LOADQUE").child(code.c_str());
-  if (!texts) rt::log(std::string("onboarding: ") + QUESTIONS + " has no texts for " + code);
-  for (pugi::xml_node d = texts.child("DATAB"); d; d = d.next_sibling("DATAB")) langValArr.emplace_back(d.text().get());
+  pugi::xml_document builtIn;
+  const std::string copy =
+      shell::useBuiltInCopy(QUESTIONS, "it has no " + std::to_string(kQuestionTexts) + " question texts for " + code);
+  if (builtIn.load_buffer(copy.data(), copy.size())) readQuestions(builtIn);
+}
+
+void onBoarding::leaveForNextStart(const std::string& why) {
+  // Start-up goes on to the title; the questionnaire comes back next time.
+  rt::log("onboarding: " + why + "; the questionnaire is left for the next start");
+  m_ended = true;
+  m_stage.dispatchEvent("maybeLater_OnBoarding");
 }
 
 void onBoarding::postloader() {
   rt::ClipPtr root = rt::ArtLibrary::instance().create(ART_CLASS);
   PAGE = root ? root->childAs<rt::MovieClip>("pages") : nullptr;
-  if (!PAGE) {
-    rt::log("onboarding: the art has no page clip; the questionnaire is left for the next start");
-    m_ended = true;
-    m_stage.dispatchEvent("maybeLater_OnBoarding");
-    return;
-  }
+  if (!PAGE) return leaveForNextStart("the art has no page clip");
   auto holder = std::make_shared<rt::Container>();
   holder->setName("onBoardingArt");
   holder->addChild(root);

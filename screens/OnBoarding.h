@@ -60,7 +60,13 @@ class onBoarding : public shell::OnBoardingScreen {
   double _width = 0, _height = 0;
 
  private:
+  // The question texts of the language, or the built-in copy's when the
+  // file lacks any of them.
   void processXMLang(const pugi::xml_document& doc);
+  bool readQuestions(const pugi::xml_document& doc);
+  // Ends the questionnaire undone, as "maybe later" does.
+  void leaveForNextStart(const std::string& why);
+  static constexpr size_t kQuestionTexts = 7;
   void postloader();
   void addTopSkip();
   void coverScreen();

@@ -1,4 +1,5 @@
 #include "shell/GameLauncher.h"
+#include "shell/DamagedGameNotice.h"
 
 #include <algorithm>
 
@@ -44,6 +45,12 @@ void GameLauncher::listenForGameReports() {
   o.key = "GameLauncher.fluryHandler";
   o.token = m_scope.token();
   m_shell.stage().addEventListener(DoccumentClass::FLURY_EVENT, [this](rt::Event& e) { fluryHandler(e); }, o);
+  // A game that finds its own files damaged says so before it sends the
+  // child back: the game selection then tells the child.
+  rt::ListenOptions d;
+  d.key = "GameLauncher.gameDamaged";
+  d.token = m_scope.token();
+  m_shell.stage().addEventListener(GAME_DAMAGED, [this](rt::Event&) { m_gameDamaged = true; }, d);
 }
 
 // ---- Launch ----------------------------------------------------------------------------
@@ -132,6 +139,8 @@ void GameLauncher::launchFailed(const std::string& why) {
   releaseGame();
   m_shell.removeLoadScreen();
   m_shell.callIconScreen();
+  m_gameDamaged = false;
+  showDamagedGameNotice(m_shell);
 }
 
 void GameLauncher::releaseGame() {
@@ -168,6 +177,10 @@ void GameLauncher::goHome() {
   } else if (m_shell.currentScreen == "mainScreen") {
     shell::playClickSound3();
     m_shell.call_mainScreen();
+  }
+  if (m_gameDamaged) {
+    m_gameDamaged = false;
+    showDamagedGameNotice(m_shell);
   }
 }
 

@@ -61,6 +61,7 @@ class GameLauncher {
   void releaseGame();
 
   bool m_typSet = false;                 // the launched tile's name had a category code
+  bool m_gameDamaged = false;            // the running game said its files are damaged
   std::unique_ptr<rt::Scope> m_launch;   // the game art load under way
   std::vector<std::shared_ptr<rt::Timer>> m_gapTimers;  // advert-gap timers still counting
   rt::Scope m_scope;

@@ -14,6 +14,11 @@ SideScreens& sideScreens() {
   return hooks;
 }
 
+DamagedFilesHook& damagedFilesHook() {
+  static DamagedFilesHook hook;
+  return hook;
+}
+
 CrossPromotion& crossPromotion() {
   static CrossPromotion hooks;
   return hooks;

@@ -64,6 +64,12 @@ struct CrossPromotion {
 
 // The process-wide hooks.
 SideScreens& sideScreens();
+
+// Shows that the app's files are damaged in place of every screen: for a
+// packaged file the shell cannot do without that has no built-in copy (its
+// art). Set by the app; `path` is the file, `why` what is wrong with it.
+using DamagedFilesHook = std::function<void(const std::string& path, const std::string& why)>;
+DamagedFilesHook& damagedFilesHook();
 CrossPromotion& crossPromotion();
 
 }  // namespace shell

@@ -11,15 +11,12 @@
 #include "platform/TextField.h"
 #include "services/FirebaseHandler.h"
 #include "shell/ShellTexts.h"
+#include "shell/BuiltInFiles.h"
 
 #include "shell/Clips.h"
 #include "shell/DoccumentClass.h"
 
 namespace shell {
-
-// langXML.xml as it was packaged when the program was built (BuiltInTexts.cpp).
-extern const char kBuiltInLangXml[];
-extern const std::size_t kBuiltInLangXmlSize;
 
 namespace {
 
@@ -41,6 +38,22 @@ int trailingNumber(const std::string& name) {
 }
 
 constexpr int kLanguageButtons = 16;
+// Point sizes the interface texts may ask for; any other is out of range.
+constexpr double kMinTextSize = 6, kMaxTextSize = 200, kDefaultTextSize = 30;
+
+// The size the built-in table gives the text at `index` of language `code`.
+double builtInTextSize(const std::string& code, size_t index) {
+  pugi::xml_document doc;
+  const std::string_view copy = builtInFile(ShellTexts::LANG_FILE);
+  if (!doc.load_buffer(copy.data(), copy.size())) return kDefaultTextSize;
+  size_t i = 0;
+  for (pugi::xml_node d : doc.child("LOADSWF").child(code.c_str()).children("DATAB"))
+    if (i++ == index) {
+      const double pt = d.attribute("SIZE").as_double(kDefaultTextSize);
+      return pt >= kMinTextSize && pt <= kMaxTextSize ? pt : kDefaultTextSize;
+    }
+  return kDefaultTextSize;
+}
 constexpr int kDialogHeadingPos = 39;
 constexpr double kDialogHeadingSize = 40;
 
@@ -110,12 +123,19 @@ bool ShellTexts::readLangTable(const pugi::xml_document& doc, const char* source
   for (pugi::xml_node d : lang.children("DATAB")) {
     langValArr.emplace_back(d.text().get());
     const pugi::xml_attribute size = d.attribute("SIZE");
-    const double pt = size.as_double(NAN);
+    double pt = size.as_double(NAN);
     if (!size || !std::isfinite(pt)) {
+      pt = builtInTextSize(code, langValArr.size() - 1);
       rt::log(std::string(source) + ": " + code + " text " + std::to_string(langValArr.size() - 1) +
-              " has no SIZE number");
+              " has no SIZE number; the built-in size " + std::to_string(static_cast<int>(pt)) + " is used");
+    } else if (pt < kMinTextSize || pt > kMaxTextSize) {
+      pt = builtInTextSize(code, langValArr.size() - 1);
+      rt::log(std::string(source) + ": " + code + " text " + std::to_string(langValArr.size() - 1) + " has SIZE " +
+              size.value() + ", outside " + std::to_string(static_cast<int>(kMinTextSize)) + ".." +
+              std::to_string(static_cast<int>(kMaxTextSize)) + "; the built-in size " +
+              std::to_string(static_cast<int>(pt)) + " is used");
     }
-    langValSizeArr.push_back(std::isfinite(pt) ? pt : 0);
+    langValSizeArr.push_back(pt);
   }
   if (static_cast<int>(langValArr.size()) < LANG_TEXT_COUNT) {
     why = "its " + code + " table holds " + std::to_string(langValArr.size()) + " texts, fewer than " +
@@ -131,7 +151,8 @@ void ShellTexts::useBuiltInTexts(const std::string& why) {
   rt::log(std::string(LANG_FILE) + ": " + why + "; the interface texts built into the app are used");
   pugi::xml_document builtIn;
   std::string problem;
-  if (!builtIn.load_buffer(kBuiltInLangXml, kBuiltInLangXmlSize) ||
+  const std::string_view copy = builtInFile(LANG_FILE);
+  if (!builtIn.load_buffer(copy.data(), copy.size()) ||
       !readLangTable(builtIn, "built-in interface texts", problem))
     rt::log("the built-in interface texts cannot be read either (" + problem + ")");
 }
@@ -199,24 +220,54 @@ void ShellTexts::listenForGameTexts() {
   m_shell.stage().addEventListener(jsonFile::COMPLETE, [this](rt::Event&) { ongamejsonComplete(); }, o);
 }
 
+namespace {
+
+// The texts of `language` in a game text file, by key; false with `why`
+// when the file is not a JSON object with an object for the language.
+bool readGameTexts(const std::string& text, const std::string& language, GameTexts& out, std::string& why) {
+  nlohmann::json all = nlohmann::json::parse(text, nullptr, false);
+  if (all.is_discarded() || !all.is_object()) {
+    why = "it is not a JSON object";
+    return false;
+  }
+  auto it = all.find(language);
+  if (it == all.end() || !it->is_object()) {
+    why = "it has no texts for '" + language + "'";
+    return false;
+  }
+  for (auto& [key, value] : it->items()) {
+    if (!value.is_string()) {
+      rt::log(std::string(jsonFile::FILE) + ": '" + language + "' text of '" + key + "' is not text; skipped");
+      continue;
+    }
+    if (!out.count(key)) out[key] = value.get<std::string>();
+  }
+  return true;
+}
+
+}  // namespace
+
 void ShellTexts::ongamejsonComplete() {
   // An older file's announcement while a newer one is still loading is not
   // for us: the newest file is read when it arrives.
   if (!localize || !localize->arrived()) return;
-  nlohmann::json all = nlohmann::json::parse(localize->gamelangData, nullptr, false);
-  if (all.is_discarded() || !all.is_object()) {
-    rt::log(std::string(jsonFile::FILE) + " is not a JSON object; the game texts stay as they were");
-    return;
-  }
-  auto it = all.find(language);
-  if (it == all.end() || !it->is_object()) {
-    rt::log(std::string(jsonFile::FILE) + " has no texts for '" + language + "'; the game texts stay as they were");
-    return;
-  }
   auto table = std::make_shared<GameTexts>();
-  for (auto& [key, value] : it->items()) {
-    if (value.is_string()) (*table)[key] = value.get<std::string>();
-    else rt::log(std::string(jsonFile::FILE) + ": '" + language + "' text of '" + key + "' is not text; skipped");
+  std::string why;
+  if (!readGameTexts(localize->gamelangData, language, *table, why)) {
+    table->clear();
+    (void)useBuiltInCopy(jsonFile::FILE, why);
+  }
+  // A key the file lacks (or gives as no text) comes from the built-in copy,
+  // so no tile or card ever shows a raw key.
+  GameTexts builtIn;
+  std::string ignored;
+  if (readGameTexts(std::string(builtInFile(jsonFile::FILE)), language, builtIn, ignored)) {
+    size_t added = 0;
+    for (auto& [key, text] : builtIn) added += table->emplace(key, text).second ? 1 : 0;
+    if (added && !why.empty()) added = 0;  // already said: the whole copy is used
+    if (added)
+      rt::log(std::string(jsonFile::FILE) + " lacks " + std::to_string(added) + " '" + language +
+              "' texts; they come from the copy built into the app");
   }
   jsongamedata = std::move(table);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "platform/Art.h"
@@ -19,6 +20,7 @@
 #include "services/UMPLoadingScene.h"
 #include "services/UsageAnalytics.h"
 #include "services/UsageAnalytics.h"
+#include "shell/BuiltInFiles.h"
 #include "shell/Clips.h"
 #include "shell/DoccumentClass.h"
 #include "shell/GameLauncher.h"
@@ -206,57 +208,93 @@ void StartUp::loadXml() {
   rt::loadXml(
       CATALOGUE, [this](rt::XmlPtr doc) { processedXML(*doc); },
       [this](const std::string& message) {
-        // Logged by the loader; start-up goes on without tiles.
-        tileNames.clear();
-        m_tileArrived.clear();
-        m_tileOk.clear();
-        addicons();
+        // Logged by the loader; the built-in catalogue stands in.
+        useBuiltInCatalogue("it cannot be read (" + message + ")");
       },
       m_scope.token());
 }
 
-void StartUp::processedXML(const pugi::xml_document& doc) {
+namespace {
+
+// A tile name is a game class and a category code: letters, digits and "_".
+bool tileNameReads(const std::string& name) {
+  if (name.empty() || name.size() > 100 || name.find('_') == std::string::npos) return false;
+  return std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
+}  // namespace
+
+bool StartUp::readCatalogue(const pugi::xml_document& doc, std::string& why) {
   tileNames.clear();
   const pugi::xml_node app = doc.child("application");
-  if (!app) rt::log(std::string(CATALOGUE) + ": no application root element");
+  if (!app) {
+    why = "it has no application root element";
+    return false;
+  }
   size_t listed = 0;
+  std::set<std::string> seen;
+  std::map<std::string, int> again;
   for (pugi::xml_node b : app.children("button")) {
     if (++listed > MAX_TILES) continue;  // counted for the log line only
     const std::string name = b.attribute("name").as_string();
-    if (name.empty()) {
-      rt::log(std::string(CATALOGUE) + ": a button without a name is left out");
-      continue;
+    if (!tileNameReads(name)) {
+      why = "the tile name \"" + name.substr(0, 100) + "\" is not a game and category";
+      return false;
     }
     if (!rt::packagedFilePath(TILE_FOLDER + name + DoccumentClass::ART_SUFFIX)) {
-      rt::log(std::string(CATALOGUE) + ": the tile name \"" + name + "\" leads out of the data folder; it is left out");
+      why = "the tile name \"" + name + "\" leads out of the data folder";
+      return false;
+    }
+    // A tile listed again would show twice: the first place is kept.
+    if (!seen.insert(name).second) {
+      ++again[name];
       continue;
     }
     tileNames.push_back(name);
   }
+  for (const auto& [name, times] : again)
+    rt::log(std::string(CATALOGUE) + ": the tile " + name + " is listed " + std::to_string(times + 1) +
+            " times; only its first place is used");
   if (listed > MAX_TILES)
     rt::log(std::string(CATALOGUE) + " lists " + std::to_string(listed) + " tiles; only the first " +
             std::to_string(MAX_TILES) + " are read");
+  if (tileNames.empty()) {
+    why = "it lists no tile";
+    return false;
+  }
+  return true;
+}
+
+void StartUp::useBuiltInCatalogue(const std::string& why) {
+  const std::string copy = useBuiltInCopy(CATALOGUE, why);
+  pugi::xml_document builtIn;
+  std::string problem;
+  if (!builtIn.load_buffer(copy.data(), copy.size()) || !readCatalogue(builtIn, problem)) {
+    rt::log("the built-in catalogue cannot be read either (" + problem + "); the game-selection screens stay empty");
+    tileNames.clear();
+  }
+  loadTileArt();
+}
+
+void StartUp::processedXML(const pugi::xml_document& doc) {
+  std::string why;
+  if (!readCatalogue(doc, why)) return useBuiltInCatalogue(why);
+  loadTileArt();
+}
+
+void StartUp::loadTileArt() {
   m_arrivedCount = 0;
   m_tileArrived.assign(tileNames.size(), false);
   m_tileOk.assign(tileNames.size(), false);
   if (tileNames.empty()) {
-    rt::log(std::string(CATALOGUE) + " lists no tile; the game-selection screens stay empty");
     addicons();
     return;
   }
-  // Every tile's art is asked for at once, each package once however often
-  // the catalogue names it; they may arrive in any order.
-  std::map<std::string, std::vector<size_t>> tilesOf;
-  std::vector<std::string> order;
-  for (size_t i = 0; i < tileNames.size(); ++i) {
-    auto& tiles = tilesOf[tileNames[i]];
-    if (tiles.empty()) order.push_back(tileNames[i]);
-    tiles.push_back(i);
-  }
-  for (const std::string& name : order)
-    m_shell.loadArt(TILE_FOLDER + name + DoccumentClass::ART_SUFFIX, [this, tiles = tilesOf[name]](bool ok) {
-      for (size_t i : tiles) panelCounterbg(i, ok);
-    });
+  // Every tile's art is asked for at once; they may arrive in any order.
+  for (size_t i = 0; i < tileNames.size(); ++i)
+    m_shell.loadArt(TILE_FOLDER + tileNames[i] + DoccumentClass::ART_SUFFIX, [this, i](bool ok) { panelCounterbg(i, ok); });
 }
 
 void StartUp::panelCounterbg(size_t tile, bool ok) {
@@ -279,6 +317,9 @@ void StartUp::addicons() {
     tile->gotoAndStop(1);
     iconArray.push_back(std::move(tile));
   }
+  // Without a single tile every game-selection screen would be empty.
+  if (iconArray.empty() && damagedFilesHook())
+    return damagedFilesHook()(std::string(TILE_FOLDER), "no tile of the catalogue has art");
   m_shell.removeLoadScreen();
   call_vembySplash();
 }

@@ -55,6 +55,9 @@ class StartUp {
 
   // Catalogue: `Xml/Listing.xml` and the tile art of every tile.
   void loadXml();
+  // A catalogue that cannot be read, lists no tile or names one that is not
+  // a game and category is replaced by the built-in copy (logged); a tile
+  // listed again keeps only its first place.
   void processedXML(const pugi::xml_document& doc);
   void panelCounterbg(size_t tile, bool ok);
   void addicons();
@@ -83,6 +86,9 @@ class StartUp {
 
  private:
   void removeIntroVideo();
+  bool readCatalogue(const pugi::xml_document& doc, std::string& why);
+  void useBuiltInCatalogue(const std::string& why);
+  void loadTileArt();
 
   DoccumentClass& m_shell;
   std::unique_ptr<rt::Timer> m_catalogueTimer;

@@ -2,6 +2,7 @@
 
 #include "platform/Loaders.h"
 #include "platform/Log.h"
+#include "shell/BuiltInFiles.h"
 
 namespace shell {
 
@@ -13,7 +14,12 @@ jsonFile::jsonFile(rt::Stage& stage, std::string path) : m_stage(stage.weak_from
         m_arrived = true;
         if (auto st = m_stage.lock()) st->dispatchEvent(COMPLETE);
       },
-      [path](const std::string& message) { rt::log("game text table " + path + " not loaded: " + message); },
+      [this, path](const std::string& message) {
+        // The texts are still there, from the copy built into the app.
+        gamelangData = useBuiltInCopy(FILE, "game text table " + path + " not loaded: " + message);
+        m_arrived = true;
+        if (auto st = m_stage.lock()) st->dispatchEvent(COMPLETE);
+      },
       m_scope.token());
 }
 

@@ -8,7 +8,8 @@
 namespace shell {
 
 // Loads the game text file; when it has arrived its raw text is in
-// `gamelangData` and the stage hears "gamejsonComplete". Destroying the
+// `gamelangData` and the stage hears "gamejsonComplete". A file that cannot
+// be read arrives as the copy built into the app. Destroying the
 // object drops a load still under way.
 class jsonFile {
  public:

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/TextField.h"
+#include "shell/BuiltInFiles.h"
 
 namespace shell {
 
@@ -24,22 +25,37 @@ std::string fontFilePath(const std::string& src) {
 
 loadFont::loadFont(std::string packagePath) : m_path(std::move(packagePath)) {
   rt::loadText(
-      m_path, [this](std::string text) { parse(text); },
-      [this](const std::string& message) { rt::log("font package " + m_path + " not loaded: " + message); },
+      m_path,
+      [this](std::string text) {
+        std::string why;
+        if (parse(text, why)) return;
+        // A package that gives no font class would leave every styled text
+        // as the art drew it: the built-in copy stands in (the shipped one).
+        const std::string copy = useBuiltInCopy(PACKAGE, "font package " + m_path + ": " + why);
+        if (!copy.empty() && !parse(copy, why)) rt::log("the built-in font package cannot be read either: " + why);
+        m_arrived = true;
+      },
+      [this](const std::string& message) {
+        std::string why;
+        const std::string copy = useBuiltInCopy(PACKAGE, "font package " + m_path + " not loaded: " + message);
+        if (!copy.empty() && !parse(copy, why)) rt::log("the built-in font package cannot be read either: " + why);
+        m_arrived = true;
+      },
       m_scope.token());
 }
 
-void loadFont::parse(const std::string& xmlText) {
+bool loadFont::parse(const std::string& xmlText, std::string& why) {
+  m_classes.clear();
   pugi::xml_document doc;
   const pugi::xml_parse_result res = doc.load_string(xmlText.c_str());
   if (!res) {
-    rt::log("font package " + m_path + ": " + res.description() + " at offset " + std::to_string(res.offset));
-    return;
+    why = std::string(res.description()) + " at offset " + std::to_string(res.offset);
+    return false;
   }
   const pugi::xml_node root = doc.child("fonts");
   if (!root) {
-    rt::log("font package " + m_path + ": the root element is not <fonts>");
-    return;
+    why = "the root element is not <fonts>";
+    return false;
   }
   for (pugi::xml_node f : root.children("font")) {
     FontClass fc;
@@ -49,11 +65,16 @@ void loadFont::parse(const std::string& xmlText) {
       rt::log("font package " + m_path + ": a <font> without class or family is skipped");
       continue;
     }
+    if (m_classes.count(fc.name)) {
+      rt::log("font package " + m_path + ": font class " + fc.name + " is listed again; the first is used");
+      continue;
+    }
     fc.face.bold = f.attribute("bold").as_bool(true);
     // The first listed file that exists draws the class.
     for (pugi::xml_node file : f.children("file")) {
       const std::string full = fontFilePath(file.attribute("src").as_string());
-      if (std::filesystem::exists(full)) {
+      std::error_code ec;
+      if (std::filesystem::is_regular_file(full, ec)) {
         fc.face.file = full;
         break;
       }
@@ -64,7 +85,12 @@ void loadFont::parse(const std::string& xmlText) {
     }
     m_classes[fc.name] = fc;
   }
+  if (m_classes.empty()) {
+    why = "it names no font class";
+    return false;
+  }
   m_arrived = true;
+  return true;
 }
 
 const loadFont::FontClass* loadFont::fontClass(const std::string& name) const {
@@ -92,10 +118,17 @@ void loadFont::initFont(rt::DisplayObject* field, const std::string& font, const
   const FontClass* fc = m_arrived ? fontClass(fontClassName) : nullptr;
   if (!fc) {
     // Expected before the package or the interface texts have arrived (empty
-    // names); an unknown name is a data fault worth one line.
-    if (m_arrived && !fontClassName.empty() && m_reportedMissing.insert(fontClassName).second)
-      rt::log("initFont: the font package has no font class '" + fontClassName + "'");
-    return;
+    // names): the field stays as it is until they have.
+    if (!m_arrived || fontClassName.empty()) return;
+    // A class the package lacks is a data fault worth one line; the text is
+    // still shown, in the default face, never the art's placeholder word.
+    if (m_reportedMissing.insert(fontClassName).second)
+      rt::log("initFont: the font package has no font class '" + fontClassName + "'; the default face draws it");
+    FontClass stand;
+    stand.name = fontClassName;
+    stand.family = font.empty() ? fontClassName : font;
+    stand.face = rt::FontRegistry::instance().defaultFace();
+    fc = &m_classes.emplace(fontClassName, std::move(stand)).first->second;
   }
   auto* tf = dynamic_cast<rt::TextField*>(field);
   if (!tf) {

@@ -25,7 +25,8 @@ class loadFont {
   };
 
   // Starts loading the package (relative to the data folder); it arrives in
-  // a later callback. A failed load is logged and otherwise ignored.
+  // a later callback. A package that cannot be read or names no font class
+  // is replaced by the built-in copy (logged).
   explicit loadFont(std::string packagePath = PACKAGE);
 
   [[nodiscard]] bool arrived() const { return m_arrived; }
@@ -33,8 +34,9 @@ class loadFont {
   [[nodiscard]] const FontClass* fontClass(const std::string& name) const;
 
   // Styles `field` (a text field) with the embedded font and sets its text.
-  // With the package not yet arrived or without that font class, the field
-  // stays exactly as it was. Otherwise its default format gets the family,
+  // With the package not yet arrived, or no font class named, the field
+  // stays exactly as it was; a class the package lacks draws with the
+  // default face (logged once). Otherwise its default format gets the family,
   // the size, the colour (text "0xRRGGBB"; without one the field keeps the
   // colour the art gave it) and bold; its text becomes `text`; alignment,
   // box, wrapping and autosize stay as they were.
@@ -45,7 +47,8 @@ class loadFont {
   [[nodiscard]] static std::optional<std::uint32_t> parseColour(const std::string& text);
 
  private:
-  void parse(const std::string& xmlText);
+  // Reads a package; false with `why` when it gives no font class.
+  bool parse(const std::string& xmlText, std::string& why);
 
   std::string m_path;
   bool m_arrived = false;

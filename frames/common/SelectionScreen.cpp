@@ -80,11 +80,14 @@ void PressShrink::arm(rt::MovieClip* button, double scale, std::function<void()>
 }
 
 void showLockedDialog(rt::MovieClip* dialog, double W, double H, const TextLookup& text, const GameFont& font,
-                      rt::Token token) {
+                      rt::Token token, bool unreadable) {
   if (!dialog) return;
   showCentred(dialog, W, H);
-  drawGameText(dialog->findPath("popUP/txt"), text("Clear previous levels to unlock this level"), 50, font,
-               "0x545454");
+  // A level that cannot be read says so, not that earlier levels lock it.
+  drawGameText(dialog->findPath("popUP/txt"),
+               text(unreadable ? "This level cannot open. Please play another level."
+                               : "Clear previous levels to unlock this level"),
+               50, font, "0x545454");
   dialog->removeEventListener(rt::ev::CLICK, "closeDialog");
   dialog->addEventListener(rt::ev::CLICK, [dialog](rt::Event&) {
     dialog->setVisible(false);
@@ -139,6 +142,18 @@ rt::Point measuredScreen(const rt::Stage& stage) {
   }
   if (h > w) std::swap(w, h);
   return {w, h};
+}
+
+std::vector<int> openPastUnplayable(const std::vector<int>& opened, int pageSize,
+                                    const std::function<bool(int page, int position)>& playable) {
+  std::vector<int> open(opened);
+  for (size_t p = 0; p < open.size(); ++p) {
+    const int page = static_cast<int>(p);
+    if (p > 0 && open[p] < 1 && open[p - 1] > pageSize) open[p] = 1;
+    if (open[p] < 1) continue;
+    while (open[p] <= pageSize && !playable(page, open[p])) ++open[p];
+  }
+  return open;
 }
 
 }  // namespace frames

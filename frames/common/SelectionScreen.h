@@ -59,11 +59,22 @@ class PressShrink {
   double m_scaleX = 1, m_scaleY = 1;
 };
 
+// The open buttons of each level page once the levels that cannot be played
+// are passed over, so an unreadable level never keeps a readable one locked:
+// `opened[p]` is what the progress record opens on page p (from 0), and
+// `playable(p, position)` says whether the level at a position (from 1) of
+// page p can be played. Where a page's open run reaches a level that cannot
+// be played, the run goes on past it; a page whose run passes its last
+// level opens the next page's first button.
+[[nodiscard]] std::vector<int> openPastUnplayable(const std::vector<int>& opened, int pageSize,
+                                                  const std::function<bool(int page, int position)>& playable);
+
 // The locked-level dialog `dialog`: in front, shown at 1.01 of the screen
 // height, centred, its `popUP/txt` saying "Clear previous levels to unlock
-// this level"; the next tap on it hides it.
+// this level" (or, when `unreadable`, that the level cannot open); the next
+// tap on it hides it.
 void showLockedDialog(rt::MovieClip* dialog, double W, double H, const TextLookup& text, const GameFont& font,
-                      rt::Token token);
+                      rt::Token token, bool unreadable = false);
 
 // The reset-progress dialog `popup`: frame 1 asks (`Okbtn`, `cancelbtn`),
 // `Okbtn` turns it to frame 2 with its notice and arms `OK`, whose tap runs

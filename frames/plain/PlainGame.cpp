@@ -6,6 +6,7 @@
 
 #include "frames/common/CategoryTable.h"
 #include "frames/common/SelectionScreen.h"
+#include "shell/DamagedGameNotice.h"
 #include "shell/GameServices.h"
 #include "platform/Art.h"
 #include "platform/Log.h"
@@ -215,7 +216,10 @@ void PlainGame::leaveLevel(bool pressed) {
 void PlainGame::giveUp(const std::string& why) {
   // The shell takes the child back to the game-selection screen, as after a reset.
   rt::log(why + "; back to the game selection");
-  rt::Runtime::get().loop().post([this] { _stage.dispatchEvent(std::string("dispatchResetGame")); }, gameToken());
+  rt::Runtime::get().loop().post([this] {
+    _stage.dispatchEvent(std::string(shell::GAME_DAMAGED));
+    _stage.dispatchEvent(std::string("dispatchResetGame"));
+  }, gameToken());
 }
 
 void PlainGame::removeAllStuff() {

@@ -122,7 +122,8 @@ class PlainGame : public shell::MiniGame {
 
   // The level selection screen and its dialogs.
   void call_ShiftSelScreen();
-  void popUpFunction();
+  // The locked-level dialog; `unreadable`: the level cannot be read.
+  void popUpFunction(bool unreadable = false);
   void rstPopup();
   void resetLevels();
 

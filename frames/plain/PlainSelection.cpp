@@ -31,6 +31,8 @@ void PlainGame::call_ShiftSelScreen() {
     screen->setX(W / 2);
     SelectionArr.push_back(screen);
   }
+  const std::vector<int> opened = openPastUnplayable(
+      m_progress->unlockedLevels, 15, [this](int screen, int j) { return playable(j + 15 * screen - 1); });
   for (size_t i = 0; i < SelectionArr.size(); ++i) {
     for (int j = 1; j <= 15; ++j) {
       auto* button = dynamic_cast<rt::MovieClip*>(SelectionArr[i]->getChildByName("lvl" + std::to_string(j)));
@@ -40,14 +42,16 @@ void PlainGame::call_ShiftSelScreen() {
       if (m_values.clickSounds) m_pressShrink.arm(button, SCALE_DOWN, [] { shell::playClickSound2(); }, gameToken());
       setText(button->getChildByName("txt"), std::to_string(index + 1), 60, "0x545454");
       // A level the file lacks, or cannot play, stays locked whatever the record says.
-      const bool open = j <= m_progress->openButtons(screen) && playable(index);
+      const bool open = i < opened.size() && j <= opened[i] && playable(index);
       button->gotoAndStop(open ? 1 : 2);
       button->removeEventListener(rt::ev::CLICK, "levelTap");
       if (open) {
         button->addEventListener(rt::ev::CLICK, [this, screen, j](rt::Event&) { startGame(std::make_pair(screen + 1, j)); },
                                  {"levelTap", false, gameToken()});
       } else {
-        button->addEventListener(rt::ev::CLICK, [this](rt::Event&) { popUpFunction(); }, {"levelTap", false, gameToken()});
+        const bool unreadable = m_levelsRead && !playable(index);
+        button->addEventListener(rt::ev::CLICK, [this, unreadable](rt::Event&) { popUpFunction(unreadable); },
+                                 {"levelTap", false, gameToken()});
       }
     }
   }
@@ -97,9 +101,9 @@ void PlainGame::call_ShiftSelScreen() {
   }
 }
 
-void PlainGame::popUpFunction() {
+void PlainGame::popUpFunction(bool unreadable) {
   showLockedDialog(mcPart("dialog"), _width, _height, [this](const std::string& k) { return gameText(k); }, gameFont(),
-                   gameToken());
+                   gameToken(), unreadable);
 }
 
 void PlainGame::rstPopup() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <pugixml.hpp>
 
+#include "shell/DamagedGameNotice.h"
 #include "shell/GameServices.h"
 #include "frames/common/CategoryTable.h"
 #include "platform/Art.h"
@@ -116,7 +117,9 @@ void ProgramListGame::giveUp(const std::string& why) {
   m_levelsRead = false;
   // Posted, so the shell is not re-entered from inside its own call.
   rt::Runtime::get().loop().post([this] {
-    if (!m_tornDown) _stage.dispatchEvent(std::string("dispatchResetGame"));
+    if (m_tornDown) return;
+    _stage.dispatchEvent(std::string(shell::GAME_DAMAGED));
+    _stage.dispatchEvent(std::string("dispatchResetGame"));
   }, gameToken());
 }
 

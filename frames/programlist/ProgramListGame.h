@@ -111,7 +111,8 @@ class ProgramListGame : public shell::MiniGame {
   // The selection screen's Reset button and its reset-progress dialog.
   void armResetGame();
   void fitTitleBeforeIcon(rt::MovieClip& title, rt::MovieClip* header);
-  void popUpFunction();
+  // The locked-level dialog; `unreadable`: the level cannot be read.
+  void popUpFunction(bool unreadable = false);
   void rstPopup();
   void resetLevels();
   // Level n of the band can be played: the file is read and the level valid.

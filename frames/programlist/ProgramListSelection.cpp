@@ -165,20 +165,26 @@ void ProgramListGame::armLevelButton(rt::MovieClip* button, int number) {
   setText(button->getChildByName("txt"), std::to_string(number), 60, "0x545454");
   // A level whose data is not valid stays locked; before the file is read
   // an open button waits for it (its tap does nothing yet).
-  const bool open = number <= m_progress.unlockedLevels() && (!m_levelsRead || playable(number));
+  // Levels that cannot be played are passed over: they never keep a
+  // readable level after them locked.
+  int opened = m_progress.unlockedLevels();
+  while (m_levelsRead && opened >= 1 && opened < number && !playable(opened)) ++opened;
+  const bool open = number <= opened && (!m_levelsRead || playable(number));
   button->gotoAndStop(open ? 1 : 2);
   button->removeEventListener(rt::ev::CLICK, "levelTap");
   if (open) {
     button->addEventListener(rt::ev::CLICK, [this, number](rt::Event&) { startGame(number, true); },
                              {"levelTap", false, gameToken()});
   } else {
-    button->addEventListener(rt::ev::CLICK, [this](rt::Event&) { popUpFunction(); }, {"levelTap", false, gameToken()});
+    const bool unreadable = m_levelsRead && !playable(number);
+    button->addEventListener(rt::ev::CLICK, [this, unreadable](rt::Event&) { popUpFunction(unreadable); },
+                             {"levelTap", false, gameToken()});
   }
 }
 
-void ProgramListGame::popUpFunction() {
+void ProgramListGame::popUpFunction(bool unreadable) {
   showLockedDialog(part(_mainMc.get(), "dialog"), _width, _height, [this](const std::string& k) { return gameText(k); },
-                   m_font, gameToken());
+                   m_font, gameToken(), unreadable);
 }
 
 void ProgramListGame::rstPopup() {

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Records.h"
 #include "platform/Runtime.h"
+#include "shell/DamagedGameNotice.h"
 #include "shell/GameServices.h"
 #include "shell/loadFont.h"
 
@@ -45,6 +46,7 @@ std::string missingArtPart(const rt::MovieClip& art, const SequenceValues& v) {
 // game-selection screen, as for any other broken game.
 void backToGameSelection(rt::Stage& stage, const std::string& why) {
   rt::log(why + "; back to the game-selection screen");
+  stage.dispatchEvent(std::string(shell::GAME_DAMAGED));
   stage.dispatchEvent(std::string("dispatchResetGame"));
 }
 

@@ -207,7 +207,8 @@ class SequenceGame : public shell::MiniGame {
   // ---- Level selection screen.
   void call_ShiftSelScreen();
   void armLevelButton(rt::MovieClip* button, int page, int position);
-  void popUpFunction();
+  // The locked-level dialog; `damaged`: the level cannot be read.
+  void popUpFunction(bool damaged = false);
   void rstPopup();
   void resetLevels();
 
@@ -362,6 +363,7 @@ class SequenceGame : public shell::MiniGame {
   // Level selection.
   std::vector<rt::MovieClip*> SelectionArr;
   int m_pageCount = 0;  // pages at the last building of the list
+  std::vector<int> m_openButtons;  // open buttons per page, past the levels that cannot be played
   PressShrink m_pressShrink;
   LevelList m_list;
   std::weak_ptr<rt::DisplayObject> m_fakeClip;

@@ -48,6 +48,9 @@ void SequenceGame::call_ShiftSelScreen() {
     page->setPos(W / 2, H / 2);
     SelectionArr.push_back(page);
   }
+  m_openButtons = openPastUnplayable(m_progress.unlockedLevels, kLevelsPerPage, [this](int page, int position) {
+    return playable(page * kLevelsPerPage + position - 1);
+  });
   for (size_t i = 0; i < SelectionArr.size(); ++i) {
     rt::MovieClip* page = SelectionArr[i];
     for (int j = 1; j <= kLevelsPerPage; ++j)
@@ -111,22 +114,26 @@ void SequenceGame::armLevelButton(rt::MovieClip* button, int page, int position)
   const int number = position + kLevelsPerPage * (page - 1);
   m_pressShrink.arm(button, SCALE_DOWN, [] { shell::playClickSound2(); }, gameToken());
   setText(button->getChildByName("txt"), std::to_string(number), 60, "0x545454");
-  const bool open = position <= m_progress.openButtons(page - 1) && playable(number - 1);
+  const int opened = page >= 1 && page <= static_cast<int>(m_openButtons.size()) ? m_openButtons[page - 1] : 0;
+  const bool open = position <= opened && playable(number - 1);
   button->gotoAndStop(open ? 1 : 2);
   button->removeEventListener(rt::ev::CLICK, "levelTap");
   if (open) {
     button->addEventListener(rt::ev::CLICK, [this, page, position](rt::Event&) {
       setGame(std::make_pair(page, position), false);
     }, {"levelTap", false, gameToken()});
+  } else if (m_levelsRead && !playable(number - 1)) {
+    button->addEventListener(rt::ev::CLICK, [this](rt::Event&) { popUpFunction(true); },
+                             {"levelTap", false, gameToken()});
   } else {
     button->addEventListener(rt::ev::CLICK, [this](rt::Event&) { popUpFunction(); }, {"levelTap", false, gameToken()});
   }
 }
 
-void SequenceGame::popUpFunction() {
+void SequenceGame::popUpFunction(bool damaged) {
   auto* dialog = part(_mainMc.get(), "dialog");
   showLockedDialog(dialog, _width, _height, [this](const std::string& k) { return gameText(k); }, gameFont(),
-                   gameToken());
+                   gameToken(), damaged);
   if (dialog && !m_values.sounds.lockedClose.empty())
     dialog->addEventListener(rt::ev::CLICK, [this, dialog](rt::Event&) {
       dialog->removeEventListener(rt::ev::CLICK, "lockedClose");

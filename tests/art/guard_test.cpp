@@ -1,14 +1,19 @@
 // Art packages that are damaged or hostile: classes that hold themselves,
 // counts and frame numbers out of range, names that lead out of the data
-// folder. Each is refused or cut with a log line; nothing crashes.
+// folder, pictures that do not decode, names given twice. Each is refused
+// or cut with a log line; nothing crashes.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/Art.h"
 #include "platform/Paths.h"
 #include "platform/Runtime.h"
+#include "platform/TextField.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -171,3 +176,102 @@ TEST_F(ArtGuardTest, PackagedNamesMayNotLeaveTheDataFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture file in `dir`: a real PNG or JPEG of the size, or raw bytes.
+void writePicture(const fs::path& file, int w, int h, bool jpeg) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_TRUE(s);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 40, 40, 255));
+  ASSERT_EQ(jpeg ? IMG_SaveJPG(s, file.c_str(), 90) : IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(s);
+}
+
+// A PNG signature and header chunk that claim a size, with no image data.
+std::string claimedPng(std::uint32_t w, std::uint32_t h) {
+  std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (std::uint32_t v : {w, h})
+    for (int s = 24; s >= 0; s -= 8) png += static_cast<char>((v >> s) & 0xff);
+  return png + std::string("\x08\x06\x00\x00\x00\0\0\0\0", 9);
+}
+
+}  // namespace
+
+TEST_F(ArtGuardTest, APictureHasTheSizeItDecodesToAndNoneWhenItDoesNot) {
+  const fs::path dir = fs::path(CG_TEST_BINARY_DIR) / "art-tmp" / "pictures";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "p");
+  rt::setDataRoot(dir.string());
+  writePicture(dir / "p/small.png", 30, 20, false);
+  writePicture(dir / "p/photo.jpg", 16, 12, true);
+  const struct {
+    const char* file;
+    std::string bytes;  // empty: written above
+    double width, height;
+  } cases[] = {
+      {"small.png", "", 30, 20},
+      {"photo.jpg", "", 16, 12},  // a JPEG has its size too
+      {"wide.png", claimedPng(100000, 10), 0, 0},
+      {"past.png", claimedPng(4097, 16), 0, 0},
+      {"short.png", claimedPng(4096, 4096), 0, 0},
+      {"empty.png", "", 0, 0},
+      {"missing.png", "", 0, 0},
+  };
+  std::string body = "<class name=\"Pictures\">";
+  for (const auto& c : cases) {
+    if (!c.bytes.empty()) std::ofstream(dir / "p" / c.file, std::ios::binary) << c.bytes;
+    if (std::string(c.file) == "empty.png") std::ofstream(dir / "p" / c.file);
+    body += std::string("<image name=\"") + c.file + "\" src=\"p/" + c.file + "\"/>";
+  }
+  ASSERT_TRUE(load(body + "</class>"));
+  rt::ClipPtr clip = lib.create("Pictures");
+  ASSERT_TRUE(clip);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    rt::DisplayObject* picture = clip->getChildByName(c.file);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), c.width);
+    EXPECT_EQ(picture->height(), c.height);
+    if (c.width == 0) EXPECT_EQ(logs.count({std::string("the picture p/") + c.file, "it has no bounds"}), 1) << logs.all();
+  }
+  // Nothing the decoder refuses widens the clip that holds it.
+  EXPECT_EQ(clip->width(), 30);
+  rt::setDataRoot(savedRoot);
+  fs::remove_all(dir);
+}
+
+TEST_F(ArtGuardTest, AChildNamedTwiceOnTheSameFramesIsMadeOnceWithALogLine) {
+  ASSERT_TRUE(load(R"(
+    <class name="Card" frames="3">
+      <rect name="face" w="10" h="10" fill="#FF0000"/>
+      <rect name="face" x="50" w="10" h="10" fill="#00FF00"/>
+      <text name="label" w="100" h="30" frames="1">Level 1</text>
+      <text name="label" w="100" h="30" frames="1-2">Level 1</text>
+      <text name="label" w="100" h="30" frames="3">Level 2</text>
+    </class>)"));
+  rt::ClipPtr card = lib.create("Card");
+  ASSERT_TRUE(card);
+  auto named = [&card](const std::string& name) {
+    int n = 0;
+    for (int i = 0; i < card->numChildren(); ++i) n += card->getChildAt(i)->name() == name ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(named("face"), 1);
+  EXPECT_EQ(card->getChildByName("face")->x(), 0);  // the first one
+  EXPECT_EQ(named("label"), 1);
+  EXPECT_EQ(logs.count("has a second child named face on the same frames; the first is used"), 1) << logs.all();
+  EXPECT_EQ(logs.count("has a second child named label on the same frames; the first is used"), 1) << logs.all();
+  // A name given again on frames of its own is another child, as art may do.
+  card->gotoAndStop(3);
+  ASSERT_EQ(named("label"), 1);
+  EXPECT_EQ(dynamic_cast<rt::TextField*>(card->getChildByName("label"))->text(), "Level 2");
+}
+
+TEST_F(ArtGuardTest, ATextSizeOutOfRangeIsReplacedWithALogLine) {
+  ASSERT_TRUE(load(R"(<class name="Big"><text name="t" w="100" h="30" size="1000000">A</text></class>)"));
+  rt::ClipPtr big = lib.create("Big");
+  ASSERT_TRUE(big);
+  EXPECT_EQ(dynamic_cast<rt::TextField*>(big->getChildByName("t"))->format().size, 20);
+  EXPECT_EQ(logs.count("text size 1000000 is outside 1..400; 20 is used"), 1) << logs.all();
+}

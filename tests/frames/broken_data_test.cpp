@@ -91,12 +91,6 @@ TEST_F(BrokenDataTest, ArtWithoutAPartTheGameNeedsSendsTheChildBack) {
                 <clip name="grid" class="FixtureGridRenamed" x="640" y="360" frames="2"/>
               </class></package>)",
        "grid/g_0_0"},
-      // The package includes itself instead of its template: no level pages.
-      {"a package that includes itself",
-       R"(<package><include href="GameSwf/FixtureWalker.art"/>
-              <class name="btnBack"><circle r="40" fill="#FF9F1C"/></class>
-              <class name="FixtureWalker" extends="SequenceTemplate"/></package>)",
-       "selectionScreen1/lvl1"},
       // A strip without its play button.
       {"a slate without its input panel",
        "<package>" + template_ +
@@ -118,6 +112,20 @@ TEST_F(BrokenDataTest, ArtWithoutAPartTheGameNeedsSendsTheChildBack) {
     EXPECT_TRUE(game->levelPages().empty() || !game->inLevel());
     game.reset();
   }
+  // A package that includes itself instead of its template: its class
+  // extends a class that is not there, so it is left out (the launcher then
+  // finds no game art and sends the child back), never drawn bare.
+  logs.clear();
+  rt::ArtLibrary::instance().clear();
+  std::string error;
+  ASSERT_TRUE(rt::ArtLibrary::instance().loadFromString(
+      R"(<package><include href="GameSwf/FixtureWalker.art"/>
+           <class name="btnBack"><circle r="40" fill="#FF9F1C"/></class>
+           <class name="FixtureWalker" extends="SequenceTemplate"/></package>)",
+      "GameSwf/FixtureWalker.art", &error))
+      << error;
+  EXPECT_FALSE(rt::ArtLibrary::instance().hasClass("FixtureWalker"));
+  EXPECT_EQ(logs.count("class FixtureWalker extends unknown class SequenceTemplate; it is left out"), 1) << logs.all();
   // The whole fixture stays playable.
   resetEvents = 0;
   rt::ArtLibrary::instance().clear();

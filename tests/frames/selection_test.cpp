@@ -1,7 +1,11 @@
 // The level selection screen: open and locked buttons, the stacked pages,
 // the header, the locked-level and reset-progress dialogs, and the parts of
 // the game contract that show there.
+#include <set>
+
 #include "FrameFixture.h"
+#include "frames/common/SelectionScreen.h"
+#include "frames/sequence/SequenceProgress.h"
 
 namespace {
 
@@ -251,6 +255,41 @@ TEST_F(Selection, AnInvalidLevelStaysLockedAndAMissingFileLeavesTheHomeButton) {
   EXPECT_EQ(game->levelList(), nullptr);
   EXPECT_TRUE(home->visible());
   EXPECT_GE(logs.count("cannot be read"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A level that cannot be read never keeps a readable one after it locked:
+// the open run of a page goes on past it, and on to the next page.
+TEST(OpenPastUnplayable, TheOpenRunPassesOverLevelsThatCannotBePlayed) {
+  struct Case {
+    const char* what;
+    std::vector<int> opened;   // the record's open buttons per page
+    std::set<int> unplayable;  // level numbers (from 1), 15 a page
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {"every level readable", {1, 0, 0}, {}, {1, 0, 0}},
+      {"the first level unreadable", {1, 0, 0}, {1}, {2, 0, 0}},
+      {"levels 1-10 unreadable", {1, 0, 0}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {11, 0, 0}},
+      {"a won run reaching an unreadable level", {4, 0, 0}, {4, 5}, {6, 0, 0}},
+      {"an unreadable level after the open run", {3, 0, 0}, {7}, {3, 0, 0}},
+      {"a page's last levels unreadable open the next page", {14, 0, 0}, {14, 15}, {16, 1, 0}},
+      {"and past its unreadable first level", {14, 0, 0}, {14, 15, 16}, {16, 2, 0}},
+      {"a won page keeps its count", {16, 1, 0}, {17}, {16, 1, 0}},
+      {"the next page past its unreadable first level", {16, 1, 0}, {16}, {16, 2, 0}},
+      {"nothing readable at all", {1, 0, 0}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {16, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(frames::openPastUnplayable(c.opened, frames::kLevelsPerPage,
+                                         [&c](int page, int position) {
+                                           return !c.unplayable.count(page * frames::kLevelsPerPage + position);
+                                         }),
+              c.expected);
+  }
 }
 
 }  // namespace

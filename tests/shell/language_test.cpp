@@ -251,7 +251,7 @@ TEST_F(LanguageTest, InitFontSetsFontSizeColourAndBoldAndKeepsTheRestOfTheField)
   EXPECT_EQ(f.format().color, 0x007FD2u);
 }
 
-TEST_F(LanguageTest, InitFontWithAnUnknownOrEmptyClassOrBeforeThePackageChangesNothing) {
+TEST_F(LanguageTest, InitFontBeforeThePackageChangesNothingAndAnUnknownClassStillShowsTheText) {
   rt::TextField f;
   rt::TextFormat art;
   art.size = 12;
@@ -269,17 +269,25 @@ TEST_F(LanguageTest, InitFontWithAnUnknownOrEmptyClassOrBeforeThePackageChangesN
   EXPECT_TRUE(unchanged());
   settle();
   ASSERT_TRUE(early.arrived());
-  early.initFont(&f, "Lilita One", "NoSuchFont", "new", 30, "0x000000");
-  EXPECT_TRUE(unchanged());
   early.initFont(&f, "", "", "new", 30, "0x000000");  // before the interface texts arrive
   EXPECT_TRUE(unchanged());
+  // A class the package lacks still shows the text (in the default face),
+  // never the art's placeholder word.
+  early.initFont(&f, "Lilita One", "NoSuchFont", "new", 30, "0x000000");
+  EXPECT_EQ(f.text(), "new");
+  EXPECT_EQ(f.format().size, 30);
   EXPECT_EQ(logs.count("no font class 'NoSuchFont'"), 1);
-  // A missing package leaves the service without classes.
+  // A missing package is replaced by the built-in copy: its class styles the text.
+  f.setFormat(art);
+  f.setText("drawn");
   shell::loadFont none("noFonts.xml");
   settle();
+  ASSERT_TRUE(none.arrived());
+  EXPECT_TRUE(none.hasFontClass("LilitaOneFont"));
   none.initFont(&f, "Lilita One", "LilitaOneFont", "new", 30, "0x000000");
-  EXPECT_TRUE(unchanged());
-  EXPECT_EQ(logs.count("font package noFonts.xml not loaded"), 1);
+  EXPECT_EQ(f.text(), "new");
+  EXPECT_EQ(f.format().font, "Lilita One");
+  EXPECT_EQ(logs.count({"font package noFonts.xml not loaded", "the copy built into the app is used"}), 1);
 }
 
 TEST_F(LanguageTest, TheDialogOpensWithTheCurrentLanguageTickedAndOnlyTwoButtons) {
@@ -492,7 +500,7 @@ TEST_F(BrokenTablesTest, BadEntriesAreLoggedAndTheBuiltInTextsStandIn) {
   EXPECT_EQ(doc.texts().fontLoader->fontClass("LilitaOneFont")->face.file, rt::FontRegistry::instance().defaultFace().file);
 }
 
-TEST(ShellMissingFiles, MissingTablesGiveTheBuiltInInterfaceTextsWithoutACrash) {
+TEST(ShellMissingFiles, MissingTablesGiveTheBuiltInTextsAndFontsWithoutACrash) {
   shelltest::Logs logs;
   rt::Runtime runtime(rt::Loop::Mode::Virtual, 1280, 720);
   const std::string saved = rt::dataRoot();
@@ -503,8 +511,11 @@ TEST(ShellMissingFiles, MissingTablesGiveTheBuiltInInterfaceTextsWithoutACrash) 
     doc.texts().startTextsAndFonts();
     runtime.advance(5);
     EXPECT_EQ(doc.texts().langValArr.size(), packagedTexts("EN").size());
-    EXPECT_EQ(doc.texts().jsongamedata, nullptr);
-    EXPECT_FALSE(doc.texts().fontLoader->arrived());
+    // The game texts and the font package are the copies built into the app.
+    ASSERT_TRUE(doc.texts().jsongamedata);
+    EXPECT_EQ(doc.texts().gameText("ZezaVodi_SEQ"), "Monster \nTank");
+    EXPECT_TRUE(doc.texts().fontLoader->arrived());
+    EXPECT_TRUE(doc.texts().fontLoader->hasFontClass("LilitaOneFont"));
     doc.langSelectFN();  // no art: logged, nothing shown
     EXPECT_EQ(doc.texts().selectLangMC, nullptr);
     doc.addLoadScreen();

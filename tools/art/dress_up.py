@@ -203,8 +203,8 @@ def dress_up(data_dir):
     p.end()
 
     p.cls(f"{g}Bubble", frames=1, comment="The order cloud: the parts the figure must wear (frame 1 of each: none).")
-    for (dx, dy, r) in [(-92, 6, 52), (-36, -40, 60), (36, -42, 60), (92, 4, 52), (-50, 44, 54), (50, 44, 54)]:
-        p.w(f'    <circle name="puff" px="{dx}" py="{dy}" r="{r}" fill="#FFFFFF" stroke="#BDE0FE" strokeWidth="4"/>')
+    for n, (dx, dy, r) in enumerate([(-92, 6, 52), (-36, -40, 60), (36, -42, 60), (92, 4, 52), (-50, 44, 54), (50, 44, 54)]):
+        p.w(f'    <circle name="puff{n + 1}" px="{dx}" py="{dy}" r="{r}" fill="#FFFFFF" stroke="#BDE0FE" strokeWidth="4"/>')
     p.w('    <circle name="tail1" px="-136" py="84" r="14" fill="#FFFFFF" stroke="#BDE0FE" strokeWidth="3"/>')
     p.w('    <circle name="tail2" px="-166" py="108" r="8" fill="#FFFFFF" stroke="#BDE0FE" strokeWidth="3"/>')
     p.w('    <ellipse name="inner" px="-120" py="-50" w="240" h="130" fill="#E7F5FF"/>')

@@ -35,8 +35,8 @@ def car(p, ind, body, edge, driving):
     p.w(f'{ind}  <polygon points="7,-11 7,-22 11,-22 17,-11" fill="#CAF0F8"/>')
     p.w(f'{ind}  <circle px="27" py="-2" r="3" fill="#FFF3B0"/>')
     p.w(f"{ind}</shape>")
-    for x in (-17, 17):
-        p.w(f'{ind}<circle name="wheel" px="{x}" py="{12 + bob}" r="8" fill="#212529" stroke="#6C757D" strokeWidth="3"/>')
+    for n, x in enumerate((-17, 17)):
+        p.w(f'{ind}<circle name="wheel{n + 1}" px="{x}" py="{12 + bob}" r="8" fill="#212529" stroke="#6C757D" strokeWidth="3"/>')
     if driving:
         p.w(f'{ind}<line name="speed" points="-44,-4 -34,-4" stroke="#FFFFFF" strokeWidth="3" strokeAlpha="0.8"/>')
         p.w(f'{ind}<line name="speed2" points="-46,6 -36,6" stroke="#FFFFFF" strokeWidth="3" strokeAlpha="0.8"/>')
