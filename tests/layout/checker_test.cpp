@@ -134,6 +134,33 @@ TEST(LayoutRules, ObjectsPartlyOffTheStageAreFoundAndParkedOnesAreNot) {
   EXPECT_EQ(fs[0].a, "game/levelTxt");
 }
 
+TEST(LayoutRules, AButtonWhollyOffTheStageIsFoundUnlessAButtonOnItDoesItsJob) {
+  Screen s;
+  // A close button parked beyond the right edge: nothing on the stage closes.
+  auto close = button("closeBtn", 1100, 20, 60, 60);
+  s.game->addChild(close);
+  auto fs = s.check();
+  ASSERT_EQ(count(fs, "offstage"), 1) << all(fs);
+  EXPECT_EQ(fs[0].a, "game/closeBtn");
+  // A back button on the stage leads away too: the parked one is spare.
+  auto back = button("backBtn", 10, 10, 40, 40);
+  s.game->addChild(back);
+  EXPECT_EQ(count(s.check(), "offstage"), 0) << all(s.check());
+  // Half on the stage is no help; another job is no help either.
+  back->setX(-20);
+  EXPECT_EQ(count(s.check(), "offstage"), 1) << all(s.check());
+  back->setName("playBtn");
+  back->setX(10);
+  EXPECT_EQ(count(s.check(), "offstage"), 1) << all(s.check());
+  // The same control by name (a parked copy of a button on the stage) is spare.
+  close->setName("playBtn");
+  EXPECT_EQ(count(s.check(), "offstage"), 0) << all(s.check());
+  // Under a cover over the whole stage, nothing is looked at.
+  close->setName("closeBtn");
+  s.game->addChild(rect("dim", 0, 0, 1000, 500, 0.5));
+  EXPECT_EQ(count(s.check(), "offstage"), 0) << all(s.check());
+}
+
 TEST(LayoutRules, OverlappingButtonsAreFoundButAButtonsOwnPartsAreNot) {
   Screen s;
   s.game->addChild(button("PlayBtn", 800, 400, 80, 80));
@@ -214,6 +241,23 @@ TEST(LayoutFixture, PaintTheSquaresWideLayoutBeforeTheFixFails) {
   for (const Finding& f : fs)
     rowUnderPanel = rowUnderPanel || (f.rule == "covered" && f.a.find("/grid") != std::string::npos);
   EXPECT_TRUE(rowUnderPanel) << all(fs);
+}
+
+// Today's test advert at 1024x768 as it was laid out before the fix: the
+// 16:9 art scaled to the height and centred put its close button, the only
+// way out, wholly beyond the right edge (x 1097-1165).
+TEST(LayoutFixture, TheAdvertWithItsCloseButtonOffA4To3ScreenFails) {
+  std::ifstream in(std::string(CG_TEST_SOURCE_DIR) + "/tests/layout/fixtures/ServiceStandIns_en_1024x768_test_advert.layout");
+  ASSERT_TRUE(in) << "no fixture";
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto snap = cglayout::read(text.str());
+  ASSERT_TRUE(snap);
+  EXPECT_EQ(snap->width, 1024);
+  const auto fs = cglayout::check(*snap);
+  bool closeOff = false;
+  for (const Finding& f : fs) closeOff = closeOff || (f.rule == "offstage" && f.a == "interstitialAdLayer/interstitialAd/closeBtn");
+  EXPECT_TRUE(closeOff) << all(fs);
 }
 
 }  // namespace
