@@ -1,11 +1,13 @@
-// The layout check's rules on small screens built here, and on a screen
+// The layout check's rules on small screens built here, and on screens
 // recorded from the app: the PaintTheSquares play screen at 2400x1080 as it
 // was laid out before the wide-screen fix, whose bottom row of both grids
-// lay under the program panel.
+// lay under the program panel, and the test advert at 1024x768 whose close
+// button lay wholly off the screen.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -226,15 +228,20 @@ TEST(LayoutRules, ASnapshotWrittenAndReadBackChecksTheSame) {
   EXPECT_FALSE(cglayout::read("not a snapshot"));
 }
 
+// A screen recorded from the app (tests/layout/fixtures), read back.
+std::optional<cglayout::Snapshot> fixture(const std::string& file) {
+  std::ifstream in(std::string(CG_TEST_SOURCE_DIR) + "/tests/layout/fixtures/" + file);
+  if (!in) return std::nullopt;
+  std::stringstream text;
+  text << in.rdbuf();
+  return cglayout::read(text.str());
+}
+
 // The recorded screen: the check must find the bottom row of the grids
 // under the panel (the first case), whatever today's layout is.
 TEST(LayoutFixture, PaintTheSquaresWideLayoutBeforeTheFixFails) {
-  std::ifstream in(std::string(CG_TEST_SOURCE_DIR) + "/tests/layout/fixtures/PaintTheSquares_en_2400x1080_play.layout");
-  ASSERT_TRUE(in) << "no fixture";
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto snap = cglayout::read(text.str());
-  ASSERT_TRUE(snap);
+  const auto snap = fixture("PaintTheSquares_en_2400x1080_play.layout");
+  ASSERT_TRUE(snap) << "no fixture";
   EXPECT_EQ(snap->width, 2400);
   const auto fs = cglayout::check(*snap);
   bool rowUnderPanel = false;
@@ -247,12 +254,8 @@ TEST(LayoutFixture, PaintTheSquaresWideLayoutBeforeTheFixFails) {
 // 16:9 art scaled to the height and centred put its close button, the only
 // way out, wholly beyond the right edge (x 1097-1165).
 TEST(LayoutFixture, TheAdvertWithItsCloseButtonOffA4To3ScreenFails) {
-  std::ifstream in(std::string(CG_TEST_SOURCE_DIR) + "/tests/layout/fixtures/ServiceStandIns_en_1024x768_test_advert.layout");
-  ASSERT_TRUE(in) << "no fixture";
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto snap = cglayout::read(text.str());
-  ASSERT_TRUE(snap);
+  const auto snap = fixture("ServiceStandIns_en_1024x768_test_advert.layout");
+  ASSERT_TRUE(snap) << "no fixture";
   EXPECT_EQ(snap->width, 1024);
   const auto fs = cglayout::check(*snap);
   bool closeOff = false;

@@ -284,8 +284,10 @@ inline void expectSettingsCardClear(Walk& w, const std::string& screen) {
 }
 
 // The rate dialog's card lies whole on the screen, clear of its close
-// button, and each choice's caption sits in the middle of its button.
+// button, and each choice's caption sits in the middle of its button; the
+// title screen's robot under it is whole too.
 inline void expectRateDialogLaidOut(Walk& w) {
+  if (auto* robot = w.find("//logo/robot")) EXPECT_TRUE(wholeOnStage(w, robot->getBounds(nullptr))) << "the title's robot runs off the screen";
   rt::DisplayObject* card = w.find("//rateOptionDialog/card");
   ASSERT_TRUE(card) << "no rate dialog card";
   const rt::Rect c = card->getBounds(nullptr);
@@ -815,9 +817,30 @@ const char* const kArrowGames[] = {"HelicopterLanding_SIMPLE", "ReachTheLocation
 
 // ---- The side screens: the parental gate, the settings page behind it, the
 // feedback survey page by page (no feedback host: its "no connection" note),
-// and the title's rate dialog.
+// and the intro video and title's rate dialog.
+
+// The intro video (adverts off): the robot, the blocks and the flag lie
+// whole on the screen from its first frame, before the robot walks, to its
+// last, with the robot at the flag.
+inline void expectIntroWhole(Walk& w) {
+  rt::records("onBoarding").set("FirstTime", true);  // the title follows, as in toTitle
+  rt::MovieClip* intro = nullptr;
+  ASSERT_TRUE(w.waitFor([&] { return (intro = dynamic_cast<rt::MovieClip*>(w.find("//introVideo"))) != nullptr; }, 30000))
+      << "no intro video";
+  for (int frame : {1, 44, intro->totalFrames() - 4}) {
+    w.waitFor([&] { return intro->currentFrame() >= frame; }, 10000);
+    for (const char* part : {"robot", "flag", "pole", "b1", "b4"}) {
+      rt::DisplayObject* o = intro->getChildByName(part);
+      if (!o || !o->visible() || o->alpha() <= 0.01) continue;
+      const rt::Rect b = o->getBounds(nullptr);
+      EXPECT_TRUE(wholeOnStage(w, b)) << "the intro's " << part << " at frame " << intro->currentFrame() << " ("
+                                      << b.x << "," << b.y << " " << b.width << "x" << b.height << ") runs off the screen";
+    }
+  }
+}
 
 inline void walkRateDialog(Walk& w) {
+  expectIntroWhole(w);
   w.toTitle();
   w.tap(w.find("//ratingBtn"));
   w.wait(1000);
