@@ -157,8 +157,13 @@ TEST(LayoutRules, AButtonWhollyOffTheStageIsFoundUnlessAButtonOnItDoesItsJob) {
   // The same control by name (a parked copy of a button on the stage) is spare.
   close->setName("playBtn");
   EXPECT_EQ(count(s.check(), "offstage"), 0) << all(s.check());
-  // Under a cover over the whole stage, nothing is looked at.
+  // A palette slid out of view with its buttons is parked, not missing.
   close->setName("closeBtn");
+  auto palette = group("palette", 0, 600);
+  palette->addChild(button("up", 0, 0, 60, 60));
+  s.game->addChild(palette);
+  EXPECT_EQ(count(s.check(), "offstage"), 1) << all(s.check());  // the close button alone
+  // Under a cover over the whole stage, nothing is looked at.
   s.game->addChild(rect("dim", 0, 0, 1000, 500, 0.5));
   EXPECT_EQ(count(s.check(), "offstage"), 0) << all(s.check());
 }

@@ -13,9 +13,10 @@
 //              white stage shows through as a band);
 //   hand       a tutorial hand shows where the screen has none, or runs off
 //              the stage;
-//   offstage   a button lies wholly off the stage and no button on the stage
-//              does its job (by name: the same control, or another way back,
-//              home or out), so what it does cannot be done.
+//   offstage   a button lies wholly off the stage while what holds it is on
+//              it, and no button on the stage does its job (by name: the same
+//              control, or another way back, home or out), so what it does
+//              cannot be done.
 //
 // How the tree is read: the facts come from app/LayoutDump.h (what is drawn,
 // in draw order, with stage boxes, solid parts and press listeners; "above"
@@ -305,8 +306,10 @@ class Checker {
     }
   }
 
-  // A button wholly off the stage is parked out of the way only where a
-  // button on the stage does the same job.
+  // A button wholly off the stage while what holds it is on it (a close
+  // button beyond the edge of its advert) is missing from the screen, unless
+  // a button on the stage does the same job. One that went with its panel
+  // (a palette slid out of view for a reward) is parked with it.
   void offstage() {
     std::set<std::string> onStage;
     std::vector<int> off;
@@ -314,8 +317,12 @@ class Checker {
       const Node& n = node(i);
       if (!isButton(i) || hiddenByDesign(i) || inScroller(i)) continue;
       const Box in = intersect(n.box, m_stage);
-      if (in.empty()) off.push_back(i);
-      else if (in.w >= n.box.w - kSlack && in.h >= n.box.h - kSlack) onStage.insert(jobOf(lastName(n.path)));
+      const int p = n.parent;
+      if (in.empty()) {
+        if (p >= 0 && !intersect(node(p).box, m_stage).empty()) off.push_back(i);
+      } else if (in.w >= n.box.w - kSlack && in.h >= n.box.h - kSlack) {
+        onStage.insert(jobOf(lastName(n.path)));
+      }
     }
     for (int i : off)
       if (!onStage.count(jobOf(lastName(node(i).path)))) add("offstage", i, -1, node(i).box, {});
