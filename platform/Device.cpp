@@ -154,6 +154,7 @@ void Device::reset() {
   m_keepAwake = false;
   m_fullScreen = false;
   m_exitRequested = false;
+  m_backTakers.clear();
   m_host = std::make_unique<HeadlessDeviceHost>();
 }
 
@@ -331,7 +332,17 @@ void Device::exitApp() {
   m_host->quit();
 }
 
+void Device::takeBackKeyFirst(std::function<bool()> taker, Token token) {
+  std::erase_if(m_backTakers, [](const auto& t) { return !t.second.alive(); });
+  m_backTakers.emplace_back(std::move(taker), std::move(token));
+}
+
 bool Device::backKey() {
+  std::erase_if(m_backTakers, [](const auto& t) { return !t.second.alive(); });
+  // Copied: a taker may close its window and end its own token.
+  const auto takers = m_backTakers;
+  for (auto t = takers.rbegin(); t != takers.rend(); ++t)
+    if (t->second.alive() && t->first && t->first()) return true;
   bool handled = false;
   if (Runtime* r = Runtime::current()) handled = !r->stage().keyDown(KEY_BACK);
   if (!handled) exitApp();

@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/Scope.h"
 
 struct SDL_Window;
 
@@ -145,6 +148,11 @@ class Device {
   // When no listener prevented the default, the app exits. Returns true when
   // a listener handled the key (prevented the default).
   bool backKey();
+  // A window in front of the app's own (an advert shown over it) gets the
+  // back key before the stage does: `taker` returns true when it used the
+  // key, and the stage and the exit then see nothing. The latest taker whose
+  // token lives is asked first.
+  void takeBackKeyFirst(std::function<bool()> taker, Token token);
 
   // Opens an outside address. Only http, https, mailto and the store apps'
   // schemes (market, itms-apps, amzn) are allowed; anything else is refused
@@ -177,6 +185,7 @@ class Device {
   bool m_keepAwake = false;
   bool m_fullScreen = false;
   bool m_exitRequested = false;
+  std::vector<std::pair<std::function<bool()>, Token>> m_backTakers;
   std::unique_ptr<DeviceHost> m_host;
 };
 

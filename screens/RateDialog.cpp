@@ -4,6 +4,7 @@
 #include "platform/Device.h"
 #include "platform/Records.h"
 #include "platform/Settings.h"
+#include "platform/TextField.h"
 #include "screens/SideScreens.h"
 #include "screens/SupportMail.h"
 #include "shell/Clips.h"
@@ -13,6 +14,21 @@
 #include "shell/SoundManager.h"
 
 namespace screens {
+
+namespace {
+
+// A caption in the middle of its button: the lines it takes, centred on the
+// button's face, whatever size the language's style gave them.
+void centreOnFace(rt::DisplayObject* caption) {
+  auto* text = dynamic_cast<rt::TextField*>(caption);
+  rt::Container* button = caption ? caption->parent() : nullptr;
+  rt::DisplayObject* face = button ? button->getChildByName("face") : nullptr;
+  if (!text || !face) return;
+  const rt::Rect f = face->getBounds(button);
+  text->setY(f.y + (f.height - text->textHeight() * text->scaleY()) / 2);
+}
+
+}  // namespace
 
 RateDialog::RateDialog(SideScreens& screens) : m_screens(screens), m_shell(screens.shell()) {}
 
@@ -48,6 +64,8 @@ void RateDialog::addRateDialogOption() {
   rt::DisplayObject* feedback = rateOptionDialogs->findPath("feedbackMc/feedback");
   texts.styleLangText(rating, 30, "0x000000");
   texts.styleLangText(feedback, 35, "0x000000");
+  centreOnFace(rating);
+  centreOnFace(feedback);
 
   closebtnmore = art.create("rateUsCloseBtn");
   if (closebtnmore) {

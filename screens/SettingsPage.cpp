@@ -2,6 +2,7 @@
 
 #include "platform/Display.h"
 #include "platform/Log.h"
+#include "platform/Stage.h"
 #include "screens/SideScreens.h"
 #include "screens/SupportMail.h"
 #include "shell/DoccumentClass.h"
@@ -10,7 +11,8 @@
 namespace screens {
 
 namespace {
-constexpr double ROW_GAP = 24;  // page units between the row's buttons
+constexpr double ROW_GAP = 24;    // page units between the row's buttons
+constexpr double SIDE_GAP = 0.02;  // of the screen width, between the card and the back button's column
 }  // namespace
 
 SettingsPage::SettingsPage(SideScreens& screens) : m_shell(screens.shell()) {}
@@ -30,7 +32,33 @@ void SettingsPage::show() {
   }
 }
 
+void SettingsPage::keepClearOfBackButton(rt::Container* page) {
+  // The page is fitted to the height; on a screen narrower than 16:9 that
+  // runs its card past both side edges, under the back button in the top
+  // left corner. There everything on the page but the backdrop is made
+  // smaller about the page's middle, so the card stands clear of the back
+  // button's column on both sides. (Laid out again, the card already fits.)
+  const double W = m_shell._width;
+  double clear = SIDE_GAP * W;
+  if (auto* back = m_shell.stage().getChildByName("backBtn")) {
+    const rt::Rect b = back->getBounds(nullptr);
+    clear += b.x + b.width;
+  }
+  rt::DisplayObject* card = page->getChildByName("panel");
+  if (!card) return;
+  const double room = W - 2 * clear, wide = card->getBounds(nullptr).width;
+  if (wide <= room || room <= 0) return;
+  const double k = room / wide;
+  for (const auto& child : page->children()) {
+    if (!child || child->name() == "backdrop") continue;
+    child->setScaleX(child->scaleX() * k);
+    child->setScaleY(child->scaleY() * k);
+    child->setPos(child->x() * k, child->y() * k);
+  }
+}
+
 void SettingsPage::layOut(rt::Container* page) {
+  keepClearOfBackButton(page);
   // The language, feedback and rate buttons side by side, left to right, at
   // the feedback button's height, starting where the row begins in the art.
   rt::DisplayObject* row[] = {page->getChildByName("setLanguage"), page->getChildByName("FeedBackBtn"),

@@ -13,8 +13,9 @@ class SideScreens;
 
 // The settings page (frame 4 of the shell's root clip): the shell's own
 // set-up (sound switch, language, consent, feedback, store page, back
-// button), the row of the language, feedback and rate buttons with the
-// consent button under the sound switch, and the support mail link.
+// button), the card kept clear of the back button on narrow screens, the
+// row of the language, feedback and rate buttons with the consent button
+// under the sound switch, and the support mail link.
 class SettingsPage {
  public:
   explicit SettingsPage(SideScreens& screens);
@@ -26,6 +27,7 @@ class SettingsPage {
 
  private:
   void layOut(rt::Container* page);
+  void keepClearOfBackButton(rt::Container* page);
 
   shell::DoccumentClass& m_shell;
 };

@@ -1,6 +1,7 @@
 // The path-tile frame: the level file, the board of a level, stopping a
 // level, and the helpers the placement and the run share.
 #include "frames/pathtile/PathTileGame.h"
+#include <algorithm>
 
 #include <pugixml.hpp>
 
@@ -99,6 +100,30 @@ rt::MovieClip* PathTileGame::childClip(rt::DisplayObject* parent, const char* na
 
 // ---- The board of a level -------------------------------------------------------
 
+void PathTileGame::keepCaptionOffBoard(const rt::DisplayObject& grid) {
+  // The caption at the top right may reach over the board's frame (a wide
+  // board, a 4:3 screen). It then becomes as small as it needs to fit the
+  // room beside the board or the room above it, whichever keeps it larger
+  // (but no smaller than 60 %), in the top right corner.
+  auto* bg = mcPart("bg");
+  rt::DisplayObject* cap = bg ? bg->getChildByName("leveltxt") : nullptr;
+  if (!cap || bg->scaleX() <= 0 || bg->scaleY() <= 0) return;
+  const double W = _width, margin = 0.01 * W;
+  const rt::Rect board = grid.getBounds(_mc.get());
+  rt::Rect c = cap->getBounds(_mc.get());
+  const bool apart = c.x + c.width <= board.x || board.x + board.width <= c.x || c.y + c.height <= board.y ||
+                     board.y + board.height <= c.y;
+  if (apart || c.width <= 0 || c.height <= 0) return;
+  const double beside = (W - margin - (board.x + board.width) - margin) / c.width;
+  const double above = (board.y - 2 * margin) / c.height;
+  const double k = std::clamp(std::max(beside, above), 0.6, 1.0);
+  cap->setScaleX(cap->scaleX() * k);
+  cap->setScaleY(cap->scaleY() * k);
+  c = cap->getBounds(_mc.get());
+  cap->setX(cap->x() + (W - margin - (c.x + c.width)) / bg->scaleX());
+  if (beside < above) cap->setY(cap->y() + (margin - c.y) / bg->scaleY());
+}
+
 void PathTileGame::buildLevel() {
   const PathLevel& L = currentLevel();
   const double W = _width, H = _height;
@@ -136,6 +161,7 @@ void PathTileGame::buildLevel() {
   const PathTileValues::Layout lay = boardLayout();
   scalingheight(grid, lay.board);
   grid->setPos(W / 2, lay.boardY * H);
+  keepCaptionOffBoard(*grid);
 
   auto* ch = character();
   if (ch) {

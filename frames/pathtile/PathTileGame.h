@@ -145,6 +145,8 @@ class PathTileGame : public plain::PlainGame {
   std::shared_ptr<rt::SoundChannel> sndChannel, starSndChannel, sndChannelnew;
 
  private:
+  // The level caption made smaller where it would reach over the board.
+  void keepCaptionOffBoard(const rt::DisplayObject& grid);
   void backForAdvert();
   bool m_leavingForAds = false;
 };

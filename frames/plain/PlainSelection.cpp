@@ -73,7 +73,9 @@ void PlainGame::call_ShiftSelScreen() {
   double firstLeft = 0;
   if (!SelectionArr.empty())
     if (auto* b1 = SelectionArr.front()->getChildByName("lvl1")) firstLeft = b1->getBounds(_mc.get()).x;
-  const double homeRight = _bt ? _bt->x() + _bt->width() + 10 : 10;
+  // On a narrow screen the first button lies left of the home button: the
+  // title then keeps a gap from it that grows with the screen.
+  const double homeRight = _bt ? _bt->x() + _bt->width() + std::max(10.0, 0.025 * W) : 10;
   if (auto* header = mcPart("gmeHeader")) {
     scalingheight(header, 0.22);
     header->setPos(W / 2, 0);

@@ -11,6 +11,8 @@ namespace frames {
 
 namespace {
 
+constexpr double ROW_GAP = 0.04;  // of a slot's height, between one program row and the next
+
 // The box round what a drawing paints: fills and strokes that cannot be
 // seen (a clear rectangle that only gives a clip its size) are left out.
 void addPainted(const rt::Graphics& g, const rt::Matrix& m, rt::BoundsBuilder& bb) {
@@ -363,7 +365,10 @@ void ProgramListGame::buildStrips() {
   m_function = BlockStrip(BlockStrip::Kind::Function, static_cast<int>(displayArr.size()));
   if (!dispArr.empty()) {
     if (auto* face = dispArr.front()->getChildByName("ab")) slateElementPos = face->x();
-    stickLen = dispArr.front()->height();
+    // A row is a little taller than the slot's well: a block's face stands
+    // about 2 % taller than the well, so a step of the well's height would
+    // lay each row's face over the next one's.
+    stickLen = dispArr.front()->height() * (1 + ROW_GAP);
   }
   if (!stickArr.empty()) stickArr.front()->setHeight(stickLen);
   auto bind = [&](std::vector<rt::MovieClip*>& slots, bool function) {

@@ -1,5 +1,6 @@
 #include "services/desktop/DesktopAds.h"
 
+#include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Settings.h"
@@ -72,11 +73,20 @@ void DesktopInterstitial::show() {
   if (m_layer) throw ServiceError("the interstitial is already on screen");
   if (!rt::settings().boolean("ads.showSucceeds", true)) throw ServiceError("the advert could not be shown (ads.showSucceeds)");
   m_layer = showLayer("interstitialAd", "ServicesInterstitial", 0x101820, 1.0,
-                      Fallback{"Test advert", {{"closeBtn", "Close"}}});
+                      Fallback{"Test advert", {{"closeBtn", "Close"}}}, Edges{"scene", {"badge", "closeBtn"}});
   if (!m_layer) throw ServiceError("there is no stage to show the advert on");
   ++m_stats->shows;
   rt::log(adName(m_serial) + ": shown");
   onClick(*m_layer, "closeBtn", [this] { close(); }, m_scope.token());
+  // A full-screen advert is a window in front of the app: the back key closes
+  // it, as its button does, and never reaches the app under it.
+  rt::Device::get().takeBackKeyFirst(
+      [this] {
+        if (!m_layer) return false;
+        close();
+        return true;
+      },
+      m_scope.token());
   m_scope.later(
       0,
       [this] {

@@ -23,8 +23,10 @@ struct AdStats {
 // A desktop interstitial: a load answers after ads.loadDelayMs (loaded when
 // ads.loadSucceeds, else an error; never when ads.loadHangs); a show puts a
 // full-screen placeholder advert on top of the stage with a close button
-// (`closeBtn`; it also closes by itself after ads.autoCloseMs when that is
-// above 0), or fails when ads.showSucceeds is false.
+// (`closeBtn`; the back key closes it too, and it closes by itself after
+// ads.autoCloseMs when that is above 0), or fails when ads.showSucceeds is
+// false. It fills a screen of any shape, its badge and close button at the
+// screen's top corners.
 class DesktopInterstitial : public Interstitial {
  public:
   DesktopInterstitial(std::shared_ptr<AdStats> stats, int serial) : m_stats(std::move(stats)), m_serial(serial) {}

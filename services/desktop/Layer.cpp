@@ -1,5 +1,7 @@
 #include "services/desktop/Layer.h"
 
+#include <algorithm>
+
 #include "platform/Art.h"
 #include "platform/Log.h"
 #include "platform/MovieClip.h"
@@ -11,7 +13,9 @@ namespace services::desktop {
 
 namespace {
 
-constexpr double kDesignHeight = 720;
+constexpr double kDesignWidth = 1280, kDesignHeight = 720;
+// The least room left between a stand-in's middle and the screen edges, as a share of the screen.
+constexpr double kMargin = 0.02;
 
 // A plain stand-in drawn by code: a white card with the title and a row of buttons.
 std::shared_ptr<rt::Container> drawFallback(const Fallback& f) {
@@ -64,6 +68,41 @@ void localizeTexts(rt::DisplayObject& o) {
     if (child) localizeTexts(*child);
 }
 
+// The content scaled and placed for a screen of w x h around (cx, cy); see showLayer.
+void fitToScreen(rt::Container& content, const Edges& edges, double w, double h, double cx, double cy) {
+  auto named = [&edges](const std::string& n) {
+    return n == edges.cover || std::find(edges.corners.begin(), edges.corners.end(), n) != edges.corners.end();
+  };
+  // The middle's reach from the origin, in drawn units.
+  double reachX = 0, reachY = 0;
+  for (const auto& child : content.children()) {
+    if (!child || named(child->name())) continue;
+    const rt::Rect b = child->getBounds(&content);
+    if (b.width <= 0 || b.height <= 0) continue;
+    reachX = std::max({reachX, -b.x, b.x + b.width});
+    reachY = std::max({reachY, -b.y, b.y + b.height});
+  }
+  double scale = h / kDesignHeight;
+  if (reachX > 0) scale = std::min(scale, (w / 2 - kMargin * w) / reachX);
+  if (reachY > 0) scale = std::min(scale, (h / 2 - kMargin * h) / reachY);
+  content.setScale(scale);
+  content.setPos(cx, cy);
+  // The screen's half extents in drawn units, and how far they differ from the drawn frame's.
+  const double halfW = w / 2 / scale, halfH = h / 2 / scale;
+  if (auto* cover = edges.cover.empty() ? nullptr : content.getChildByName(edges.cover)) {
+    cover->setScale(std::max(halfW / (kDesignWidth / 2), halfH / (kDesignHeight / 2)));
+    cover->setPos(0, 0);
+  }
+  const double dx = halfW - kDesignWidth / 2, dy = halfH - kDesignHeight / 2;
+  for (const std::string& n : edges.corners) {
+    rt::DisplayObject* c = content.getChildByName(n);
+    if (!c) continue;
+    const rt::Rect b = c->getBounds(&content);
+    const double mx = b.x + b.width / 2, my = b.y + b.height / 2;
+    c->setPos(c->x() + (mx < 0 ? -dx : dx), c->y() + (my < 0 ? -dy : dy));
+  }
+}
+
 }  // namespace
 
 std::string localText(const std::string& wording) {
@@ -85,7 +124,7 @@ bool ensureArt() {
 }
 
 std::shared_ptr<rt::Container> showLayer(const std::string& name, const std::string& artClass, std::uint32_t backdrop,
-                                         double backdropAlpha, const Fallback& fallback) {
+                                         double backdropAlpha, const Fallback& fallback, const Edges& edges) {
   auto* runtime = rt::Runtime::current();
   if (!runtime) {
     rt::log("services: no runtime to show " + name + " on");
@@ -109,8 +148,7 @@ std::shared_ptr<rt::Container> showLayer(const std::string& name, const std::str
   }
   content->setName(name);
   localizeTexts(*content);
-  content->setScale(screen.height / kDesignHeight);
-  content->setPos(screen.centerX, screen.centerY);
+  fitToScreen(*content, edges, screen.width, screen.height, screen.centerX, screen.centerY);
   layer->addChild(content);
   stage.addChild(layer);
   return layer;

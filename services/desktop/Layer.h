@@ -24,14 +24,26 @@ struct Fallback {
   std::vector<std::pair<std::string, std::string>> buttons;  // child name, caption
 };
 
+// How a layer's art meets the screen edges, by the names of its children.
+struct Edges {
+  // A child scaled (keeping its shape) to cover the whole screen: scenery.
+  std::string cover;
+  // Children that keep their distance from the nearest corner of the drawn
+  // 1280 x 720 frame to the same corner of the screen (a badge, a close
+  // button), whatever the screen's shape.
+  std::vector<std::string> corners;
+};
+
 // A full-screen layer put on top of the stage, named `name` + "Layer": a
 // backdrop over the whole stage that takes every press, so nothing under it
 // reacts, and the art class `artClass` (drawn for a 1280 x 720 screen around
-// its origin) scaled to the screen height, centred, named `name`. Without
-// the art a plain stand-in with the fallback's buttons is drawn instead.
-// Every text of the stand-in shows in the current language.
+// its origin) centred, named `name`: scaled to the screen height, or less
+// where its middle (all but `edges`' children) would come closer than a
+// margin to the side edges. Without the art a plain stand-in with the
+// fallback's buttons is drawn instead. Every text of the stand-in shows in
+// the current language.
 std::shared_ptr<rt::Container> showLayer(const std::string& name, const std::string& artClass, std::uint32_t backdrop,
-                                         double backdropAlpha, const Fallback& fallback);
+                                         double backdropAlpha, const Fallback& fallback, const Edges& edges = {});
 
 // The layer's content (the clip named `name`), or nullptr.
 rt::Container* layerContent(const rt::Container& layer);

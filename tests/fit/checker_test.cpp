@@ -1,13 +1,19 @@
 // The text-fit checker on small hand-made stages: what it must report and
 // what it must let pass (with the even-width estimate measurer: a bold
-// 10 pt character is 6 px wide, a line 12.5 px high).
+// 10 pt character is 6 px wide, a line 12.5 px high); and on the test
+// advert, as it was laid out before its fix and as its layer lays it out.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "TextFit.h"
+#include "platform/Art.h"
+#include "platform/MovieClip.h"
+#include "platform/Paths.h"
 #include "platform/Runtime.h"
+#include "platform/TextField.h"
+#include "services/desktop/Layer.h"
 
 namespace {
 
@@ -124,6 +130,50 @@ TEST_F(Checker, ScrolledTextsMustBeWholeOnScreenOnceAmongAScreensChecks) {
   ASSERT_EQ(checker.findings().size(), 1u) << checker.report();
   EXPECT_EQ(checker.findings()[0].screen, "other screen");
   EXPECT_EQ(checker.findings()[0].field, "list/content/b");
+}
+
+// The test advert at screen shapes the walks use. Laid out as it was before
+// the fix (its 16:9 art scaled to the screen height and centred), its badge
+// in Spanish ("Anuncio") is cut by the left edge of a 16:10 screen; laid out
+// by its layer, none of its texts is cut or too big on any shape.
+TEST(AdvertTexts, TheOldBadgeIsCutAt16To10AndNoTextOfTheLayerIsCutOnAnyShape) {
+  const std::string oldRoot = rt::dataRoot();
+  rt::setDataRoot(std::string(CG_TEST_SOURCE_DIR) + "/data");
+  ASSERT_TRUE(services::desktop::ensureArt());
+  {
+    rt::Runtime runtime{rt::Loop::Mode::Virtual, 1280, 800};
+    rt::ClipPtr old = rt::ArtLibrary::instance().create("ServicesInterstitial");
+    ASSERT_TRUE(old);
+    auto* badge = dynamic_cast<rt::TextField*>(old->findPath("badge/badgeTxt"));
+    ASSERT_TRUE(badge);
+    badge->setText("Anuncio");
+    old->setScale(800.0 / 720);
+    old->setPos(640, 400);
+    runtime.stage().addChild(old);
+    TextFitChecker c(runtime.stage());
+    c.check("test advert");
+    ASSERT_EQ(c.findings().size(), 1u) << c.report();
+    EXPECT_NE(c.findings()[0].field.find("badgeTxt"), std::string::npos) << c.report();
+    EXPECT_EQ(c.findings()[0].problem.rfind("is cut by the screen edge", 0), 0u) << c.report();
+  }
+  const double shapes[][2] = {{1280, 720}, {2400, 1080}, {2436, 1125}, {1024, 768},  {2340, 1080},
+                              {1280, 800}, {2160, 1440}, {2000, 1200}, {2048, 1536}, {3200, 1440}};
+  for (const auto& sh : shapes) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(sh[0])) + "x" + std::to_string(static_cast<int>(sh[1])));
+    rt::Runtime runtime{rt::Loop::Mode::Virtual, sh[0], sh[1]};
+    auto layer = services::desktop::showLayer("interstitialAd", "ServicesInterstitial", 0x101820, 1.0, {},
+                                              services::desktop::Edges{"scene", {"badge", "closeBtn"}});
+    ASSERT_TRUE(layer);
+    rt::Container* content = services::desktop::layerContent(*layer);
+    auto* badge = dynamic_cast<rt::TextField*>(content ? content->findPath("badge/badgeTxt") : nullptr);
+    ASSERT_TRUE(badge);
+    badge->setText("Anuncio");
+    TextFitChecker c(runtime.stage());
+    EXPECT_EQ(c.check("test advert"), 3) << "the badge, title and message show";
+    EXPECT_TRUE(c.findings().empty()) << c.report();
+    services::desktop::removeLayer(layer);
+  }
+  rt::setDataRoot(oldRoot);
 }
 
 }  // namespace

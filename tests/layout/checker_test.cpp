@@ -1,11 +1,13 @@
-// The layout check's rules on small screens built here, and on a screen
+// The layout check's rules on small screens built here, and on screens
 // recorded from the app: the PaintTheSquares play screen at 2400x1080 as it
 // was laid out before the wide-screen fix, whose bottom row of both grids
-// lay under the program panel.
+// lay under the program panel, and the test advert at 1024x768 whose close
+// button lay wholly off the screen.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -134,6 +136,38 @@ TEST(LayoutRules, ObjectsPartlyOffTheStageAreFoundAndParkedOnesAreNot) {
   EXPECT_EQ(fs[0].a, "game/levelTxt");
 }
 
+TEST(LayoutRules, AButtonWhollyOffTheStageIsFoundUnlessAButtonOnItDoesItsJob) {
+  Screen s;
+  // A close button parked beyond the right edge: nothing on the stage closes.
+  auto close = button("closeBtn", 1100, 20, 60, 60);
+  s.game->addChild(close);
+  auto fs = s.check();
+  ASSERT_EQ(count(fs, "offstage"), 1) << all(fs);
+  EXPECT_EQ(fs[0].a, "game/closeBtn");
+  // A back button on the stage leads away too: the parked one is spare.
+  auto back = button("backBtn", 10, 10, 40, 40);
+  s.game->addChild(back);
+  EXPECT_EQ(count(s.check(), "offstage"), 0) << all(s.check());
+  // Half on the stage is no help; another job is no help either.
+  back->setX(-20);
+  EXPECT_EQ(count(s.check(), "offstage"), 1) << all(s.check());
+  back->setName("playBtn");
+  back->setX(10);
+  EXPECT_EQ(count(s.check(), "offstage"), 1) << all(s.check());
+  // The same control by name (a parked copy of a button on the stage) is spare.
+  close->setName("playBtn");
+  EXPECT_EQ(count(s.check(), "offstage"), 0) << all(s.check());
+  // A palette slid out of view with its buttons is parked, not missing.
+  close->setName("closeBtn");
+  auto palette = group("palette", 0, 600);
+  palette->addChild(button("up", 0, 0, 60, 60));
+  s.game->addChild(palette);
+  EXPECT_EQ(count(s.check(), "offstage"), 1) << all(s.check());  // the close button alone
+  // Under a cover over the whole stage, nothing is looked at.
+  s.game->addChild(rect("dim", 0, 0, 1000, 500, 0.5));
+  EXPECT_EQ(count(s.check(), "offstage"), 0) << all(s.check());
+}
+
 TEST(LayoutRules, OverlappingButtonsAreFoundButAButtonsOwnPartsAreNot) {
   Screen s;
   s.game->addChild(button("PlayBtn", 800, 400, 80, 80));
@@ -199,21 +233,39 @@ TEST(LayoutRules, ASnapshotWrittenAndReadBackChecksTheSame) {
   EXPECT_FALSE(cglayout::read("not a snapshot"));
 }
 
+// A screen recorded from the app (tests/layout/fixtures), read back.
+std::optional<cglayout::Snapshot> fixture(const std::string& file) {
+  std::ifstream in(std::string(CG_TEST_SOURCE_DIR) + "/tests/layout/fixtures/" + file);
+  if (!in) return std::nullopt;
+  std::stringstream text;
+  text << in.rdbuf();
+  return cglayout::read(text.str());
+}
+
 // The recorded screen: the check must find the bottom row of the grids
 // under the panel (the first case), whatever today's layout is.
 TEST(LayoutFixture, PaintTheSquaresWideLayoutBeforeTheFixFails) {
-  std::ifstream in(std::string(CG_TEST_SOURCE_DIR) + "/tests/layout/fixtures/PaintTheSquares_en_2400x1080_play.layout");
-  ASSERT_TRUE(in) << "no fixture";
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto snap = cglayout::read(text.str());
-  ASSERT_TRUE(snap);
+  const auto snap = fixture("PaintTheSquares_en_2400x1080_play.layout");
+  ASSERT_TRUE(snap) << "no fixture";
   EXPECT_EQ(snap->width, 2400);
   const auto fs = cglayout::check(*snap);
   bool rowUnderPanel = false;
   for (const Finding& f : fs)
     rowUnderPanel = rowUnderPanel || (f.rule == "covered" && f.a.find("/grid") != std::string::npos);
   EXPECT_TRUE(rowUnderPanel) << all(fs);
+}
+
+// Today's test advert at 1024x768 as it was laid out before the fix: the
+// 16:9 art scaled to the height and centred put its close button, the only
+// way out, wholly beyond the right edge (x 1097-1165).
+TEST(LayoutFixture, TheAdvertWithItsCloseButtonOffA4To3ScreenFails) {
+  const auto snap = fixture("ServiceStandIns_en_1024x768_test_advert.layout");
+  ASSERT_TRUE(snap) << "no fixture";
+  EXPECT_EQ(snap->width, 1024);
+  const auto fs = cglayout::check(*snap);
+  bool closeOff = false;
+  for (const Finding& f : fs) closeOff = closeOff || (f.rule == "offstage" && f.a == "interstitialAdLayer/interstitialAd/closeBtn");
+  EXPECT_TRUE(closeOff) << all(fs);
 }
 
 }  // namespace

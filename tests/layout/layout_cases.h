@@ -3,7 +3,8 @@
 // and language, what the check may find there without failing.
 //
 // A case matches a finding when its route is the walk's, its screen is part
-// of the screen's name, its size and language are the run's ("*" for any),
+// of the screen's name, its size (or one of its sizes, separated by blanks)
+// and language are the run's ("*" for any),
 // and its finding text is part of the finding ("rule: object", with " ~ "
 // before the other object of a pair, e.g. "covered: .../grid/g_4_1 ~ .../slate");
 // a "*" in the finding text stands for any run of characters.
@@ -36,10 +37,8 @@ inline cglayout::Expect expectFor(const std::string& screen) {
 }
 
 // ---- As laid out: the game's own layout numbers put these on top of each other.
-// The sequence games' level list: pages fitted to 0.8 of the height from 0.17
-// of it down, so the next page's first row starts at the bottom edge, cut,
-// and scrolls into view.
-inline constexpr const char* kNextPage = "pages 0.8 H high from 0.17 H: the next page begins at the bottom edge";
+// (The sequence games' next page of levels, cut at the bottom edge, lies in
+// the scrolling list, whose content the check lets run past the edge.)
 
 inline const Case kByDesign[] = {
     // The category bar over the game tiles steps each icon on by 0.975 of its
@@ -63,27 +62,18 @@ inline const Case kByDesign[] = {
     // Snooker's run reads one pair at a time: its letter slot and the number
     // slot below it grow to 110 % of slot 1's scale, which is more than the
     // art's step between the two rows of slots.
-    {"Snooker", "mid-run", "*", "*", "overlap: swf_Loader/-/bg/hole* ~ swf_Loader/-/bg/hole",
+    // (At 1024x768 the slots are small enough that the overlap stays within the two pixels of a touch.)
+    {"Snooker", "mid-run", "1280x720 2400x1080 2436x1125", "*", "overlap: swf_Loader/-/bg/hole* ~ swf_Loader/-/bg/hole",
      "the pair being read at 110 % of slot 1's noted scale"},
-    {"ZodureRorav", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
-    {"VedeVuvOzu", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
-    {"VedorudezAror", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
-    {"PopTheBalloons", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
-    {"PushTheBlock", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
-    {"GarbageTruck", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
-    {"ZezaVodi", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
-    {"IceCreamTime", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
-    {"SmoothieMaker", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
-    {"ChompTheFruits", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
-    {"FunwithCars", "level selection", "*", "*", "outside: swf_Loader/-/levelListContainer/levelList/selectionScreen2/", kNextPage},
 };
 
 // ---- KNOWN OPEN: a finding whose fix has not landed yet (none today).
 // Each is (route, screen, size, language, finding); an empty screen stands
 // for every screen of the walk where the finding shows. When a fix lands and
-// the case no longer shows, the test prints "known layout case now passes"
-// with the line to remove. The list was made from the test's own output
-// (CG_LAYOUT_LIST=1 prints each finding in this form).
+// the case no longer shows, the walk fails with "known open, now passes"
+// and the line to remove (a by-design row that matches nothing fails the
+// same way). The list was made from the test's own output (CG_LAYOUT_LIST=1
+// prints each finding in this form).
 inline const Case kKnownOpen[] = {
     {"", "", "", "", ""},  // (placeholder so the table is never empty)
 };
@@ -108,8 +98,10 @@ inline bool contains(const std::string& text, const std::string& pattern) {
   }
 }
 
+// A case's size is "*", one size, or sizes separated by blanks.
 inline bool sameRun(const Case& c, const std::string& route, const std::string& size, const std::string& lang) {
-  return *c.route && route == c.route && (std::string(c.size) == "*" || size == c.size) &&
+  return *c.route && route == c.route &&
+         (std::string(c.size) == "*" || (" " + std::string(c.size) + " ").find(" " + size + " ") != std::string::npos) &&
          (std::string(c.lang) == "*" || lang == c.lang);
 }
 

@@ -1,5 +1,6 @@
 // Every screen the app can reach, on four screen shapes (16:9, 2.2:1 wide,
-// the notched 2436x1125 and 4:3) in English and Spanish, walked once per
+// the notched 2436x1125 and 4:3) in English and Spanish (and five more
+// shapes on a few routes, kOtherShapes), walked once per
 // game, size and language (the shared walk, support/ScreenWalk.h); each
 // walk is one test case and hands each screen to two checks:
 //
@@ -7,7 +8,7 @@
 //   route: no play object cut by the screen edge or hidden under a panel, no
 //   two buttons on top of each other, no white band, no tutorial hand where
 //   the screen has none;
-// - the text-fit check (fit/TextFit.h), at the three sizes of kTextFitSizes
+// - the text-fit check (fit/TextFit.h), at the four sizes of kTextFitSizes
 //   and on the routes that show texts: no text wider or taller than its box
 //   and none cut by the screen edge.
 //
@@ -15,8 +16,9 @@
 //
 // The layout cases that are not failures are in layout_cases.h: those the
 // game's own layout numbers put on top of each other (kByDesign), and the
-// known open cases being fixed (kKnownOpen). A known case that no longer
-// shows prints a line, so the list can be pruned.
+// known open cases being fixed (kKnownOpen). A row of either that matches
+// nothing in a whole walk of its route, size and language fails the walk,
+// so the table says only what the screens show.
 //
 // CG_LAYOUT_SHOTS=DIR keeps a picture of each screen's first look there;
 // CG_LAYOUT_TREES=DIR keeps its snapshot (the form the fixtures use);
@@ -47,7 +49,15 @@ using cgwalk::ScreenSize;
 using cgwalk::Walk;
 
 const std::vector<ScreenSize> kLayoutSizes = {{1280, 720}, {2400, 1080}, {2436, 1125}, {1024, 768}};
-const std::vector<ScreenSize> kTextFitSizes = {{1280, 720}, {2400, 1080}, {2436, 1125}};
+const std::vector<ScreenSize> kTextFitSizes = {{1280, 720}, {2400, 1080}, {2436, 1125}, {1024, 768}};
+// The other shapes phones and tablets come in: a 19.5:9 phone, 16:10, 3:2
+// and 5:3 tablets and a large 4:3 one. Both checks walk them on the shell's
+// and the side screens' routes, the advert's, and one game of each frame
+// whose layout follows the screen (each walk a few seconds).
+const std::vector<ScreenSize> kOtherShapes = {{2340, 1080}, {1280, 800}, {2160, 1440}, {2000, 1200}, {2048, 1536}};
+const std::set<std::string> kOtherShapeRoutes = {"TitleCategoriesSettings", "ServiceStandIns", "RateDialog",
+                                                 "SideScreens", "OnBoarding", "ZodureRorav", "GarbageTruck1",
+                                                 "RariDorari"};
 
 // One walk and the checks it feeds.
 struct WalkCase {
@@ -76,6 +86,11 @@ std::vector<WalkCase> walkCases() {
   };
   mark(cgwalk::cases(kLayoutSizes, false), &WalkCase::layout);
   mark(cgwalk::cases(kTextFitSizes, true), &WalkCase::textFit);
+  std::vector<cgwalk::Case> others;
+  for (const cgwalk::Case& c : cgwalk::cases(kOtherShapes, true))
+    if (kOtherShapeRoutes.count(c.route)) others.push_back(c);
+  mark(others, &WalkCase::layout);
+  mark(others, &WalkCase::textFit);
   return out;
 }
 
@@ -109,14 +124,23 @@ class LayoutLooker {
     }
   }
 
-  // Known cases of this route, size and language that did not show.
-  void reportPassingKnown() const {
-    for (size_t i = 0; i < std::size(layoutcases::kKnownOpen); ++i) {
-      const layoutcases::Case& k = layoutcases::kKnownOpen[i];
-      if (m_usedKnown.count(i) || !layoutcases::sameRun(k, m_route, m_size, m_lang)) continue;
-      std::cout << "known layout case now passes: {\"" << k.route << "\", \"" << k.screen << "\", \"" << m_size
-                << "\", \"" << m_lang << "\", \"" << k.finding << "\"}\n";
-    }
+  // The rows of the case table for this route, size and language that
+  // matched nothing in the whole walk: a by-design row that no longer
+  // shows, or a known case whose fix has landed. Either line is to go (or
+  // to name the sizes where it does show).
+  [[nodiscard]] std::vector<std::string> unmatchedRows() const {
+    std::vector<std::string> out;
+    auto scan = [&](const auto& table, const std::set<size_t>& used, const char* kind) {
+      for (size_t i = 0; i < std::size(table); ++i) {
+        const layoutcases::Case& k = table[i];
+        if (used.count(i) || !layoutcases::sameRun(k, m_route, m_size, m_lang)) continue;
+        out.push_back(std::string(kind) + " {\"" + k.route + "\", \"" + k.screen + "\", \"" + k.size + "\", \"" +
+                      k.lang + "\", \"" + k.finding + "\"}");
+      }
+    };
+    scan(layoutcases::kByDesign, m_usedByDesign, "by design, matched nothing:");
+    scan(layoutcases::kKnownOpen, m_usedKnown, "known open, now passes:");
+    return out;
   }
 
   [[nodiscard]] const std::vector<std::string>& failures() const { return m_failures; }
@@ -194,10 +218,13 @@ TEST_P(ScreenWalk, EveryTextFitsAndEveryPlayObjectInView) {
 
   if (wc.layout) {
     EXPECT_GT(looker.layout().looks(), 0) << "the walk looked at no screen";
-    looker.layout().reportPassingKnown();
     std::string report;
     for (const std::string& f : looker.layout().failures()) report += "  " + f + "\n";
     EXPECT_TRUE(looker.layout().failures().empty()) << c.route << " at " << size << " in " << c.lang << ":\n" << report;
+    std::string rows;
+    for (const std::string& r : looker.layout().unmatchedRows()) rows += "  " + r + "\n";
+    EXPECT_TRUE(rows.empty()) << "rows of layout_cases.h that matched nothing in the walk of " << c.route << " at "
+                              << size << " in " << c.lang << ":\n" << rows;
   }
   if (wc.textFit) {
     EXPECT_GT(looker.text().looks(), 0) << "the text-fit check looked at no screen";

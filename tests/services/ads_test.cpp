@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "Support.h"
+#include "platform/Device.h"
 #include "services/AdService.h"
+#include "services/ShellLink.h"
 
 namespace {
 
@@ -116,6 +118,70 @@ TEST_F(AdsTest, TheAdvertTakesEveryTapSoNothingUnderItReacts) {
   tap("closeBtn");
   tapAt(640, 360);
   EXPECT_EQ(clicks, 1);
+}
+
+// Phones and tablets come in many shapes: on each, the advert covers the
+// screen with its scenery, its close button and badge lie whole at the top
+// corners, its panel in the middle, and nothing of it runs off an edge.
+TEST_F(AdsTest, TheAdvertFitsEveryScreenShapeAndItsCloseButtonIsWholeOnIt) {
+  struct Shape {
+    double w, h;
+  };
+  const Shape shapes[] = {{1280, 720},  {2400, 1080}, {2436, 1125}, {1024, 768},  {2048, 1536}, {1280, 800},
+                          {2560, 1600}, {1920, 1280}, {1280, 768},  {3200, 1440}, {2960, 1440}, {2340, 1080}};
+  startAds();
+  for (const Shape& sh : shapes) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(sh.w)) + "x" + std::to_string(static_cast<int>(sh.h)));
+    services::shellLink().screen = [sh] { return services::ShellLink::Screen{sh.w, sh.h, sh.w / 2, sh.h / 2}; };
+    AdsHandler::loadInterstitialAd();
+    advance(500);
+    AdsHandler::showInterstitialAd();
+    advance(0);
+    ASSERT_TRUE(adUp());
+    auto box = [&](const char* name) {
+      rt::DisplayObject* o = find(name);
+      EXPECT_NE(o, nullptr) << name;
+      return o ? o->getBounds(nullptr) : rt::Rect{};
+    };
+    auto onScreen = [&](const rt::Rect& b) {
+      return b.x >= -0.5 && b.y >= -0.5 && b.x + b.width <= sh.w + 0.5 && b.y + b.height <= sh.h + 0.5;
+    };
+    const rt::Rect close = box("closeBtn"), badge = box("badge"), panel = box("panel");
+    for (const char* n : {"closeBtn", "badge", "badgeTxt", "panel", "title", "message"}) EXPECT_TRUE(onScreen(box(n))) << n;
+    const rt::Rect scene = box("scene");
+    EXPECT_TRUE(scene.x <= 0.5 && scene.y <= 0.5 && scene.x + scene.width >= sh.w - 0.5 && scene.y + scene.height >= sh.h - 0.5)
+        << "the scenery leaves a band";
+    EXPECT_GT(close.x, sh.w * 0.8) << "the close button keeps to the right corner";
+    EXPECT_LT(close.y, sh.h * 0.2);
+    EXPECT_LT(badge.x + badge.width, sh.w * 0.2) << "the badge keeps to the left corner";
+    EXPECT_TRUE(close.x > panel.x + panel.width || close.y + close.height < panel.y) << "the close button is clear of the panel";
+    EXPECT_GE(close.width, 0.06 * sh.h) << "big enough to tap";
+    tapAt(close.x + close.width / 2, close.y + close.height / 2);
+    EXPECT_FALSE(adUp()) << "its close button did not close it";
+    advance(0);
+  }
+}
+
+TEST_F(AdsTest, TheBackKeyClosesTheAdvertAndGoesNoFurther) {
+  int keys = 0;
+  m_rt.stage().addEventListener(rt::ev::KEY_DOWN, [&](rt::Event& e) {
+    ++keys;
+    e.preventDefault();
+  });
+  startAds();
+  AdsHandler::loadInterstitialAd();
+  advance(500);
+  AdsHandler::showInterstitialAd();
+  advance(0);
+  ASSERT_TRUE(adUp());
+  EXPECT_TRUE(rt::Device::get().backKey());
+  advance(0);
+  EXPECT_FALSE(adUp());
+  EXPECT_EQ(keys, 0) << "the key reached the app under the advert";
+  EXPECT_EQ(adsTimer, 1) << "dismissed as by its button";
+  // With no advert up, the key is the app's again.
+  EXPECT_TRUE(rt::Device::get().backKey());
+  EXPECT_EQ(keys, 1);
 }
 
 TEST_F(AdsTest, ShowDoesNothingWithoutALoadedAdvertAndAFailedShowKeepsItCurrent) {

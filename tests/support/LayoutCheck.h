@@ -12,7 +12,11 @@
 //   uncovered  part of the stage is covered by no opaque object at all (the
 //              white stage shows through as a band);
 //   hand       a tutorial hand shows where the screen has none, or runs off
-//              the stage.
+//              the stage;
+//   offstage   a button lies wholly off the stage while what holds it is on
+//              it, and no button on the stage does its job (by name: the same
+//              control, or another way back, home or out), so what it does
+//              cannot be done.
 //
 // How the tree is read: the facts come from app/LayoutDump.h (what is drawn,
 // in draw order, with stage boxes, solid parts and press listeners; "above"
@@ -119,6 +123,17 @@ inline const std::set<std::string>& handClasses() {
   return names;
 }
 
+// What a control is for, from its name: every way away from a screen (back,
+// home, close, exit) does one job; any other control is itself (a number at
+// the end, as in "lvl2" or "btn1", is part of the name).
+inline std::string jobOf(const std::string& name) {
+  std::string n = name;
+  for (char& ch : n) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  for (const char* way : {"back", "home", "close", "exit"})
+    if (n.find(way) != std::string::npos) return "leave";
+  return n;
+}
+
 inline std::string lastName(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -145,6 +160,7 @@ struct Finding {
   [[nodiscard]] std::string describe() const {
     std::string s = rule + ": " + a + " " + str(ra);
     if (rule == "outside") s += " is partly outside the stage";
+    if (rule == "offstage") s += " lies wholly off the stage and no button on it does its job";
     if (rule == "covered") s += " is covered by " + b + " " + str(rb);
     if (rule == "overlap") s += " overlaps the tappable " + b + " " + str(rb);
     if (rule == "uncovered") s = rule + ": the " + a + " band " + str(ra) + " is covered by no background";
@@ -170,7 +186,7 @@ class Checker {
     m_groups.clear();
     classify();
     prepare();
-    if (!e.scrolled) outside(), covered();
+    if (!e.scrolled) outside(), covered(), offstage();
     overlaps();
     uncovered();
     hands(e);
@@ -288,6 +304,28 @@ class Checker {
       if (n.box.x < -kSlack || n.box.y < -kSlack || n.box.r() > m_s.width + kSlack || n.box.b() > m_s.height + kSlack)
         if (!hiddenByDesign(i)) add("outside", i, -1, n.box, {});
     }
+  }
+
+  // A button wholly off the stage while what holds it is on it (a close
+  // button beyond the edge of its advert) is missing from the screen, unless
+  // a button on the stage does the same job. One that went with its panel
+  // (a palette slid out of view for a reward) is parked with it.
+  void offstage() {
+    std::set<std::string> onStage;
+    std::vector<int> off;
+    for (int i : m_play) {
+      const Node& n = node(i);
+      if (!isButton(i) || hiddenByDesign(i) || inScroller(i)) continue;
+      const Box in = intersect(n.box, m_stage);
+      const int p = n.parent;
+      if (in.empty()) {
+        if (p >= 0 && !intersect(node(p).box, m_stage).empty()) off.push_back(i);
+      } else if (in.w >= n.box.w - kSlack && in.h >= n.box.h - kSlack) {
+        onStage.insert(jobOf(lastName(n.path)));
+      }
+    }
+    for (int i : off)
+      if (!onStage.count(jobOf(lastName(node(i).path)))) add("offstage", i, -1, node(i).box, {});
   }
 
   void covered() {

@@ -32,6 +32,7 @@
 #include "games/pathtile/RirezavozOviZare.h"
 #include "games/snooker/Snooker.h"
 #include "games/snooker/SnookerModel.h"
+#include "platform/Device.h"
 #include "platform/MovieClip.h"
 #include "platform/Records.h"
 #include "platform/Renderer.h"
@@ -166,10 +167,31 @@ class Walk {
   // Hands the screen as it is now to the looker (`only`: the part of the
   // stage the screen is, when it lies over another).
   void check(const std::string& screen, const rt::DisplayObject* only = nullptr) {
+    clearReviewPrompt(screen);
     m_looker.look(*this, screen, only, false);
   }
   // A screen for the layout check alone.
-  void glance(const std::string& screen) { m_looker.look(*this, screen, nullptr, true); }
+  void glance(const std::string& screen) {
+    clearReviewPrompt(screen);
+    m_looker.look(*this, screen, nullptr, true);
+  }
+  // The review prompt that the fifth level start brings up over whatever
+  // shows (a win dialog, a result): looked at as a screen of its own, then
+  // put away with "Not now" ("Later"), so the screen under it is seen too.
+  // A screen named for a review is the prompt itself and keeps it.
+  void clearReviewPrompt(const std::string& screen) {
+    if (screen.find("review") != std::string::npos) return;
+    const std::pair<const char*, const char*> prompts[] = {{"//inAppReviewLayer", "//inAppReview/notNowBtn"},
+                                                           {"//ratingDialogLayer", "//ratingDialog/laterBtn"}};
+    for (const auto& [layer, button] : prompts) {
+      rt::DisplayObject* over = find(layer);
+      if (!over) continue;
+      m_looker.look(*this, "review prompt over the " + screen, over, false);
+      tap(find(button));
+      wait(300);
+      EXPECT_EQ(find(layer), nullptr) << "the review prompt over the " << screen << " did not close";
+    }
+  }
   // Keeps the screen as a picture in `folder` (first look at each screen only).
   void keepPicture(const std::string& folder, const std::string& screen) {
     if (!m_shot.insert(folder + "\n" + screen).second) return;
@@ -240,6 +262,51 @@ class Walk {
   bool m_ok = false;
 };
 
+// ---- Side screens' cards: whole on the screen, clear of its corner buttons.
+
+inline bool wholeOnStage(Walk& w, const rt::Rect& b) {
+  return b.x >= -1 && b.y >= -1 && b.x + b.width <= w.stage().stageWidth() + 1 &&
+         b.y + b.height <= w.stage().stageHeight() + 1;
+}
+inline bool apart(const rt::Rect& a, const rt::Rect& b) {
+  return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+}
+
+// The settings page's card lies whole on the screen and clear of the back button.
+inline void expectSettingsCardClear(Walk& w, const std::string& screen) {
+  rt::Container* page = w.doc().settingsCanvas();
+  rt::DisplayObject* card = page ? page->getChildByName("panel") : nullptr;
+  ASSERT_TRUE(card) << screen << ": no card";
+  const rt::Rect c = card->getBounds(nullptr);
+  EXPECT_TRUE(wholeOnStage(w, c)) << screen << ": the card (" << c.x << "," << c.y << " " << c.width << "x" << c.height
+                                  << ") runs off the screen";
+  if (auto* back = w.find("//backBtn")) EXPECT_TRUE(apart(back->getBounds(nullptr), c)) << screen << ": the back button lies on the card";
+}
+
+// The rate dialog's card lies whole on the screen, clear of its close
+// button, and each choice's caption sits in the middle of its button; the
+// title screen's robot under it is whole too.
+inline void expectRateDialogLaidOut(Walk& w) {
+  if (auto* robot = w.find("//logo/robot")) EXPECT_TRUE(wholeOnStage(w, robot->getBounds(nullptr))) << "the title's robot runs off the screen";
+  rt::DisplayObject* card = w.find("//rateOptionDialog/card");
+  ASSERT_TRUE(card) << "no rate dialog card";
+  const rt::Rect c = card->getBounds(nullptr);
+  EXPECT_TRUE(wholeOnStage(w, c)) << "the rate dialog's card runs off the screen";
+  if (auto* close = w.find("//rateUsCloseBtn")) {
+    EXPECT_TRUE(wholeOnStage(w, close->getBounds(nullptr))) << "the rate dialog's close button runs off the screen";
+    EXPECT_TRUE(apart(close->getBounds(nullptr), c)) << "the close button lies on the rate dialog's card";
+  }
+  for (const char* choice : {"ratingMc/rating", "feedbackMc/feedback"}) {
+    auto* caption = dynamic_cast<rt::TextField*>(w.find(std::string("//rateOptionDialog/") + choice));
+    rt::DisplayObject* face = caption && caption->parent() ? caption->parent()->getChildByName("face") : nullptr;
+    ASSERT_TRUE(caption && face) << choice;
+    // In the button's own units: the lines the caption takes, against its face.
+    const rt::Rect f = face->getBounds(caption->parent());
+    const double middle = caption->y() + caption->textHeight() * caption->scaleY() / 2;
+    EXPECT_NEAR(middle, f.y + f.height / 2, 0.05 * f.height) << choice << ": the caption is not in the middle of its button";
+  }
+}
+
 // ---- The shell's screens.
 
 inline void walkTitleAndCategories(Walk& w) {
@@ -268,6 +335,7 @@ inline void walkTitleAndCategories(Walk& w) {
   w.tap(w.find("//inAppReview/notNowBtn"));
   w.wait(300);
   w.check("settings page");
+  expectSettingsCardClear(w, "settings page");
   w.doc().langSelectFN();
   w.wait(100);
   w.check("language dialog");
@@ -275,6 +343,7 @@ inline void walkTitleAndCategories(Walk& w) {
   w.tap(w.find(w.lang() == "es" ? "//selectLangMC/lang1" : "//selectLangMC/lang2"));
   w.wait(1000);
   w.check("settings page in the other language");
+  expectSettingsCardClear(w, "settings page in the other language");
   w.doc().goHome();
   w.wait(1000);
   w.checkScrolled("category screen in the other language", {w.doc().categories()._scroll.get()});
@@ -748,13 +817,35 @@ const char* const kArrowGames[] = {"HelicopterLanding_SIMPLE", "ReachTheLocation
 
 // ---- The side screens: the parental gate, the settings page behind it, the
 // feedback survey page by page (no feedback host: its "no connection" note),
-// and the title's rate dialog.
+// and the intro video and title's rate dialog.
+
+// The intro video (adverts off): the robot, the blocks and the flag lie
+// whole on the screen from its first frame, before the robot walks, to its
+// last, with the robot at the flag.
+inline void expectIntroWhole(Walk& w) {
+  rt::records("onBoarding").set("FirstTime", true);  // the title follows, as in toTitle
+  rt::MovieClip* intro = nullptr;
+  ASSERT_TRUE(w.waitFor([&] { return (intro = dynamic_cast<rt::MovieClip*>(w.find("//introVideo"))) != nullptr; }, 30000))
+      << "no intro video";
+  for (int frame : {1, 44, intro->totalFrames() - 4}) {
+    w.waitFor([&] { return intro->currentFrame() >= frame; }, 10000);
+    for (const char* part : {"robot", "flag", "pole", "b1", "b4"}) {
+      rt::DisplayObject* o = intro->getChildByName(part);
+      if (!o || !o->visible() || o->alpha() <= 0.01) continue;
+      const rt::Rect b = o->getBounds(nullptr);
+      EXPECT_TRUE(wholeOnStage(w, b)) << "the intro's " << part << " at frame " << intro->currentFrame() << " ("
+                                      << b.x << "," << b.y << " " << b.width << "x" << b.height << ") runs off the screen";
+    }
+  }
+}
 
 inline void walkRateDialog(Walk& w) {
+  expectIntroWhole(w);
   w.toTitle();
   w.tap(w.find("//ratingBtn"));
   w.wait(1000);
   w.check("rate dialog");
+  expectRateDialogLaidOut(w);
 }
 
 inline void walkSideScreens(Walk& w) {
@@ -768,6 +859,7 @@ inline void walkSideScreens(Walk& w) {
   w.wait(500);
   if (auto* review = w.find("//inAppReview/notNowBtn")) w.tap(review), w.wait(300);
   w.check("settings page behind the gate");
+  expectSettingsCardClear(w, "settings page behind the gate");
   w.tap(w.doc().settingsCanvas()->getChildByName("FeedBackBtn"));
   ASSERT_TRUE(w.waitFor([&] { return w.find("//nextQuestion") != nullptr; }, 3000)) << "no survey";
   w.wait(300);
@@ -855,6 +947,27 @@ inline void walkServices(Walk& w) {
   w.wait(300);
   w.check("test advert", w.find("//interstitialAdLayer"));
   EXPECT_EQ(w.textAt("//interstitialAd/title"), w.lang() == "es" ? "Anuncio de prueba" : "Test advert");
+  // Its close button lies wholly on the screen, and a tap there closes it.
+  auto* close = w.find("//interstitialAd/closeBtn");
+  ASSERT_TRUE(close);
+  const rt::Rect b = close->getBounds(nullptr);
+  EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.width <= w.stage().stageWidth() && b.y + b.height <= w.stage().stageHeight())
+      << "the advert's close button (" << b.x << "," << b.y << " " << b.width << "x" << b.height << ") is not on the screen";
+  w.tap(close);
+  w.wait(300);
+  EXPECT_EQ(w.find("//interstitialAdLayer"), nullptr) << "the close button left the advert on screen";
+  // The next advert (the gap opens 7500 ms after a close) gives way to the
+  // back key, which never reaches the exit pop-up under it.
+  w.wait(8000);
+  w.tap(game->mainClip()->findPath("levelListContainer/levelList/selectionScreen1/lvl1"));
+  w.wait(300);
+  w.tap(game->ownBackButton().get());
+  ASSERT_TRUE(w.waitFor([&] { return w.find("//interstitialAd") != nullptr; }, 10000)) << "no second test advert";
+  w.wait(300);
+  EXPECT_TRUE(rt::Device::get().backKey());
+  w.wait(300);
+  EXPECT_EQ(w.find("//interstitialAdLayer"), nullptr) << "the back key left the advert on screen";
+  EXPECT_EQ(w.find("//exitPopup"), nullptr) << "the back key reached the app under the advert";
 }
 
 // ---- The start-up cross-promotion panel and the title's more-apps strip,

@@ -217,7 +217,9 @@ def victory(p, hero_class, hero_scale, extra=None):
 def header(p, mascot_class, scale):
     g = p.game
     p.cls(f"{g}Header", frames=1, extends="SeqHeader", comment="The header band with the game's mascot.")
-    p.w(f'    <clip name="mascot" class="{mascot_class}" x="330" y="84" scale="{scale}"/>')
+    # Left of the Reset button in the top right corner even at 4:3, where
+    # the header's half width of about 480 leaves Reset from about 320 on.
+    p.w(f'    <clip name="mascot" class="{mascot_class}" x="230" y="84" scale="{scale}"/>')
     p.end()
 
 

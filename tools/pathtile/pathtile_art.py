@@ -235,9 +235,11 @@ def write_template():
     w('    <roundrect name="band" px="-1600" py="-70" w="3200" h="140" radius="0" fill="#FFFFFF" fillAlpha="0.55"/>')
     w('    <rect name="edge" x="-1600" y="-70" w="3200" h="8" fill="#FFFFFF" fillAlpha="0.85"/>')
     end(w)
-    # The level caption's plate.
+    # The level caption's plate: solid, so that nothing of the scenery behind
+    # it (a sun in the sky's corner) shows through the caption.
     cls(w, "PtCaption", frames=1)
-    w('    <roundrect name="plate" px="-130" py="-34" w="260" h="68" radius="30" fill="#000000" fillAlpha="0.35"/>')
+    w('    <roundrect name="plate" px="-130" py="-34" w="260" h="68" radius="30" fill="#3E5568" stroke="#FFFFFF"'
+      ' strokeAlpha="0.6" strokeWidth="3"/>')
     w('    <text name="txt" x="-130" y="-26" w="260" h="56" size="35" color="#FFFFFF" align="center">Level 1</text>')
     end(w)
     # Hidden parts the path-tile games never show.
