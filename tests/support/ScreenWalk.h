@@ -369,10 +369,28 @@ struct SequenceGameWalk {
   const char* tile;
 };
 
+// Programs known to win levels whose search is long in a sanitizer build
+// (FunwithCars' last level: 20 s a walk). A walk plays one of them when the
+// model says it wins the level and it fits the strip; any other level, or one
+// whose data changed so that none wins, is searched as before.
+inline const std::vector<frames::Program>& knownWinningPrograms() {
+  static const std::vector<frames::Program> programs = {
+      {"||down", "|up|right", "|right|right", "|right|right", "|right|right", "|right|right", "right|right|right"},
+  };
+  return programs;
+}
+
+inline std::optional<frames::Program> winningProgram(const frames::SequenceLevel& lv, const frames::SequenceModel& model,
+                                                     int maxLength) {
+  for (const frames::Program& p : knownWinningPrograms())
+    if (static_cast<int>(p.size()) <= maxLength && frames::playsToWin(lv, model, p)) return p;
+  return frames::solveLevel(lv, model, maxLength);
+}
+
 inline void winLevel(Walk& w, frames::SequenceGame& game, const std::string& screen) {
   w.waitFor([&] { return !game.introRunning(); }, 30000);  // a game whose strip waits for its intro
   const frames::SequenceLevel& lv = game.levels()[static_cast<size_t>(game.level())];
-  const auto program = frames::solveLevel(lv, game.model(), static_cast<int>(game.strip().size()));
+  const auto program = winningProgram(lv, game.model(), static_cast<int>(game.strip().size()));
   ASSERT_TRUE(program) << screen << ": no winning program";
   if (!game.values().keyTapFillsSlot) {
     // No tap rule: each key is dragged onto its slot. A word of several rows
