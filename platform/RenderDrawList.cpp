@@ -22,26 +22,31 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
 // whose corner and size the software renderer cuts to whole pixels apart;
 // cut to whole pixels first, as it cuts a triangle's corners, the rectangle
 // covers what the two triangles would, and meets the triangles around it
-// without a seam.
-void snapUpright(SDL_Vertex* t, SDL_Vertex* fourth) {
+// without a seam. True when the quad is upright.
+bool snapUpright(SDL_Vertex* t, SDL_Vertex* fourth) {
   SDL_Vertex* c[4] = {t, t + 1, t + 2, fourth};
   float xs[2] = {c[0]->position.x, c[0]->position.x}, ys[2] = {c[0]->position.y, c[0]->position.y};
   int nx = 1, ny = 1;
   for (SDL_Vertex* p : c) {
     if (p->position.x != xs[0] && (nx == 1 || p->position.x != xs[1])) {
-      if (nx == 2) return;
+      if (nx == 2) return false;
       xs[nx++] = p->position.x;
     }
     if (p->position.y != ys[0] && (ny == 1 || p->position.y != ys[1])) {
-      if (ny == 2) return;
+      if (ny == 2) return false;
       ys[ny++] = p->position.y;
     }
   }
-  if (nx != 2 || ny != 2) return;
+  if (nx != 2 || ny != 2) return false;
   for (SDL_Vertex* p : c) {
     p->position.x = std::trunc(p->position.x);
     p->position.y = std::trunc(p->position.y);
   }
+  return true;
+}
+
+bool sameColour(const SDL_Color& a, const SDL_Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
 }  // namespace
@@ -92,6 +97,20 @@ void DrawList::addQuad(SDL_Texture* tex, std::uint64_t texId, const Rect& r, con
   };
   const SDL_Vertex v0 = corner(r.x, r.y, 0, 0), v1 = corner(r.right(), r.y, 1, 0),
                    v2 = corner(r.right(), r.bottom(), 1, 1), v3 = corner(r.x, r.bottom(), 0, 1);
+  const auto base = static_cast<std::uint32_t>(m_verts.size());
+  m_verts.insert(m_verts.end(), {v0, v1, v2, v0, v2, v3});
+  addOp(tex, texId, clip, base);
+}
+
+void DrawList::addRect(SDL_Texture* tex, std::uint64_t texId, const PixelRect& px, double alpha,
+                       const PixelRect& clip) {
+  const auto alpha8 = static_cast<std::uint8_t>(std::lround(alpha * 255));
+  auto corner = [&](int x, int y, float u, float v) {
+    return SDL_Vertex{SDL_FPoint{static_cast<float>(x), static_cast<float>(y)}, SDL_Color{255, 255, 255, alpha8},
+                      SDL_FPoint{u, v}};
+  };
+  const SDL_Vertex v0 = corner(px.x0, px.y0, 0, 0), v1 = corner(px.x1, px.y0, 1, 0), v2 = corner(px.x1, px.y1, 1, 1),
+                   v3 = corner(px.x0, px.y1, 0, 1);
   const auto base = static_cast<std::uint32_t>(m_verts.size());
   m_verts.insert(m_verts.end(), {v0, v1, v2, v0, v2, v3});
   addOp(tex, texId, clip, base);
@@ -259,7 +278,12 @@ void DrawList::sendBatch(const Batch& b) {
   SDL_Vertex* v = m_sendVerts.data();
   const auto n = static_cast<int>(b.count);
   m_indices.clear();
+  m_rects.clear();
   bool quads = false;
+  // SDL fills a rectangle given as triangles with blending on, whatever the
+  // draw's blend mode: opaque upright rectangles of one colour go out as
+  // fills of their own.
+  const bool fills = !b.tex && b.blend == SDL_BLENDMODE_NONE;
   auto same = [](const SDL_Vertex& p, const SDL_Vertex& q) { return std::memcmp(&p, &q, sizeof(SDL_Vertex)) == 0; };
   for (int t = 0; t + 3 <= n;) {
     if (t + 6 <= n) {
@@ -273,21 +297,56 @@ void DrawList::sendBatch(const Batch& b) {
             break;
           }
       if (shared == 2) {
-        snapUpright(v + t, map[0] == t + 3 ? v + t + 3 : map[1] == t + 4 ? v + t + 4 : v + t + 5);
+        SDL_Vertex* fourth = map[0] == t + 3 ? v + t + 3 : map[1] == t + 4 ? v + t + 4 : v + t + 5;
+        const bool upright = snapUpright(v + t, fourth);
+        if (fills && upright && sameColour(v[t].color, v[t + 1].color) && sameColour(v[t].color, v[t + 2].color) &&
+            sameColour(v[t].color, fourth->color)) {
+          // Drawn in order: what came before goes out first.
+          if (!m_indices.empty()) flushGeometry(b.tex, v, n, quads);
+          quads = false;
+          const float x0 = std::min({v[t].position.x, v[t + 1].position.x, v[t + 2].position.x, fourth->position.x});
+          const float x1 = std::max({v[t].position.x, v[t + 1].position.x, v[t + 2].position.x, fourth->position.x});
+          const float y0 = std::min({v[t].position.y, v[t + 1].position.y, v[t + 2].position.y, fourth->position.y});
+          const float y1 = std::max({v[t].position.y, v[t + 1].position.y, v[t + 2].position.y, fourth->position.y});
+          if (!m_rects.empty() && !sameColour(m_rectColour, v[t].color)) flushFills();
+          m_rectColour = v[t].color;
+          // As SDL cuts a rectangle it fills: never narrower than a pixel.
+          m_rects.push_back(SDL_Rect{static_cast<int>(x0), static_cast<int>(y0),
+                                     std::max(static_cast<int>(x1 - x0), 1), std::max(static_cast<int>(y1 - y0), 1)});
+          t += 6;
+          continue;
+        }
+        if (!m_rects.empty()) flushFills();
         m_indices.insert(m_indices.end(), {t, t + 1, t + 2, map[0], map[1], map[2]});
         quads = true;
         t += 6;
         continue;
       }
     }
+    if (!m_rects.empty()) flushFills();
     m_indices.insert(m_indices.end(), {t, t + 1, t + 2});
     t += 3;
   }
+  if (!m_rects.empty()) flushFills();
+  if (!m_indices.empty()) flushGeometry(b.tex, v, n, quads);
+}
+
+void DrawList::flushFills() {
+  SDL_SetRenderDrawColor(m_renderer, m_rectColour.r, m_rectColour.g, m_rectColour.b, 255);
+  SDL_RenderFillRects(m_renderer, m_rects.data(), static_cast<int>(m_rects.size()));
+  m_rects.clear();
+  ++m_fillCalls;
+}
+
+void DrawList::flushGeometry(SDL_Texture* tex, const SDL_Vertex* v, int n, bool quads) {
   if (quads) {
-    SDL_RenderGeometry(m_renderer, b.tex, v, n, m_indices.data(), static_cast<int>(m_indices.size()));
+    SDL_RenderGeometry(m_renderer, tex, v, n, m_indices.data(), static_cast<int>(m_indices.size()));
+  } else if (static_cast<int>(m_indices.size()) == n) {
+    SDL_RenderGeometry(m_renderer, tex, v, n, nullptr, 0);
   } else {
-    SDL_RenderGeometry(m_renderer, b.tex, v, n, nullptr, 0);
+    SDL_RenderGeometry(m_renderer, tex, v, n, m_indices.data(), static_cast<int>(m_indices.size()));
   }
+  m_indices.clear();
   ++m_geometryCalls;
 }
 

@@ -41,6 +41,9 @@ class DrawList {
   void addQuad(SDL_Texture* tex, std::uint64_t texId, const Rect& r, const Matrix& m, double alpha,
                const PixelRect& clip);
 
+  // A texture over whole stage pixels, pixel for pixel when it has their size.
+  void addRect(SDL_Texture* tex, std::uint64_t texId, const PixelRect& px, double alpha, const PixelRect& clip);
+
   // Drops triangles wholly outside each draw's clip, and works out each
   // draw's box, area, key and the running hash of the frame so far
   // (starting from the background colour).
@@ -72,6 +75,8 @@ class DrawList {
 
   // SDL_RenderGeometry calls so far.
   [[nodiscard]] std::uint64_t geometryCalls() const { return m_geometryCalls; }
+  // SDL_RenderFillRects calls so far.
+  [[nodiscard]] std::uint64_t fillCalls() const { return m_fillCalls; }
 
  private:
   // A run of draws that goes out as one SDL_RenderGeometry call.
@@ -86,6 +91,8 @@ class DrawList {
   void makeBatches(std::size_t from, std::size_t to);
   void drawBatches(const PixelRect* within);
   void sendBatch(const Batch& b);
+  void flushFills();
+  void flushGeometry(SDL_Texture* tex, const SDL_Vertex* v, int n, bool quads);
   void setBlend(SDL_BlendMode blend);
 
   SDL_Renderer* m_renderer = nullptr;
@@ -96,7 +103,9 @@ class DrawList {
   std::vector<Batch> m_batches;
   std::vector<int> m_indices;
   std::vector<SDL_Vertex> m_sendVerts;
-  std::uint64_t m_geometryCalls = 0;
+  std::vector<SDL_Rect> m_rects;  // opaque fills of one colour waiting to go out
+  SDL_Color m_rectColour{};
+  std::uint64_t m_geometryCalls = 0, m_fillCalls = 0;
 };
 
 }  // namespace rt::render

@@ -43,8 +43,7 @@ double TextPictures::quantizeScale(double s) {
   return std::clamp(std::round(s * 4) / 4, 0.25, 8.0);
 }
 
-const TextPicture& TextPictures::get(const TextField& tf, double scale, std::uint64_t frameNo,
-                                     SDL_Renderer* renderer, std::uint64_t& serial) {
+TextPicture& TextPictures::get(const TextField& tf, double scale, std::uint64_t frameNo, std::uint64_t& serial) {
   auto it = m_texts.find(&tf);
   // An entry left by an object that died at the same address is not ours.
   if (it != m_texts.end() && it->second.hadOwner && it->second.owner.expired()) {
@@ -60,18 +59,17 @@ const TextPicture& TextPictures::get(const TextField& tf, double scale, std::uin
   TextPicture& t = it->second;
   t.lastUsed = frameNo;
   if (t.version != tf.version() || t.scale != scale || !sameLines(t.lines, tf.lines()))
-    render(t, tf, scale, renderer, serial);
+    render(t, tf, scale, serial);
   return t;
 }
 
 // The field's box as one texture: each line drawn with the field's font,
 // aligned inside the box, clipped to it.
-void TextPictures::render(TextPicture& t, const TextField& tf, double scale, SDL_Renderer* renderer,
-                          std::uint64_t& serial) {
+void TextPictures::render(TextPicture& t, const TextField& tf, double scale, std::uint64_t& serial) {
   t.version = tf.version();
   t.scale = scale;
   t.lines = tf.lines();
-  t.tex.reset();
+  t.pixels.clear();
   const Rect box = tf.localBounds();
   const int w = static_cast<int>(std::ceil(box.width * scale - 1e-6));
   const int h = static_cast<int>(std::ceil(box.height * scale - 1e-6));
@@ -108,11 +106,8 @@ void TextPictures::render(TextPicture& t, const TextField& tf, double scale, SDL
     drewAny = true;
   }
   if (!drewAny) return;
-  t.tex.reset(SDL_CreateTextureFromSurface(renderer, canvas.get()));
-  if (!t.tex) return;
+  if (!t.pixels.reset(std::move(canvas))) return;
   t.id = ++serial;
-  SDL_SetTextureBlendMode(t.tex.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t.tex.get(), SDL_ScaleModeLinear);
   t.local = Rect{box.x, box.y, w / scale, h / scale};
   ++m_renders;
 }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/RenderPictures.h"
 #include "platform/RenderPixels.h"
 #include "platform/TextField.h"
 
@@ -24,9 +25,9 @@ struct TextPicture {
   double scale = 0;
   // The layout drawn: a new text measurer can change it without a new version.
   std::vector<TextField::Line> lines;
-  TexturePtr tex;
+  SizedPicture pixels;
   std::uint64_t id = 0;
-  Rect local;  // the texture's place in the field's coordinates
+  Rect local;  // the picture's place in the field's coordinates
   std::uint64_t lastUsed = 0;
 };
 
@@ -39,10 +40,9 @@ class TextPictures {
   [[nodiscard]] static double quantizeScale(double s);
 
   // The field's picture at `scale` (a quantised scale), rasterised again
-  // when the field, its layout or the scale changed; its texture is null
-  // when there is nothing to draw.
-  const TextPicture& get(const TextField& tf, double scale, std::uint64_t frameNo, SDL_Renderer* renderer,
-                         std::uint64_t& serial);
+  // when the field, its layout or the scale changed; empty when there is
+  // nothing to draw.
+  TextPicture& get(const TextField& tf, double scale, std::uint64_t frameNo, std::uint64_t& serial);
   // A field's texture goes with the field, at the next frame drawn (a
   // closed game's texts would otherwise stay until the next sweep).
   void dropDead();
@@ -54,7 +54,7 @@ class TextPictures {
   [[nodiscard]] std::uint64_t renders() const { return m_renders; }
 
  private:
-  void render(TextPicture& t, const TextField& tf, double scale, SDL_Renderer* renderer, std::uint64_t& serial);
+  void render(TextPicture& t, const TextField& tf, double scale, std::uint64_t& serial);
 
   std::shared_ptr<FontCache> m_fonts;
   std::unordered_map<const TextField*, TextPicture> m_texts;

@@ -161,6 +161,7 @@ struct Renderer::Impl {
     stats.textRenders = texts->renders();
     stats.imageLoads = pictures.loads();
     stats.geometryCalls = list.geometryCalls();
+    stats.fillCalls = list.fillCalls();
   }
 
   void walk(const DisplayObject& o, const Matrix& parent, double parentAlpha, PixelRect clip) {
@@ -201,18 +202,39 @@ struct Renderer::Impl {
   }
 
   void drawBitmap(const Bitmap& bm, const Matrix& m, double alpha, const PixelRect& clip) {
-    Picture& img = pictures.get(bm.isFullPath() ? bm.path() : dataPath(bm.path()), renderer(), textureSerial);
-    if (!img.tex) return;
-    const double w = bm.naturalWidth() > 0 ? bm.naturalWidth() : img.w;
-    const double h = bm.naturalHeight() > 0 ? bm.naturalHeight() : img.h;
-    list.addQuad(img.tex.get(), img.id, Rect{0, 0, w, h}, m, alpha, clip);
+    Picture& img = pictures.get(bm.isFullPath() ? bm.path() : dataPath(bm.path()), textureSerial);
+    if (img.pixels.empty()) return;
+    const double w = bm.naturalWidth() > 0 ? bm.naturalWidth() : img.pixels.w();
+    const double h = bm.naturalHeight() > 0 ? bm.naturalHeight() : img.pixels.h();
+    drawPicture(img.pixels, img.id, Rect{0, 0, w, h}, m, alpha, clip);
   }
 
   void drawText(const TextField& tf, const Matrix& m, double alpha, const PixelRect& clip) {
     if (tf.text().empty()) return;
     const double scale = TextPictures::quantizeScale(std::sqrt(std::abs(m.a * m.d - m.b * m.c)) * outputScale);
-    const TextPicture& t = texts->get(tf, scale, frameNo, renderer(), textureSerial);
-    if (t.tex) list.addQuad(t.tex.get(), t.id, t.local, m, alpha, clip);
+    TextPicture& t = texts->get(tf, scale, frameNo, textureSerial);
+    if (!t.pixels.empty()) drawPicture(t.pixels, t.id, t.local, m, alpha, clip);
+  }
+
+  // A picture over a local rectangle. Upright, it goes out over the whole
+  // pixels the software renderer would cut its corners to, from a copy of
+  // that size; turned or mirrored, as two triangles from the picture itself.
+  void drawPicture(SizedPicture& pic, std::uint64_t id, const Rect& r, const Matrix& m, double alpha,
+                   const PixelRect& clip) {
+    if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+      const Point p0 = m.apply(r.x, r.y), p1 = m.apply(r.right(), r.bottom());
+      const PixelRect px{static_cast<int>(std::trunc(static_cast<float>(p0.x))),
+                         static_cast<int>(std::trunc(static_cast<float>(p0.y))),
+                         static_cast<int>(std::trunc(static_cast<float>(p1.x))),
+                         static_cast<int>(std::trunc(static_cast<float>(p1.y)))};
+      if (px.empty()) return;
+      if (px.x1 - px.x0 <= 8192 && px.y1 - px.y0 <= 8192) {
+        if (SDL_Texture* tex = pic.sized(renderer(), px.x1 - px.x0, px.y1 - px.y0, frameNo))
+          list.addRect(tex, id, px, alpha, clip);
+        return;
+      }
+    }
+    if (SDL_Texture* tex = pic.native(renderer())) list.addQuad(tex, id, r, m, alpha, clip);
   }
 
   // ---- composing the frame ----
