@@ -1,5 +1,7 @@
 #include "platform/RenderDrawList.h"
 
+#include "platform/RenderTriangles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -265,7 +267,7 @@ void DrawList::drawBatches(const PixelRect* within) {
     }
     setClip(clip);
     if (!b.tex) setBlend(b.blend);
-    sendBatch(b);
+    sendBatch(b, clip);
   }
 }
 
@@ -273,7 +275,7 @@ void DrawList::drawBatches(const PixelRect* within) {
 // by one index), so the software renderer fills an upright rectangle as a
 // rectangle and copies an upright picture as a blit, rather than
 // rasterising two triangles pixel by pixel.
-void DrawList::sendBatch(const Batch& b) {
+void DrawList::sendBatch(const Batch& b, const PixelRect& clip) {
   m_sendVerts.assign(b.start, b.start + b.count);
   SDL_Vertex* v = m_sendVerts.data();
   const auto n = static_cast<int>(b.count);
@@ -284,6 +286,28 @@ void DrawList::sendBatch(const Batch& b) {
   // draw's blend mode: opaque upright rectangles of one colour go out as
   // fills of their own.
   const bool fills = !b.tex && b.blend == SDL_BLENDMODE_NONE;
+  // Triangles of one colour are filled here, straight into a software target.
+  SDL_Surface* direct = b.tex ? nullptr : m_direct;
+  bool queued = true;  // SDL may hold draws not yet made
+  auto toSdl = [&] {
+    m_filler.flush();
+    queued = true;
+  };
+  auto fillHere = [&](const SDL_Vertex* t) {
+    if (!m_rects.empty()) flushFills();
+    if (!m_indices.empty()) flushGeometry(b.tex, v, n, quads);
+    quads = false;
+    if (queued) SDL_RenderFlush(m_renderer);
+    queued = false;
+    if (b.blend == SDL_BLENDMODE_NONE) {
+      TriangleFiller::fillOpaque(direct, clip, t);
+    } else {
+      m_filler.blend(direct, clip, t);
+    }
+  };
+  auto oneColour = [](const SDL_Vertex& p, const SDL_Vertex& q, const SDL_Vertex& r) {
+    return sameColour(p.color, q.color) && sameColour(p.color, r.color);
+  };
   auto same = [](const SDL_Vertex& p, const SDL_Vertex& q) { return std::memcmp(&p, &q, sizeof(SDL_Vertex)) == 0; };
   for (int t = 0; t + 3 <= n;) {
     if (t + 6 <= n) {
@@ -299,11 +323,12 @@ void DrawList::sendBatch(const Batch& b) {
       if (shared == 2) {
         SDL_Vertex* fourth = map[0] == t + 3 ? v + t + 3 : map[1] == t + 4 ? v + t + 4 : v + t + 5;
         const bool upright = snapUpright(v + t, fourth);
-        if (fills && upright && sameColour(v[t].color, v[t + 1].color) && sameColour(v[t].color, v[t + 2].color) &&
-            sameColour(v[t].color, fourth->color)) {
+        const bool uniform = oneColour(v[t], v[t + 1], v[t + 2]) && sameColour(v[t].color, fourth->color);
+        if (fills && upright && uniform) {
           // Drawn in order: what came before goes out first.
           if (!m_indices.empty()) flushGeometry(b.tex, v, n, quads);
           quads = false;
+          toSdl();
           const float x0 = std::min({v[t].position.x, v[t + 1].position.x, v[t + 2].position.x, fourth->position.x});
           const float x1 = std::max({v[t].position.x, v[t + 1].position.x, v[t + 2].position.x, fourth->position.x});
           const float y0 = std::min({v[t].position.y, v[t + 1].position.y, v[t + 2].position.y, fourth->position.y});
@@ -316,19 +341,35 @@ void DrawList::sendBatch(const Batch& b) {
           t += 6;
           continue;
         }
+        if (direct && uniform && !upright) {
+          // SDL fills a quad that is not upright as its two triangles.
+          const SDL_Vertex second[3] = {v[map[0]], v[map[1]], v[map[2]]};
+          fillHere(v + t);
+          fillHere(second);
+          t += 6;
+          continue;
+        }
         if (!m_rects.empty()) flushFills();
+        toSdl();
         m_indices.insert(m_indices.end(), {t, t + 1, t + 2, map[0], map[1], map[2]});
         quads = true;
         t += 6;
         continue;
       }
     }
+    if (direct && oneColour(v[t], v[t + 1], v[t + 2])) {
+      fillHere(v + t);
+      t += 3;
+      continue;
+    }
     if (!m_rects.empty()) flushFills();
+    toSdl();
     m_indices.insert(m_indices.end(), {t, t + 1, t + 2});
     t += 3;
   }
   if (!m_rects.empty()) flushFills();
   if (!m_indices.empty()) flushGeometry(b.tex, v, n, quads);
+  m_filler.flush();
 }
 
 void DrawList::flushFills() {

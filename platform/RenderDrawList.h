@@ -13,6 +13,7 @@
 #include "platform/Display.h"
 #include "platform/Graphics.h"
 #include "platform/RenderPixels.h"
+#include "platform/RenderTriangles.h"
 #include "platform/Renderer.h"
 
 namespace rt::render {
@@ -73,6 +74,11 @@ class DrawList {
   // cached: what a plain SDL program drawing the same picture sends.
   void capture(std::vector<Renderer::CapturedDraw>& out) const;
 
+  // The software surface the renderer draws into now, which triangles of
+  // one colour are filled into here; null while it draws elsewhere (a
+  // texture, or an output scaled from the stage).
+  void setDirectTarget(SDL_Surface* surface) { m_direct = surface; }
+
   // SDL_RenderGeometry calls so far.
   [[nodiscard]] std::uint64_t geometryCalls() const { return m_geometryCalls; }
   // SDL_RenderFillRects calls so far.
@@ -90,7 +96,7 @@ class DrawList {
   void addOp(SDL_Texture* tex, std::uint64_t texId, const PixelRect& clip, std::uint32_t first);
   void makeBatches(std::size_t from, std::size_t to);
   void drawBatches(const PixelRect* within);
-  void sendBatch(const Batch& b);
+  void sendBatch(const Batch& b, const PixelRect& clip);
   void flushFills();
   void flushGeometry(SDL_Texture* tex, const SDL_Vertex* v, int n, bool quads);
   void setBlend(SDL_BlendMode blend);
@@ -105,6 +111,8 @@ class DrawList {
   std::vector<SDL_Vertex> m_sendVerts;
   std::vector<SDL_Rect> m_rects;  // opaque fills of one colour waiting to go out
   SDL_Color m_rectColour{};
+  SDL_Surface* m_direct = nullptr;
+  TriangleFiller m_filler;
   std::uint64_t m_geometryCalls = 0, m_fillCalls = 0;
 };
 

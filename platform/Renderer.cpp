@@ -153,6 +153,9 @@ struct Renderer::Impl {
     damageAllowed = damageAllowed && damageOn;
     texts->dropDead();
     list.begin(renderer(), full);
+    // Triangles are filled straight into the pixels where the renderer
+    // draws into memory of the stage's size, pixel for pixel.
+    list.setDirectTarget(directTarget());
     walk(*stage, Matrix{}, 1.0, full);
     emit();
     ++frameNo;
@@ -162,6 +165,18 @@ struct Renderer::Impl {
     stats.imageLoads = pictures.loads();
     stats.geometryCalls = list.geometryCalls();
     stats.fillCalls = list.fillCalls();
+  }
+
+  [[nodiscard]] SDL_Surface* directTarget() const {
+    if (!target.window()) return target.surface();
+    if (!target.software()) return nullptr;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer(), &sx, &sy);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer(), &ow, &oh);
+    if (sx != 1 || sy != 1 || ow != target.stageW() || oh != target.stageH()) return nullptr;
+    SDL_Surface* s = SDL_GetWindowSurface(target.window());
+    return s && s->w == ow && s->h == oh && s->format->BytesPerPixel == 4 ? s : nullptr;
   }
 
   void walk(const DisplayObject& o, const Matrix& parent, double parentAlpha, PixelRect clip) {
@@ -349,8 +364,10 @@ struct Renderer::Impl {
     }
     list.forgetState();
     list.clear(background);
+    list.setDirectTarget(nullptr);
     list.send(0, count);
     SDL_SetRenderTarget(renderer(), nullptr);
+    list.setDirectTarget(directTarget());
     cacheOps = count;
     cacheHash = list.ops()[count - 1].hash;
     cacheEpoch = epoch;

@@ -1,0 +1,143 @@
+#include "platform/RenderTriangles.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace rt::render {
+namespace {
+
+struct Fixed {
+  std::int64_t x, y;
+};
+
+// A vertex as SDL's software renderer takes it: cut to whole pixels, in
+// half pixels.
+Fixed fixedOf(const SDL_Vertex& v) {
+  return {static_cast<std::int64_t>(static_cast<int>(v.position.x)) * 2,
+          static_cast<std::int64_t>(static_cast<int>(v.position.y)) * 2};
+}
+
+std::int64_t cross(const Fixed& a, const Fixed& b, std::int64_t cx, std::int64_t cy) {
+  return (b.x - a.x) * (cy - a.y) - (b.y - a.y) * (cx - a.x);
+}
+
+// Edges on the top or left own their pixels; the others leave them.
+bool topLeft(const Fixed& a, const Fixed& b, bool clockwise) {
+  if (clockwise) return (a.y == b.y && a.x < b.x) || b.y < a.y;
+  return (a.y == b.y && b.x < a.x) || a.y < b.y;
+}
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+  std::int64_t q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+std::int64_t ceilDiv(std::int64_t a, std::int64_t b) { return -floorDiv(-a, b); }
+
+// Calls span(y, x0, x1) for each row of pixels [x0, x1) the triangle
+// covers within `limit`, as SDL's filler decides pixel by pixel: a pixel
+// is in when its centre passes the three edge tests, with a top-left bias.
+template <class Span>
+void spans(const SDL_Vertex* t, const PixelRect& limit, Span&& span) {
+  const Fixed d0 = fixedOf(t[0]), d1 = fixedOf(t[1]), d2 = fixedOf(t[2]);
+  const std::int64_t area = cross(d0, d1, d2.x, d2.y);
+  if (area == 0) return;
+  const bool clockwise = area > 0;
+  // The bounding box in whole pixels, within the limit.
+  const std::int64_t minX = std::min({d0.x, d1.x, d2.x}) >> 1, maxX = std::max({d0.x, d1.x, d2.x}) >> 1;
+  const std::int64_t minY = std::min({d0.y, d1.y, d2.y}) >> 1, maxY = std::max({d0.y, d1.y, d2.y}) >> 1;
+  const std::int64_t bx0 = std::max<std::int64_t>(minX, limit.x0), bx1 = std::min<std::int64_t>(maxX, limit.x1);
+  const std::int64_t by0 = std::max<std::int64_t>(minY, limit.y0), by1 = std::min<std::int64_t>(maxY, limit.y1);
+  if (bx0 >= bx1 || by0 >= by1) return;
+  const Fixed* edges[3][2] = {{&d1, &d2}, {&d2, &d0}, {&d0, &d1}};
+  const std::int64_t sign = clockwise ? 1 : -1;
+  std::int64_t stepX[3], bias[3];
+  for (int i = 0; i < 3; ++i) {
+    const Fixed& a = *edges[i][0];
+    const Fixed& b = *edges[i][1];
+    // w(px, py) = (b.x - a.x) (py - a.y) - (b.y - a.y) (px - a.x); a pixel step is two half pixels.
+    stepX[i] = -(b.y - a.y) * 2 * sign;
+    bias[i] = topLeft(a, b, clockwise) ? 0 : -1;
+  }
+  for (std::int64_t y = by0; y < by1; ++y) {
+    std::int64_t lo = bx0, hi = bx1 - 1;
+    const std::int64_t py = 2 * y + 1;
+    for (int i = 0; i < 3 && lo <= hi; ++i) {
+      const Fixed& a = *edges[i][0];
+      const Fixed& b = *edges[i][1];
+      // The test at the box's first pixel, then along the row.
+      const std::int64_t w = cross(a, b, 2 * bx0 + 1, py) * sign + bias[i];
+      if (stepX[i] == 0) {
+        if (w < 0) lo = hi + 1;
+      } else if (stepX[i] > 0) {
+        lo = std::max(lo, bx0 + ceilDiv(-w, stepX[i]));
+      } else {
+        hi = std::min(hi, bx0 + floorDiv(w, -stepX[i]));
+      }
+    }
+    if (lo <= hi) span(static_cast<int>(y), static_cast<int>(lo), static_cast<int>(hi + 1));
+  }
+}
+
+PixelRect within(SDL_Surface* s, const PixelRect& clip) { return intersect(clip, PixelRect{0, 0, s->w, s->h}); }
+
+std::uint32_t* row(SDL_Surface* s, int y) {
+  return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch);
+}
+
+}  // namespace
+
+void TriangleFiller::fillOpaque(SDL_Surface* target, const PixelRect& clip, const SDL_Vertex* t) {
+  const SDL_Color& c = t[0].color;
+  const std::uint32_t colour = SDL_MapRGBA(target->format, c.r, c.g, c.b, c.a);
+  spans(t, within(target, clip), [&](int y, int x0, int x1) { std::fill(row(target, y) + x0, row(target, y) + x1, colour); });
+}
+
+void TriangleFiller::blend(SDL_Surface* target, const PixelRect& clip, const SDL_Vertex* t) {
+  if (m_target && (m_target != target || !(m_clip == clip))) flush();
+  m_target = target;
+  m_clip = clip;
+  if (!m_mask || m_mask->w < target->w || m_mask->h < target->h) {
+    flush();
+    m_mask.reset(SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!m_mask) return;
+    SDL_SetSurfaceBlendMode(m_mask.get(), SDL_BLENDMODE_BLEND);
+    m_target = target;
+    m_clip = clip;
+  }
+  const PixelRect limit = within(target, clip);
+  // A pixel gathered already would be blended twice by SDL: the gathered
+  // ones go first.
+  bool overlap = false;
+  spans(t, limit, [&](int y, int x0, int x1) {
+    if (overlap || !overlaps(m_gathered, PixelRect{x0, y, x1, y + 1})) return;
+    const std::uint32_t* r = row(m_mask.get(), y);
+    overlap = std::any_of(r + x0, r + x1, [](std::uint32_t p) { return p != 0; });
+  });
+  if (overlap) flush();
+  m_target = target;
+  m_clip = clip;
+  const SDL_Color& c = t[0].color;
+  const std::uint32_t colour = SDL_MapRGBA(m_mask->format, c.r, c.g, c.b, c.a);
+  spans(t, limit, [&](int y, int x0, int x1) {
+    std::fill(row(m_mask.get(), y) + x0, row(m_mask.get(), y) + x1, colour);
+    m_gathered = unite(m_gathered, PixelRect{x0, y, x1, y + 1});
+  });
+}
+
+void TriangleFiller::flush() {
+  if (m_target && m_mask && !m_gathered.empty()) {
+    SDL_Rect src = m_gathered.sdl(), dst = src;
+    SDL_Rect kept;
+    SDL_GetClipRect(m_target, &kept);
+    SDL_SetClipRect(m_target, nullptr);
+    SDL_BlitSurface(m_mask.get(), &src, m_target, &dst);
+    SDL_SetClipRect(m_target, &kept);
+    for (int y = m_gathered.y0; y < m_gathered.y1; ++y)
+      std::fill(row(m_mask.get(), y) + m_gathered.x0, row(m_mask.get(), y) + m_gathered.x1, 0u);
+  }
+  m_gathered = {};
+  m_target = nullptr;
+}
+
+}  // namespace rt::render
