@@ -248,7 +248,7 @@ int bareWindow() {
 // runs (files load while the clock runs): a margin for a busy machine.
 const std::string kToTitle = "wait 25000\n";
 const std::string kToCategories = kToTitle + "tap //logo\nwait 1500\n";
-const std::string kCategoriesToSequences = "tap //cat_BASIC\nwait 1500\ntap //cat_SEQ\nwait 1500\n";
+const std::string kCategoriesToSequences = "tap //cat_BASIC\nwait 3000\ntap //cat_SEQ\nwait 3000\n";
 
 void present() {
   // Nine pairs, the side that goes first swapping each time.
@@ -467,7 +467,7 @@ int frameWorker() {
       say(ok ? "ok" : "error no scrolling strip on the Sequences screen");
     } else if (what == "levels") {
       rt::DisplayObject* page = nullptr;
-      if (runLines(a, "tap //VedorudezAror_SEQ\nwait 2000\n")) page = a.driver().resolve("//selectionScreen1");
+      if (runLines(a, "tap //VedorudezAror_SEQ\nwait 4000\n")) page = a.driver().resolve("//selectionScreen1");
       const bool ok = page && scrolls(page->parent(), true);
       say(ok ? "ok" : "error no level pages: " + g_scriptError);
     } else if (what == "game") {
@@ -477,14 +477,18 @@ int frameWorker() {
       say(ok ? "ok" : "error the game did not start: " + g_scriptError);
     } else if (what == "toy") {
       scrolls(nullptr, false);
-      const std::string swipe = "press " + at(1200, 420) + "\nmove " + at(900, 420) + "\nmove " + at(600, 420) +
-                                "\nmove " + at(300, 420) + "\nmove " + at(100, 420) + "\nrelease " + at(100, 420) +
-                                "\nwait 1500\n";
-      const bool ok = runLines(a, kToTitle + "tap //logo\nwait 2000\ntap //cat_BASIC\nwait 2000\ntap //iconBack\n"
-                                  "wait 1000\ntap //cat_SEQ\nwait 2000\n" + swipe + swipe +
-                                  "tap //DivuzUde_SEQ\nwait 6000\ndrag //inputPanel/btn1 " + at(368, 668) +
-                                  "\ndrag //inputPanel/btn3 " + at(818, 668) + "\nwait 1000\n") &&
-                      a.driver().resolve("//char1");
+      // The strip brought round until the toy's tile stands in the middle.
+      bool ok = runLines(a, kToCategories + kCategoriesToSequences);
+      rt::DisplayObject* icons = a.driver().resolve("//_iconContent");
+      rt::DisplayObject* tile = a.driver().resolve("//DivuzUde_SEQ");
+      if (ok && icons && tile) {
+        const rt::Rect b = tile->getBounds(&a.runtime().stage());
+        icons->setX(icons->x() - (b.x + b.width / 2 - kW / 2.0));
+      }
+      ok = ok && icons && tile &&
+           runLines(a, "wait 1000\ntap //DivuzUde_SEQ\nwait 6000\ndrag //inputPanel/btn1 " + at(368, 668) +
+                           "\ndrag //inputPanel/btn3 " + at(818, 668) + "\nwait 1000\n") &&
+           a.driver().resolve("//char1");
       say(ok ? "ok" : "error the music toy did not play: " + g_scriptError);
     } else if (what == "scroll" && strip) {
       times.clear();

@@ -341,8 +341,8 @@ void DrawList::sendBatch(const Batch& b, const PixelRect& clip) {
           t += 6;
           continue;
         }
-        if (direct && uniform && !upright) {
-          // SDL fills a quad that is not upright as its two triangles.
+        if (direct && uniform && (!upright || b.blend != SDL_BLENDMODE_NONE)) {
+          // SDL fills a quad that is not upright, or not opaque, as its two triangles.
           const SDL_Vertex second[3] = {v[map[0]], v[map[1]], v[map[2]]};
           fillHere(v + t);
           fillHere(second);

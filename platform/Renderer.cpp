@@ -66,7 +66,11 @@ struct Renderer::Impl {
 
   // A leading run of draws that is the same as the last frame's comes from
   // a cached picture: the picture after ops [0, cacheOps) over the background.
+  // Drawing straight into the target, the cache is a copy of its pixels;
+  // else a texture SDL draws into.
   TexturePtr cache;
+  SurfacePtr cachePixels;
+  SDL_Surface* direct = nullptr;  // the software target of this frame, or null
   std::size_t cacheOps = 0;
   std::uint64_t cacheHash = 0, cacheEpoch = 0;
   bool cacheValid = false;
@@ -102,6 +106,7 @@ struct Renderer::Impl {
   void dropCache() {
     repaintAll = true;
     cache.reset();
+    cachePixels.reset();
     cacheValid = false;
     lastHashes.clear();
   }
@@ -155,7 +160,9 @@ struct Renderer::Impl {
     list.begin(renderer(), full);
     // Triangles are filled straight into the pixels where the renderer
     // draws into memory of the stage's size, pixel for pixel.
-    list.setDirectTarget(directTarget());
+    direct = directTarget();
+    if (!direct) cachePixels.reset();
+    list.setDirectTarget(direct);
     walk(*stage, Matrix{}, 1.0, full);
     emit();
     ++frameNo;
@@ -275,51 +282,66 @@ struct Renderer::Impl {
     // A run is cached once it has stayed the same over three frames, so
     // a picture that changes early in every frame is not cached in vain.
     const bool steady = same > 0 && same == steadyOps && ops[same - 1].hash == steadyHash;
-    const bool partial = damageAllowed && !repaintAll && damage.find(ops, full);
+    bool partial = damageAllowed && !repaintAll && damage.find(ops, full);
     repaintAll = false;
     damage.remember(ops);
-    partialFrame = partial;
     const std::uint64_t epoch = textureEpoch();
+    const bool valid = cacheValid && (cachePixels || cache) && cacheEpoch == epoch &&
+                       cacheOps <= ops.size() && cacheOps > 0 && ops[cacheOps - 1].hash == cacheHash;
+    const bool worthCaching = steady && list.areaOf(0, same) >= screen;
+    // Drawn straight into the target, the cache is a copy of the target
+    // taken in a full frame (SDL drawing the same layers into a texture
+    // can blend a shade apart): a frame that redraws much of the stage
+    // anyway is drawn whole to take it.
+    if (partial && direct && cacheAllowed && !valid && worthCaching) {
+      double area = 0;
+      for (const PixelRect& d : damage.rects()) area += pixelsIn(d);
+      if (area >= screen / 2) partial = false;
+    }
+    partialFrame = partial;
+    steadyOps = same;
+    steadyHash = same > 0 ? ops[same - 1].hash : 0;
     if (partial) {
       // The still layers under the damage come from the cached picture, as
       // in a full frame.
       std::size_t from = 0;
       if (cacheAllowed) {
-        bool valid = cacheValid && cacheEpoch == epoch && cacheOps <= ops.size() && cacheOps > 0 &&
-                     ops[cacheOps - 1].hash == cacheHash;
-        if (!valid && steady && list.areaOf(0, same) >= screen) valid = buildCache(same, epoch);
-        if (valid) from = cacheOps;
+        bool use = valid;
+        if (!use && worthCaching && !direct) use = buildCache(same, epoch);
+        if (use) from = cacheOps;
       }
-      steadyOps = same;
-      steadyHash = same > 0 ? ops[same - 1].hash : 0;
       list.forgetState();
       drawDamage(from);
       return;
     }
     stats.lastFramePixels = static_cast<std::uint64_t>(screen);
-    bool useCache = false;
+    bool useCache = false, snapshot = false;
     if (cacheAllowed) {
-      const bool stillValid = cacheValid && cacheEpoch == epoch && cacheOps <= ops.size() && cacheOps > 0 &&
-                              ops[cacheOps - 1].hash == cacheHash;
-      if (stillValid && !(steady && same > cacheOps && list.areaOf(cacheOps, same) >= screen / 2)) {
+      if (valid && !(steady && same > cacheOps && list.areaOf(cacheOps, same) >= screen / 2)) {
         useCache = true;
-      } else if (steady && list.areaOf(0, same) >= screen) {
-        useCache = buildCache(same, epoch);
-      } else if (!stillValid) {
+      } else if (worthCaching) {
+        if (direct) {
+          snapshot = true;
+        } else {
+          useCache = buildCache(same, epoch);
+        }
+      } else if (!valid) {
         cacheValid = false;
       }
     }
-    steadyOps = same;
-    steadyHash = same > 0 ? ops[same - 1].hash : 0;
     list.forgetState();
     std::size_t from = 0;
     if (useCache) {
       list.setClip(full);
-      SDL_SetTextureBlendMode(cache.get(), SDL_BLENDMODE_NONE);
-      SDL_RenderCopy(renderer(), cache.get(), nullptr, nullptr);
+      restoreCache(full);
       from = cacheOps;
     } else {
       list.clear(background);
+    }
+    if (snapshot) {
+      list.send(0, same);
+      snapshot = takeCache(same, epoch);
+      from = same;
     }
     list.send(from, ops.size());
   }
@@ -334,9 +356,7 @@ struct Renderer::Impl {
     for (const PixelRect& d : damage.rects()) {
       list.setClip(d);
       if (from > 0) {
-        const SDL_Rect r = d.sdl();
-        SDL_SetTextureBlendMode(cache.get(), SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(renderer(), cache.get(), &r, &r);
+        restoreCache(d);
       } else {
         list.fillOpaque(d, background);
       }
@@ -346,9 +366,48 @@ struct Renderer::Impl {
     stats.lastFramePixels = pixels;
   }
 
-  // Draws ops [0, count) over the background into the cache texture.
+  // The cached picture's pixels in `r` back on the target.
+  void restoreCache(const PixelRect& r) {
+    if (cachePixels) {
+      SDL_RenderFlush(renderer());
+      for (int y = r.y0; y < r.y1; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(direct->pixels) + static_cast<std::ptrdiff_t>(y) * direct->pitch + r.x0 * 4,
+                    static_cast<const std::uint8_t*>(cachePixels->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * cachePixels->pitch + r.x0 * 4,
+                    static_cast<std::size_t>(r.x1 - r.x0) * 4);
+      return;
+    }
+    const SDL_Rect rect = r.sdl();
+    SDL_SetTextureBlendMode(cache.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer(), cache.get(), &rect, &rect);
+  }
+
+  // The target just drawn with ops [0, count) over the background, kept.
+  bool takeCache(std::size_t count, std::uint64_t epoch) {
+    cacheValid = false;
+    cache.reset();
+    if (!cachePixels || cachePixels->w != direct->w || cachePixels->h != direct->h ||
+        cachePixels->format->format != direct->format->format) {
+      cachePixels.reset(SDL_CreateRGBSurfaceWithFormat(0, direct->w, direct->h, 32, direct->format->format));
+      if (!cachePixels) return false;
+    }
+    SDL_RenderFlush(renderer());
+    for (int y = 0; y < direct->h; ++y)
+      std::memcpy(static_cast<std::uint8_t*>(cachePixels->pixels) + static_cast<std::ptrdiff_t>(y) * cachePixels->pitch,
+                  static_cast<const std::uint8_t*>(direct->pixels) + static_cast<std::ptrdiff_t>(y) * direct->pitch,
+                  static_cast<std::size_t>(direct->w) * 4);
+    cacheOps = count;
+    cacheHash = list.ops()[count - 1].hash;
+    cacheEpoch = epoch;
+    cacheValid = true;
+    return true;
+  }
+
+  // Draws ops [0, count) over the background into the cache texture (a
+  // target SDL draws all of the frame into).
   bool buildCache(std::size_t count, std::uint64_t epoch) {
     cacheValid = false;
+    cachePixels.reset();
     if (!cache) {
       cache.reset(SDL_CreateTexture(renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, target.stageW(),
                                     target.stageH()));
@@ -364,10 +423,8 @@ struct Renderer::Impl {
     }
     list.forgetState();
     list.clear(background);
-    list.setDirectTarget(nullptr);
     list.send(0, count);
     SDL_SetRenderTarget(renderer(), nullptr);
-    list.setDirectTarget(directTarget());
     cacheOps = count;
     cacheHash = list.ops()[count - 1].hash;
     cacheEpoch = epoch;
