@@ -289,10 +289,7 @@ void DrawList::sendBatch(const Batch& b, const PixelRect& clip) {
   // Triangles of one colour are filled here, straight into a software target.
   SDL_Surface* direct = b.tex ? nullptr : m_direct;
   bool queued = true;  // SDL may hold draws not yet made
-  auto toSdl = [&] {
-    m_filler.flush();
-    queued = true;
-  };
+  auto toSdl = [&] { queued = true; };
   auto fillHere = [&](const SDL_Vertex* t) {
     if (!m_rects.empty()) flushFills();
     if (!m_indices.empty()) flushGeometry(b.tex, v, n, quads);
@@ -302,7 +299,7 @@ void DrawList::sendBatch(const Batch& b, const PixelRect& clip) {
     if (b.blend == SDL_BLENDMODE_NONE) {
       TriangleFiller::fillOpaque(direct, clip, t);
     } else {
-      m_filler.blend(direct, clip, t);
+      TriangleFiller::blend(direct, clip, t);
     }
   };
   auto oneColour = [](const SDL_Vertex& p, const SDL_Vertex& q, const SDL_Vertex& r) {
@@ -369,7 +366,6 @@ void DrawList::sendBatch(const Batch& b, const PixelRect& clip) {
   }
   if (!m_rects.empty()) flushFills();
   if (!m_indices.empty()) flushGeometry(b.tex, v, n, quads);
-  m_filler.flush();
 }
 
 void DrawList::flushFills() {

@@ -112,7 +112,6 @@ class DrawList {
   std::vector<SDL_Rect> m_rects;  // opaque fills of one colour waiting to go out
   SDL_Color m_rectColour{};
   SDL_Surface* m_direct = nullptr;
-  TriangleFiller m_filler;
   std::uint64_t m_geometryCalls = 0, m_fillCalls = 0;
 };
 

@@ -94,50 +94,24 @@ void TriangleFiller::fillOpaque(SDL_Surface* target, const PixelRect& clip, cons
 }
 
 void TriangleFiller::blend(SDL_Surface* target, const PixelRect& clip, const SDL_Vertex* t) {
-  if (m_target && (m_target != target || !(m_clip == clip))) flush();
-  m_target = target;
-  m_clip = clip;
-  if (!m_mask || m_mask->w < target->w || m_mask->h < target->h) {
-    flush();
-    m_mask.reset(SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!m_mask) return;
-    SDL_SetSurfaceBlendMode(m_mask.get(), SDL_BLENDMODE_BLEND);
-    m_target = target;
-    m_clip = clip;
-  }
-  const PixelRect limit = within(target, clip);
-  // A pixel gathered already would be blended twice by SDL: the gathered
-  // ones go first.
-  bool overlap = false;
-  spans(t, limit, [&](int y, int x0, int x1) {
-    if (overlap || !overlaps(m_gathered, PixelRect{x0, y, x1, y + 1})) return;
-    const std::uint32_t* r = row(m_mask.get(), y);
-    overlap = std::any_of(r + x0, r + x1, [](std::uint32_t p) { return p != 0; });
-  });
-  if (overlap) flush();
-  m_target = target;
-  m_clip = clip;
+  // SDL blends a triangle it fills through a surface of its colour,
+  // blitted onto the target: onto 32-bit RGB, channel by channel,
+  // s a / 256 + d (255 - a) / 256, each part rounded down.
   const SDL_Color& c = t[0].color;
-  const std::uint32_t colour = SDL_MapRGBA(m_mask->format, c.r, c.g, c.b, c.a);
-  spans(t, limit, [&](int y, int x0, int x1) {
-    std::fill(row(m_mask.get(), y) + x0, row(m_mask.get(), y) + x1, colour);
-    m_gathered = unite(m_gathered, PixelRect{x0, y, x1, y + 1});
-  });
-}
-
-void TriangleFiller::flush() {
-  if (m_target && m_mask && !m_gathered.empty()) {
-    SDL_Rect src = m_gathered.sdl(), dst = src;
-    SDL_Rect kept;
-    SDL_GetClipRect(m_target, &kept);
-    SDL_SetClipRect(m_target, nullptr);
-    SDL_BlitSurface(m_mask.get(), &src, m_target, &dst);
-    SDL_SetClipRect(m_target, &kept);
-    for (int y = m_gathered.y0; y < m_gathered.y1; ++y)
-      std::fill(row(m_mask.get(), y) + m_gathered.x0, row(m_mask.get(), y) + m_gathered.x1, 0u);
+  const unsigned a = c.a, inva = 255 - a;
+  if (a == 255) {
+    fillOpaque(target, clip, t);
+    return;
   }
-  m_gathered = {};
-  m_target = nullptr;
+  const std::uint32_t add = (((c.r * a) >> 8) << 16) | (((c.g * a) >> 8) << 8) | ((c.b * a) >> 8);
+  spans(t, within(target, clip), [&](int y, int x0, int x1) {
+    std::uint32_t* p = row(target, y);
+    for (int x = x0; x < x1; ++x) {
+      const std::uint32_t d = p[x];
+      p[x] = add + (((((d >> 16) & 0xff) * inva) >> 8) << 16) + (((((d >> 8) & 0xff) * inva) >> 8) << 8) +
+             (((d & 0xff) * inva) >> 8);
+    }
+  });
 }
 
 }  // namespace rt::render

@@ -4,12 +4,12 @@
 // row. SDL's filler tests every pixel of a triangle's bounding box, and
 // blends a translucent triangle through a temporary surface of that box,
 // made and freed for each triangle; a shape of many thin triangles (a
-// rounded tile, a circle) then costs many times its area.
+// rounded tile, a circle) then costs many times its area. Here each row
+// is filled or blended over the pixels it covers only.
 #include <SDL_render.h>
 #include <SDL_surface.h>
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/RenderPixels.h"
 
@@ -19,17 +19,9 @@ class TriangleFiller {
  public:
   // Fills an opaque triangle into `target` within `clip`.
   static void fillOpaque(SDL_Surface* target, const PixelRect& clip, const SDL_Vertex* t);
-  // Blends a translucent triangle into `target` within `clip`: gathered
-  // with the ones before it while none overlaps another, then blended with
-  // SDL's own blitter, as SDL blends each triangle.
-  void blend(SDL_Surface* target, const PixelRect& clip, const SDL_Vertex* t);
-  // Blends what was gathered.
-  void flush();
-
- private:
-  SDL_Surface* m_target = nullptr;
-  PixelRect m_clip, m_gathered;
-  SurfacePtr m_mask;  // ARGB8888, transparent but where gathered
+  // Blends a translucent triangle into `target` (32-bit RGB) within `clip`,
+  // as SDL blends one.
+  static void blend(SDL_Surface* target, const PixelRect& clip, const SDL_Vertex* t);
 };
 
 }  // namespace rt::render

@@ -183,7 +183,7 @@ struct Renderer::Impl {
     SDL_GetRendererOutputSize(renderer(), &ow, &oh);
     if (sx != 1 || sy != 1 || ow != target.stageW() || oh != target.stageH()) return nullptr;
     SDL_Surface* s = SDL_GetWindowSurface(target.window());
-    return s && s->w == ow && s->h == oh && s->format->BytesPerPixel == 4 ? s : nullptr;
+    return s && s->w == ow && s->h == oh && s->format->format == SDL_PIXELFORMAT_RGB888 ? s : nullptr;
   }
 
   void walk(const DisplayObject& o, const Matrix& parent, double parentAlpha, PixelRect clip) {
