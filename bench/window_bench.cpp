@@ -4,8 +4,8 @@
 //
 //   frame   whole stage frames (tick, drawing, present) of the category
 //           tile rows, the Sequences screen's strip and a sequence game's
-//           level pages while they scroll, of a game board during a run and
-//           of the music toy playing, at 2400x1080 and 3840x2160: the 50th
+//           level pages while they scroll and of a game board during a run,
+//           at 2400x1080 and 3840x2160: the 50th
 //           and 95th percentile, the main thread's CPU a frame, the peak RSS
 //           and the pixels where the window differs from a full redraw, for
 //           each renderer the machine offers (without a GPU: the software
@@ -392,7 +392,6 @@ bool runLines(app::App& a, const std::string& lines) {
 //   sequences      from there, go to the Sequences screen (its strip scrolls)
 //   levels         from there, open a sequence game's level pages (they scroll)
 //   game           from there, open the first level and start a run
-//   toy            go to the music toy and start it playing
 //   scroll N       N frames of what scrolls on the screen moving
 //   run N          N frames of whatever runs (fewer if it ends)
 //   check          pixels where the window differs from a full redraw
@@ -448,10 +447,6 @@ int frameWorker() {
     for (double t : cpu) line += " " + std::to_string(t);
     say(line);
   };
-  // Stage coordinates of the 1280x720 scripts, at this stage's size.
-  auto at = [](double x, double y) {
-    return std::to_string(static_cast<int>(x * kW / 1280)) + " " + std::to_string(static_cast<int>(y * kH / 720));
-  };
   std::string line;
   char buf[256];
   while (std::fgets(buf, sizeof buf, stdin)) {
@@ -475,21 +470,6 @@ int frameWorker() {
       const bool ok = runLines(a, "tap //selectionScreen1/lvl1\nwait 800\ntap //slate/inputPanel/right1\n"
                                   "tap //slate/inputPanel/waterBtn\ntap //slate/inputPanel/PlayBtn\n");
       say(ok ? "ok" : "error the game did not start: " + g_scriptError);
-    } else if (what == "toy") {
-      scrolls(nullptr, false);
-      // The strip brought round until the toy's tile stands in the middle.
-      bool ok = runLines(a, kToCategories + kCategoriesToSequences);
-      rt::DisplayObject* icons = a.driver().resolve("//_iconContent");
-      rt::DisplayObject* tile = a.driver().resolve("//DivuzUde_SEQ");
-      if (ok && icons && tile) {
-        const rt::Rect b = tile->getBounds(&a.runtime().stage());
-        icons->setX(icons->x() - (b.x + b.width / 2 - kW / 2.0));
-      }
-      ok = ok && icons && tile &&
-           runLines(a, "wait 1000\ntap //DivuzUde_SEQ\nwait 6000\ndrag //inputPanel/btn1 " + at(368, 668) +
-                           "\ndrag //inputPanel/btn3 " + at(818, 668) + "\nwait 1000\n") &&
-           a.driver().resolve("//char1");
-      say(ok ? "ok" : "error the music toy did not play: " + g_scriptError);
     } else if (what == "scroll" && strip) {
       times.clear();
       cpu.clear();
@@ -639,11 +619,9 @@ void frames() {
     // take most of the machine's cores at the larger one.
     std::vector<Side> sides = renderers();
     if (w > 2400 && sides.size() > 1) sides.resize(1);
-    std::vector<std::unique_ptr<Worker>> ws, toys;
-    // The sides get ready side by side, the music toy's in workers of their own.
+    std::vector<std::unique_ptr<Worker>> ws;
+    // The sides get ready side by side.
     for (const Side& s : sides) ws.push_back(std::make_unique<Worker>(s, size));
-    for (const Side& s : sides) toys.push_back(std::make_unique<Worker>(s, size));
-    for (auto& t : toys) t->send("toy");
     if (goTo(ws, "categories")) {
       measure(ws, "category tile rows scrolling", "scroll", 8, 8);
       if (goTo(ws, "sequences")) {
@@ -654,15 +632,6 @@ void frames() {
         }
       }
     }
-    bool toysOk = true;
-    for (auto& t : toys) {
-      const std::string ok = t->answer();
-      if (ok.rfind("ok", 0) != 0) {
-        std::printf("frame    %s at %s, toy: %s\n", t->name().c_str(), size.c_str(), ok.c_str());
-        toysOk = false;
-      }
-    }
-    if (toysOk) measure(toys, "music toy playing", "run", 6, 6);
   }
   kW = baseW;
   kH = baseH;
