@@ -248,7 +248,9 @@ int bareWindow() {
 // runs (files load while the clock runs): a margin for a busy machine.
 const std::string kToTitle = "wait 25000\n";
 const std::string kToCategories = kToTitle + "tap //logo\nwait 1500\n";
-const std::string kCategoriesToSequences = "tap //cat_BASIC\nwait 3000\ntap //cat_SEQ\nwait 3000\n";
+// Through Coding Basics and back: the first-start hand on the category
+// screen lets only that tile be tapped.
+const std::string kCategoriesToSequences = "tap //cat_BASIC\nwait 3000\ntap //iconBack\nwait 2000\ntap //cat_SEQ\nwait 3000\n";
 
 void present() {
   // Nine pairs, the side that goes first swapping each time.
@@ -395,7 +397,7 @@ bool runLines(app::App& a, const std::string& lines) {
 //   scroll N       N frames of what scrolls on the screen moving
 //   run N          N frames of whatever runs (fewer if it ends)
 //   check          pixels where the window differs from a full redraw
-//   rss            the process's peak RSS so far, in MB
+//   rss            the process's peak RSS since the last check, in MB
 int frameWorker() {
   rt::setLogToStderr(false);
   app::Options o;
@@ -507,6 +509,8 @@ int frameWorker() {
       }
       SDL_FreeSurface(damaged);
       SDL_FreeSurface(whole);
+      // The two pictures compared are no part of the next screen's peak.
+      std::ofstream("/proc/self/clear_refs") << "5";
       say("differ " + std::to_string(differ));
     } else if (what == "rss") {
       say("rss " + std::to_string(statusKb(getpid(), "VmHWM:") / 1024.0));
@@ -603,8 +607,8 @@ void measure(std::vector<std::unique_ptr<Worker>>& ws, const char* what, const s
   const double load = loadAverage();
   alternate(ws, command, rounds, perSlice);
   for (auto& w : ws) {
-    w->differing = std::atol(w->ask("check").c_str() + 7);
     w->rssMb = std::atof(w->ask("rss").c_str() + 4);
+    w->differing = std::atol(w->ask("check").c_str() + 7);
   }
   reportFrames(what, ws, (load + loadAverage()) / 2);
 }
