@@ -107,9 +107,12 @@ void TriangleFiller::blend(SDL_Surface* target, const PixelRect& clip, const SDL
   spans(t, within(target, clip), [&](int y, int x0, int x1) {
     std::uint32_t* p = row(target, y);
     for (int x = x0; x < x1; ++x) {
+      // Red and blue side by side, then green: each product stays within
+      // its 16 bits, so one multiply scales two channels.
       const std::uint32_t d = p[x];
-      p[x] = add + (((((d >> 16) & 0xff) * inva) >> 8) << 16) + (((((d >> 8) & 0xff) * inva) >> 8) << 8) +
-             (((d & 0xff) * inva) >> 8);
+      const std::uint32_t rb = (((d & 0xff00ffu) * inva) >> 8) & 0xff00ffu;
+      const std::uint32_t g = (((d & 0xff00u) * inva) >> 8) & 0xff00u;
+      p[x] = add + rb + g;
     }
   });
 }
