@@ -13,6 +13,8 @@ namespace {
 // Sizes a picture is kept at side by side (one drawn in a few places, or
 // moving between two widths as it slides by fractions of a pixel).
 constexpr std::size_t kCopiesKept = 3;
+// Frames a text is drawn from one copy before its rasterised pixels go.
+constexpr int kFramesBeforeForgetting = 48;
 
 TexturePtr textureOf(SDL_Renderer* renderer, int w, int h) {
   TexturePtr tex(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h));
@@ -47,6 +49,8 @@ bool SizedPicture::reset(SurfacePtr source) {
     source.reset(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!source) return false;
   m_source = std::move(source);
+  m_w = m_source->w;
+  m_h = m_source->h;
   return true;
 }
 
@@ -54,10 +58,13 @@ void SizedPicture::clear() {
   m_copies.clear();
   m_native.reset();
   m_source.reset();
+  m_w = m_h = 0;
+  m_sameCopy = 0;
+  m_lastCopy = nullptr;
 }
 
 SDL_Texture* SizedPicture::native(SDL_Renderer* renderer) {
-  if (!m_source) return nullptr;
+  if (!m_native && !m_source) return nullptr;
   if (!m_native) {
     m_native = textureOf(renderer, m_source->w, m_source->h);
     if (m_native && !fill(m_native.get(), m_source.get())) m_native.reset();
@@ -67,13 +74,17 @@ SDL_Texture* SizedPicture::native(SDL_Renderer* renderer) {
 }
 
 SDL_Texture* SizedPicture::sized(SDL_Renderer* renderer, int w, int h, std::uint64_t frameNo) {
-  if (!m_source) return nullptr;
-  if (w == m_source->w && h == m_source->h) return native(renderer);
+  if (w == m_w && h == m_h) return native(renderer);
   for (Copy& c : m_copies)
     if (c.w == w && c.h == h) {
       c.used = frameNo;
+      // Drawn from the one copy long enough: the source can go.
+      m_sameCopy = c.tex.get() == m_lastCopy ? m_sameCopy + 1 : 0;
+      m_lastCopy = c.tex.get();
+      if (m_mayForget && m_sameCopy >= kFramesBeforeForgetting && m_copies.size() == 1 && !m_native) m_source.reset();
       return c.tex.get();
     }
+  if (!m_source) return nullptr;
   TexturePtr tex = textureOf(renderer, w, h);
   if (!tex || !fill(tex.get(), m_source.get())) return native(renderer);
   if (m_copies.size() >= kCopiesKept) {

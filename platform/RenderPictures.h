@@ -23,9 +23,13 @@ class SizedPicture {
   // Takes the pixels (any format; false when they cannot be converted).
   bool reset(SurfacePtr source);
   void clear();
-  [[nodiscard]] bool empty() const { return !m_source; }
-  [[nodiscard]] int w() const { return m_source ? m_source->w : 0; }
-  [[nodiscard]] int h() const { return m_source ? m_source->h : 0; }
+  [[nodiscard]] bool empty() const { return m_w == 0; }
+  [[nodiscard]] int w() const { return m_w; }
+  [[nodiscard]] int h() const { return m_h; }
+  // Lets go of the decoded pixels once the picture has been drawn from one
+  // copy for a while (a text that can be rasterised again); a size not
+  // kept is then null from sized().
+  void mayForgetSource() { m_mayForget = true; }
   // The texture at the picture's own size (null when it cannot be made).
   SDL_Texture* native(SDL_Renderer* renderer);
   // The texture at w x h pixels, scaled once; the native one at its own size.
@@ -38,6 +42,10 @@ class SizedPicture {
     std::uint64_t used = 0;
   };
   SurfacePtr m_source;
+  int m_w = 0, m_h = 0;
+  bool m_mayForget = false;
+  int m_sameCopy = 0;  // frames drawn in a row from the same copy
+  SDL_Texture* m_lastCopy = nullptr;
   TexturePtr m_native;
   std::vector<Copy> m_copies;
 };

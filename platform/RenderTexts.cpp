@@ -107,6 +107,7 @@ void TextPictures::render(TextPicture& t, const TextField& tf, double scale, std
   }
   if (!drewAny) return;
   if (!t.pixels.reset(std::move(canvas))) return;
+  t.pixels.mayForgetSource();
   t.id = ++serial;
   t.local = Rect{box.x, box.y, w / scale, h / scale};
   ++m_renders;

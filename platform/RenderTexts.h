@@ -43,6 +43,8 @@ class TextPictures {
   // when the field, its layout or the scale changed; empty when there is
   // nothing to draw.
   TextPicture& get(const TextField& tf, double scale, std::uint64_t frameNo, std::uint64_t& serial);
+  // The field is rasterised again at its next get().
+  void forget(const TextField& tf) { m_texts.erase(&tf); }
   // A field's texture goes with the field, at the next frame drawn (a
   // closed game's texts would otherwise stay until the next sweep).
   void dropDead();

@@ -228,20 +228,27 @@ struct Renderer::Impl {
     if (img.pixels.empty()) return;
     const double w = bm.naturalWidth() > 0 ? bm.naturalWidth() : img.pixels.w();
     const double h = bm.naturalHeight() > 0 ? bm.naturalHeight() : img.pixels.h();
-    drawPicture(img.pixels, img.id, Rect{0, 0, w, h}, m, alpha, clip);
+    (void)drawPicture(img.pixels, img.id, Rect{0, 0, w, h}, m, alpha, clip);
   }
 
   void drawText(const TextField& tf, const Matrix& m, double alpha, const PixelRect& clip) {
     if (tf.text().empty()) return;
     const double scale = TextPictures::quantizeScale(std::sqrt(std::abs(m.a * m.d - m.b * m.c)) * outputScale);
-    TextPicture& t = texts->get(tf, scale, frameNo, textureSerial);
-    if (!t.pixels.empty()) drawPicture(t.pixels, t.id, t.local, m, alpha, clip);
+    TextPicture* t = &texts->get(tf, scale, frameNo, textureSerial);
+    if (t->pixels.empty()) return;
+    // A text kept only at another size is rasterised again.
+    if (!drawPicture(t->pixels, t->id, t->local, m, alpha, clip)) {
+      texts->forget(tf);
+      t = &texts->get(tf, scale, frameNo, textureSerial);
+      if (!t->pixels.empty()) drawPicture(t->pixels, t->id, t->local, m, alpha, clip);
+    }
   }
 
   // A picture over a local rectangle. Upright, it goes out over the whole
   // pixels the software renderer would cut its corners to, from a copy of
   // that size; turned or mirrored, as two triangles from the picture itself.
-  void drawPicture(SizedPicture& pic, std::uint64_t id, const Rect& r, const Matrix& m, double alpha,
+  // False when the picture no longer has the pixels to make what it needs.
+  bool drawPicture(SizedPicture& pic, std::uint64_t id, const Rect& r, const Matrix& m, double alpha,
                    const PixelRect& clip) {
     if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
       const Point p0 = m.apply(r.x, r.y), p1 = m.apply(r.right(), r.bottom());
@@ -249,14 +256,16 @@ struct Renderer::Impl {
                          static_cast<int>(std::trunc(static_cast<float>(p0.y))),
                          static_cast<int>(std::trunc(static_cast<float>(p1.x))),
                          static_cast<int>(std::trunc(static_cast<float>(p1.y)))};
-      if (px.empty()) return;
+      if (px.empty()) return true;
       if (px.x1 - px.x0 <= 8192 && px.y1 - px.y0 <= 8192) {
-        if (SDL_Texture* tex = pic.sized(renderer(), px.x1 - px.x0, px.y1 - px.y0, frameNo))
-          list.addRect(tex, id, px, alpha, clip);
-        return;
+        SDL_Texture* tex = pic.sized(renderer(), px.x1 - px.x0, px.y1 - px.y0, frameNo);
+        if (tex) list.addRect(tex, id, px, alpha, clip);
+        return tex != nullptr;
       }
     }
-    if (SDL_Texture* tex = pic.native(renderer())) list.addQuad(tex, id, r, m, alpha, clip);
+    SDL_Texture* tex = pic.native(renderer());
+    if (tex) list.addQuad(tex, id, r, m, alpha, clip);
+    return tex != nullptr;
   }
 
   // ---- composing the frame ----
