@@ -23,9 +23,10 @@
 // The renderer's parts, each in a file of its own:
 //   RenderTarget    the window or headless surface, presenting, reading back
 //   RenderDrawList  a frame's draws, batched and sent to SDL
+//   RenderTriangles one-colour triangles filled straight into a software target
 //   RenderDamage    where a frame differs from the last one drawn
 //   RenderTexts     text fields rasterised into textures
-//   RenderPictures  image files decoded into textures
+//   RenderPictures  image files decoded, pictures kept at the sizes drawn
 // This file walks the display tree into the draw list and composes the
 // frame: a full redraw or only the damage, over the cached still layers.
 
