@@ -2,12 +2,14 @@
 // run, so the drift of a shared machine falls on both sides alike. Needs an
 // X display (e.g. `xvfb-run -a -s "-screen 0 2400x1080x24"`); see the README.
 //
-//   frame   whole stage frames (tick, drawing, present) of the Sequences
-//           screen while it scrolls and of a game board during a run, at the
-//           50th and 95th percentile, for each renderer the machine offers
-//           (without a GPU: the software renderer the app picks, and OpenGL
-//           on llvmpipe), and the pixels where the window differs from a
-//           full redraw
+//   frame   whole stage frames (tick, drawing, present) of the category
+//           tile rows, the Sequences screen's strip and a sequence game's
+//           level pages while they scroll and of a game board during a run,
+//           at 2400x1080 and 3840x2160: the 50th
+//           and 95th percentile, the main thread's CPU a frame, the peak RSS
+//           and the pixels where the window differs from a full redraw, for
+//           each renderer the machine offers (without a GPU: the software
+//           renderer the app picks, and at 2400x1080 also OpenGL on llvmpipe)
 //   cpu     CPU of the first-start questionnaire's welcome page (a few dots
 //           move) and of the music toy playing, at 1280x720, for each renderer
 //   idle    CPU and main-thread wake-ups over 10 s on the title, against a
@@ -47,7 +49,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kW = 2400, kH = 1080;
+// The stage of the app's windows (frame workers take theirs from the command line).
+int kW = 2400, kH = 1080;
 
 double monotonicMs() {
   timespec ts{};
@@ -245,7 +248,9 @@ int bareWindow() {
 // runs (files load while the clock runs): a margin for a busy machine.
 const std::string kToTitle = "wait 25000\n";
 const std::string kToCategories = kToTitle + "tap //logo\nwait 1500\n";
-const std::string kToSequences = kToCategories + "tap //cat_BASIC\nwait 1500\ntap //cat_SEQ\nwait 1500\n";
+// Through Coding Basics and back: the first-start hand on the category
+// screen lets only that tile be tapped.
+const std::string kCategoriesToSequences = "tap //cat_BASIC\nwait 3000\ntap //iconBack\nwait 2000\ntap //cat_SEQ\nwait 3000\n";
 
 void present() {
   // Nine pairs, the side that goes first swapping each time.
@@ -370,21 +375,29 @@ void finish(SDL_Renderer* r) {
   SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
 }
 
+// The last script error, for the worker's answer.
+std::string g_scriptError;
+
 bool runLines(app::App& a, const std::string& lines) {
   std::istringstream in(lines);
   std::ostringstream out;
   std::string error;
-  return a.driver().runScript(in, out, error) == 0;
+  const bool ok = a.driver().runScript(in, out, error) == 0;
+  if (!ok) g_scriptError = error;
+  return ok;
 }
 
 // The app in this process, in a window, answering the parent on standard
 // output. Every stage frame that drew is timed whole: the tick (timelines,
 // scripts, tweens), the drawing and the present, until the pixels are out.
-//   sequences      go to the Sequences screen
-//   scroll N       N frames of its strip scrolling
-//   game           open a game's first level and start a run
-//   run N          N frames of the run (fewer if it ends)
+//   categories     go to the category screen (its tile rows scroll)
+//   sequences      from there, go to the Sequences screen (its strip scrolls)
+//   levels         from there, open a sequence game's level pages (they scroll)
+//   game           from there, open the first level and start a run
+//   scroll N       N frames of what scrolls on the screen moving
+//   run N          N frames of whatever runs (fewer if it ends)
 //   check          pixels where the window differs from a full redraw
+//   rss            the process's peak RSS since the last check, in MB
 int frameWorker() {
   rt::setLogToStderr(false);
   app::Options o;
@@ -413,9 +426,18 @@ int frameWorker() {
     times.push_back(monotonicMs() - began);
     cpu.push_back(threadCpuMs() - cpuBegan);
   });
+  // What scrolls, along which axis, from where.
   rt::DisplayObject* strip = nullptr;
-  double x0 = 0;
+  bool vertical = false;
+  double from = 0;
   int step = 0;
+  auto scrolls = [&](rt::DisplayObject* o, bool down) {
+    strip = o;
+    vertical = down;
+    from = o ? (down ? o->y() : o->x()) : 0;
+    step = 0;
+    return o != nullptr;
+  };
   auto say = [](const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
@@ -434,25 +456,39 @@ int frameWorker() {
     std::string what;
     int n = 0;
     cmd >> what >> n;
-    if (what == "sequences") {
-      const bool ok = runLines(a, kToSequences);
-      strip = a.driver().resolve("//_iconContent");
-      if (strip) x0 = strip->x();
-      say(ok && strip ? "ok" : "error no scrolling strip on the Sequences screen");
+    if (what == "categories") {
+      const bool ok = runLines(a, kToCategories) && scrolls(a.driver().resolve("//container/content"), false);
+      say(ok ? "ok" : "error no tile rows on the category screen");
+    } else if (what == "sequences") {
+      const bool ok = runLines(a, kCategoriesToSequences) && scrolls(a.driver().resolve("//_iconContent"), false);
+      say(ok ? "ok" : "error no scrolling strip on the Sequences screen");
+    } else if (what == "levels") {
+      rt::DisplayObject* page = nullptr;
+      if (runLines(a, "tap //VedorudezAror_SEQ\nwait 4000\n")) page = a.driver().resolve("//selectionScreen1");
+      const bool ok = page && scrolls(page->parent(), true);
+      say(ok ? "ok" : "error no level pages: " + g_scriptError);
+    } else if (what == "game") {
+      scrolls(nullptr, false);
+      const bool ok = runLines(a, "tap //selectionScreen1/lvl1\nwait 800\ntap //slate/inputPanel/right1\n"
+                                  "tap //slate/inputPanel/waterBtn\ntap //slate/inputPanel/PlayBtn\n");
+      say(ok ? "ok" : "error the game did not start: " + g_scriptError);
     } else if (what == "scroll" && strip) {
       times.clear();
       cpu.clear();
       while (static_cast<int>(times.size()) < n) {
-        strip->setX(x0 - 12.0 * (step++ % 40));
+        const double to = from - 12.0 * (step++ % 40);
+        if (vertical) strip->setY(to);
+        else strip->setX(to);
         runLines(a, "wait 42\n");
       }
+      // Back where it was, so that what is tapped next is where it was.
+      const std::size_t measured = times.size();
+      if (vertical) strip->setY(from);
+      else strip->setX(from);
+      runLines(a, "wait 42\n");
+      times.resize(measured);
+      cpu.resize(measured);
       sayTimes();
-    } else if (what == "game") {
-      strip = nullptr;
-      const bool ok = runLines(a, "tap //VedorudezAror_SEQ\nwait 2000\ntap //selectionScreen1/lvl1\nwait 800\n"
-                                  "tap //slate/inputPanel/right1\n"
-                                  "tap //slate/inputPanel/waterBtn\ntap //slate/inputPanel/PlayBtn\n");
-      say(ok ? "ok" : "error the game did not start");
     } else if (what == "run") {
       times.clear();
       cpu.clear();
@@ -473,7 +509,11 @@ int frameWorker() {
       }
       SDL_FreeSurface(damaged);
       SDL_FreeSurface(whole);
+      // The two pictures compared are no part of the next screen's peak.
+      std::ofstream("/proc/self/clear_refs") << "5";
       say("differ " + std::to_string(differ));
+    } else if (what == "rss") {
+      say("rss " + std::to_string(statusKb(getpid(), "VmHWM:") / 1024.0));
     } else {
       say("error unknown command");
     }
@@ -484,7 +524,8 @@ int frameWorker() {
 // A frame worker of one renderer, spoken to line by line.
 class Worker {
  public:
-  explicit Worker(const Side& side) : m_child({"/proc/self/exe", "--frame-worker"}, side.env), m_name(side.name) {}
+  Worker(const Side& side, const std::string& size)
+      : m_child({"/proc/self/exe", "--frame-worker", size}, side.env), m_name(side.name) {}
   void send(const std::string& command) { m_child.send(command + "\n"); }
   std::string answer() { return m_child.readLine(); }
   std::string ask(const std::string& command) {
@@ -494,6 +535,7 @@ class Worker {
   [[nodiscard]] const std::string& name() const { return m_name; }
   std::vector<double> all, cpu;
   long differing = 0;
+  double rssMb = 0;
 
  private:
   Child m_child;
@@ -536,42 +578,67 @@ void reportFrames(const char* what, std::vector<std::unique_ptr<Worker>>& ws, do
     const double p50 = percentile(w->all, 50), p95 = percentile(w->all, 95);
     if (base == 0) base = p95;
     std::printf("frame      %-22s p50 %7.2f ms  p95 %7.2f ms  (%zu frames; p95 %.2fx the first; main thread's "
-                "CPU a frame p50 %.2f ms, p95 %.2f ms; pixels differing from a full redraw: %ld)\n",
+                "CPU a frame p50 %.2f ms, p95 %.2f ms; peak RSS %.1f MB; pixels differing from a full redraw: %ld)\n",
                 w->name().c_str(), p50, p95, w->all.size(), base > 0 ? p95 / base : 0, percentile(w->cpu, 50),
-                percentile(w->cpu, 95), w->differing);
+                percentile(w->cpu, 95), w->rssMb, w->differing);
     w->all.clear();
     w->cpu.clear();
   }
+  std::fflush(stdout);
+}
+
+// Every side goes to a screen; false (and a line) when one did not get there.
+bool goTo(std::vector<std::unique_ptr<Worker>>& ws, const std::string& command) {
+  for (auto& w : ws) w->send(command);
+  bool all = true;
+  for (auto& w : ws) {
+    const std::string ok = w->answer();
+    if (ok.rfind("ok", 0) != 0) {
+      std::printf("frame    %s at %dx%d, %s: %s\n", w->name().c_str(), kW, kH, command.c_str(), ok.c_str());
+      all = false;
+    }
+  }
+  return all;
+}
+
+// Frames of one screen, the sides in turn, then each side's check and peak RSS.
+void measure(std::vector<std::unique_ptr<Worker>>& ws, const char* what, const std::string& command, int rounds,
+             int perSlice) {
+  const double load = loadAverage();
+  alternate(ws, command, rounds, perSlice);
+  for (auto& w : ws) {
+    w->rssMb = std::atof(w->ask("rss").c_str() + 4);
+    w->differing = std::atol(w->ask("check").c_str() + 7);
+  }
+  reportFrames(what, ws, (load + loadAverage()) / 2);
 }
 
 void frames() {
-  std::vector<std::unique_ptr<Worker>> ws;
-  for (const Side& s : renderers()) ws.push_back(std::make_unique<Worker>(s));
-  // The sides get ready side by side.
-  for (auto& w : ws) w->send("sequences");
-  for (auto& w : ws) {
-    const std::string ok = w->answer();
-    if (ok.rfind("ok", 0) != 0) {
-      std::printf("frame    %s: %s\n", w->name().c_str(), ok.c_str());
-      return;
+  const int baseW = kW, baseH = kH;
+  for (const auto& [w, h] : {std::pair{2400, 1080}, std::pair{3840, 2160}}) {
+    kW = w;
+    kH = h;
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    // OpenGL on llvmpipe is measured at the first size only: its threads
+    // take most of the machine's cores at the larger one.
+    std::vector<Side> sides = renderers();
+    if (w > 2400 && sides.size() > 1) sides.resize(1);
+    std::vector<std::unique_ptr<Worker>> ws;
+    // The sides get ready side by side.
+    for (const Side& s : sides) ws.push_back(std::make_unique<Worker>(s, size));
+    if (goTo(ws, "categories")) {
+      measure(ws, "category tile rows scrolling", "scroll", 8, 8);
+      if (goTo(ws, "sequences")) {
+        measure(ws, "Sequences screen scrolling", "scroll", 8, 8);
+        if (goTo(ws, "levels")) {
+          measure(ws, "a sequence game's level pages scrolling", "scroll", 8, 8);
+          if (goTo(ws, "game")) measure(ws, "game board during a run", "run", 6, 6);
+        }
+      }
     }
   }
-  double load = loadAverage();
-  alternate(ws, "scroll", 8, 8);
-  for (auto& w : ws) w->differing = std::atol(w->ask("check").c_str() + 7);
-  reportFrames("Sequences screen scrolling", ws, (load + loadAverage()) / 2);
-  for (auto& w : ws) w->send("game");
-  for (auto& w : ws) {
-    const std::string ok = w->answer();
-    if (ok.rfind("ok", 0) != 0) {
-      std::printf("frame    %s: %s\n", w->name().c_str(), ok.c_str());
-      return;
-    }
-  }
-  load = loadAverage();
-  alternate(ws, "run", 6, 6);
-  for (auto& w : ws) w->differing = std::atol(w->ask("check").c_str() + 7);
-  reportFrames("game board during a run", ws, (load + loadAverage()) / 2);
+  kW = baseW;
+  kH = baseH;
 }
 
 // CPU of an animated page at 1280x720 for each renderer: ten one-second
@@ -627,7 +694,10 @@ void animatedPages() {
 int main(int argc, char** argv) {
   std::vector<std::string> what(argv + 1, argv + argc);
   if (!what.empty() && what[0] == "--bare-window") return bareWindow();
-  if (!what.empty() && what[0] == "--frame-worker") return frameWorker();
+  if (what.size() == 2 && what[0] == "--frame-worker") {
+    if (std::sscanf(what[1].c_str(), "%dx%d", &kW, &kH) != 2) return 2;
+    return frameWorker();
+  }
   if (what.size() == 2 && what[0] == "--returning-user") {
     returningUser(what[1]);
     return 0;

@@ -38,6 +38,7 @@ class Renderer {
     std::uint64_t textRenders = 0;   // text fields turned into textures
     std::uint64_t imageLoads = 0;    // image files decoded
     std::uint64_t geometryCalls = 0; // SDL_RenderGeometry batches
+    std::uint64_t fillCalls = 0;     // SDL_RenderFillRects calls (opaque rectangles, unblended)
     std::uint64_t textTextures = 0;  // text textures held after the last frame
     std::uint64_t lastFramePixels = 0;  // pixels the last frame redrew (0: nothing changed)
   };

@@ -108,3 +108,32 @@ TEST(DamageTracking, EveryFrameEqualsAFullRedrawWhateverChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text drawn long at one size keeps only its copy of that size; drawn at
+// another size, it is rasterised again: the same picture as a renderer that
+// never drew it before.
+TEST(DamageTracking, ATextLongDrawnAtOneSizeIsRightAtTheNext) {
+  rt::Runtime runtime{rt::Loop::Mode::Virtual, 320, 200};
+  rt::Stage& stage = runtime.stage();
+  Pair pair(runtime.stagePtr());
+  stage.addChild(rect(0, 0, 320, 200, 0xeeddcc));
+  auto label = text("Año ¡bien!", 18, 0x101010);
+  label->setPos(40, 60);
+  label->setScaleX(1.37);
+  label->setScaleY(1.37);
+  stage.addChild(label);
+  for (int f = 0; f < 80; ++f) ASSERT_EQ(pair.frame(), 0) << "frame " << f;
+  for (const double s : {1.9, 1.37, 0.8}) {
+    label->setScaleX(s);
+    label->setScaleY(s);
+    EXPECT_EQ(pair.frame(), 0) << "scale " << s;
+    EXPECT_GT(pair.damaged.stats().lastFramePixels, 0u) << "scale " << s;
+    rt::Renderer fresh(runtime.stagePtr());
+    fresh.draw();
+    EXPECT_EQ(rtest::differingPixels(fresh, pair.damaged), 0) << "scale " << s;
+  }
+}
+
+}  // namespace

@@ -485,25 +485,34 @@ TEST_F(RenderTest, IdleFramesDrawNothing) {
   EXPECT_FALSE(renderer.drawIfChanged());
 }
 
-TEST_F(RenderTest, ConsecutiveShapesGoOutInOneBatch) {
-  for (int i = 0; i < 20; ++i) add(rect(i * 5, i * 3, 20, 20, 0x112233 * static_cast<std::uint32_t>(i + 1)));
+TEST_F(RenderTest, ShapesGoOutInFewCalls) {
+  // Translucent shapes of one colour each are filled into the headless
+  // surface here: no call to SDL's triangle filler.
+  for (int i = 0; i < 20; ++i) add(rect(i * 5, i * 3, 20, 20, 0x112233 * static_cast<std::uint32_t>(i + 1), 0.5));
   renderer.draw();
   // A whole frame (a frame after one that drew the same redraws nothing).
   renderer.invalidate();
   auto before = renderer.stats().geometryCalls;
   renderer.draw();
-  EXPECT_EQ(renderer.stats().geometryCalls - before, 1u);
-  // A clip between them splits the batch but draws the same picture.
+  EXPECT_EQ(renderer.stats().geometryCalls - before, 0u);
+  // Opaque rectangles go out as fills, a clip between them splitting them.
   auto* masked = container(0, 0);
   masked->setClipRect(rt::Rect{0, 0, 50, 50});
   add(rect(0, 0, 10, 10, kRed), masked);
   add(rect(150, 100, 10, 10, kBlue));
   renderer.invalidate();
-  before = renderer.stats().geometryCalls;
+  before = renderer.stats().geometryCalls + renderer.stats().fillCalls;
   renderer.draw();
-  EXPECT_EQ(renderer.stats().geometryCalls - before, 3u);
+  EXPECT_EQ(renderer.stats().geometryCalls + renderer.stats().fillCalls - before, 2u);
   EXPECT_EQ(renderer.pixelAt(5, 5), kRed);
   EXPECT_EQ(renderer.pixelAt(155, 105), kBlue);
+  // Opaque rectangles of one colour in a row go out as one fill.
+  for (int i = 0; i < 10; ++i) add(rect(i * 12, 120, 10, 10, kGreen));
+  renderer.invalidate();
+  before = renderer.stats().fillCalls;
+  renderer.draw();
+  EXPECT_EQ(renderer.stats().fillCalls - before, 3u);
+  EXPECT_EQ(renderer.pixelAt(115, 125), kGreen);
 }
 
 // Frames go out culled, opaque fills unblended and still layers from a
