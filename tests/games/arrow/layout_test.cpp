@@ -6,29 +6,13 @@
 // build-dir/shots/arrow-layout/ to be looked at.
 #include <gtest/gtest.h>
 
+#include "games/arrow/ArrowGames.h"
 #include "games/arrow/ArrowHarness.h"
-#include "games/arrow/Goal.h"
-#include "games/arrow/HelicopterLanding.h"
-#include "games/arrow/ReachTheLocation.h"
 #include "platform/Renderer.h"
 #include "support/StageBounds.h"
 
 namespace arrowtest {
 namespace {
-
-struct Game {
-  const char* name;
-  std::shared_ptr<ArrowGame> (*make)(rt::Stage&);
-};
-
-template <class G>
-std::shared_ptr<ArrowGame> make(rt::Stage& s) {
-  return std::make_shared<G>(s);
-}
-
-const Game kGames[] = {{"Goal", make<games::Goal>},
-                       {"HelicopterLanding", make<games::HelicopterLanding>},
-                       {"ReachTheLocation", make<games::ReachTheLocation>}};
 
 using Case = cgtest::ShapeCase<Game>;
 std::vector<Case> cases() { return cgtest::shapeCases(kGames); }

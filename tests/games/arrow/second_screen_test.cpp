@@ -5,27 +5,11 @@
 // the second screen shows the locked-level dialog and starts nothing.
 #include <gtest/gtest.h>
 
+#include "games/arrow/ArrowGames.h"
 #include "games/arrow/ArrowHarness.h"
-#include "games/arrow/Goal.h"
-#include "games/arrow/HelicopterLanding.h"
-#include "games/arrow/ReachTheLocation.h"
 
 namespace arrowtest {
 namespace {
-
-struct Game {
-  const char* name;
-  std::shared_ptr<ArrowGame> (*make)(rt::Stage&);
-};
-
-template <class G>
-std::shared_ptr<ArrowGame> make(rt::Stage& s) {
-  return std::make_shared<G>(s);
-}
-
-const Game kGames[] = {{"Goal", make<games::Goal>},
-                       {"HelicopterLanding", make<games::HelicopterLanding>},
-                       {"ReachTheLocation", make<games::ReachTheLocation>}};
 
 class ArrowSecondScreen : public ArrowHarness, public ::testing::WithParamInterface<Game> {
  protected:
