@@ -306,6 +306,12 @@ void StartUp::panelCounterbg(size_t tile, bool ok) {
 
 void StartUp::addicons() {
   iconArray.clear();
+  // Every tile draws on the template's card. A tile whose art reaches far
+  // beyond that card (a valid picture thousands of pixels wide, say) would be
+  // scaled to the row's height as a whole and push every tile after it out
+  // of place, so such a tile is left out like one without art.
+  const rt::ClipPtr card = rt::ArtLibrary::instance().create(TILE_CARD_CLASS);
+  const rt::Rect cardBounds = card ? card->getBounds(card.get()) : rt::Rect{};
   for (size_t i = 0; i < tileNames.size(); ++i) {
     const std::string& name = tileNames[i];
     rt::ClipPtr tile = m_tileOk[i] ? rt::ArtLibrary::instance().create(name) : nullptr;
@@ -315,6 +321,14 @@ void StartUp::addicons() {
     }
     tile->setName(name);
     tile->gotoAndStop(1);
+    const rt::Rect b = tile->getBounds(tile.get());
+    if (cardBounds.width > 0 && cardBounds.height > 0 &&
+        (b.width > MAX_TILE_TO_CARD * cardBounds.width || b.height > MAX_TILE_TO_CARD * cardBounds.height)) {
+      rt::log("tile " + name + " is " + std::to_string(static_cast<long>(b.width)) + "x" +
+              std::to_string(static_cast<long>(b.height)) + ", far larger than its card; it is left out of the "
+              "game-selection screens");
+      continue;
+    }
     iconArray.push_back(std::move(tile));
   }
   // Without a single tile every game-selection screen would be empty.

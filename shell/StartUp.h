@@ -23,6 +23,9 @@ class StartUp {
  public:
   static constexpr const char* CATALOGUE = "Xml/Listing.xml";
   static constexpr const char* TILE_FOLDER = "iconSwf/";
+  // The card every tile's art draws on, and how much larger than it a tile may be.
+  static constexpr const char* TILE_CARD_CLASS = "GameTile";
+  static constexpr double MAX_TILE_TO_CARD = 2.0;
   static constexpr const char* INTRO_SOUND = "intoVideoSound.mp3";
   static constexpr const char* INTRO_BG_SOUND = "introBGSound.mp3";
   static constexpr double CATALOGUE_DELAY_MS = 4000;

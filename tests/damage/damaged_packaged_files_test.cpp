@@ -5,6 +5,8 @@
 // through the screens that read the file and judged by what the child sees
 // there (DamageRun.h). A kind's built-in copy or its damaged-files screen is
 // what keeps its cases whole.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -191,8 +193,21 @@ std::string pngHeader(std::uint32_t w, std::uint32_t h) {
   return png;
 }
 
+// A valid PNG of w x h pixels of one colour: the decoder takes it whole.
+std::string validPng(int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return {};
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 40, 160, 90, 255));
+  const cgtest::TempDir dir("valid-png");
+  const std::string path = (dir.path() / "picture.png").string();
+  const bool saved = IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  return saved ? readFile(path) : std::string();
+}
+
 const std::vector<Damage> kPictures = {
     {"100000 x 10 claimed", [](const std::string&) { return text(pngHeader(100000, 10)); }},
+    {"a valid 4000 x 4000 picture", [](const std::string&) { return text(validPng(4000, 4000)); }},
     {"4097 x 16 claimed", [](const std::string&) { return text(pngHeader(4097, 16)); }},
     {"4096 x 4096 with short data", [](const std::string&) { return text(pngHeader(4096, 4096)); }},
     {"a JPEG", [](const std::string&) {
