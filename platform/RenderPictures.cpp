@@ -59,6 +59,7 @@ void SizedPicture::clear() {
   m_native.reset();
   m_source.reset();
   m_w = m_h = 0;
+  m_mayForget = m_forgetAtNative = false;
   m_sameCopy = 0;
   m_lastCopy = nullptr;
 }
@@ -69,11 +70,14 @@ SDL_Texture* SizedPicture::native(SDL_Renderer* renderer) {
     m_native = textureOf(renderer, m_source->w, m_source->h);
     if (m_native && !fill(m_native.get(), m_source.get())) m_native.reset();
     if (!m_native) log(std::string("render: cannot make a texture: ") + SDL_GetError());
+    // A picture that can be made again keeps its pixels once only: in the
+    // texture.
+    if (m_native && m_forgetAtNative) m_source.reset();
   }
   return m_native.get();
 }
 
-SDL_Texture* SizedPicture::sized(SDL_Renderer* renderer, int w, int h, std::uint64_t frameNo) {
+SDL_Texture* SizedPicture::sized(SDL_Renderer* renderer, int w, int h, std::uint64_t frameNo, std::uint64_t& made) {
   if (w == m_w && h == m_h) return native(renderer);
   for (Copy& c : m_copies)
     if (c.w == w && c.h == h) {
@@ -94,6 +98,7 @@ SDL_Texture* SizedPicture::sized(SDL_Renderer* renderer, int w, int h, std::uint
     m_copies.erase(oldest);
   }
   m_copies.push_back(Copy{w, h, std::move(tex), frameNo});
+  ++made;
   return m_copies.back().tex.get();
 }
 

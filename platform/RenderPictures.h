@@ -27,13 +27,19 @@ class SizedPicture {
   [[nodiscard]] int w() const { return m_w; }
   [[nodiscard]] int h() const { return m_h; }
   // Lets go of the decoded pixels once the picture has been drawn from one
-  // copy for a while (a text that can be rasterised again); a size not
-  // kept is then null from sized().
-  void mayForgetSource() { m_mayForget = true; }
+  // copy for a while (a text that can be rasterised again), and with
+  // `once` as soon as the texture at its own size is made (a text drawn at
+  // the size it was rasterised for); a size not kept is then null from
+  // sized().
+  void mayForgetSource(bool once) {
+    m_mayForget = true;
+    m_forgetAtNative = once;
+  }
   // The texture at the picture's own size (null when it cannot be made).
   SDL_Texture* native(SDL_Renderer* renderer);
-  // The texture at w x h pixels, scaled once; the native one at its own size.
-  SDL_Texture* sized(SDL_Renderer* renderer, int w, int h, std::uint64_t frameNo);
+  // The texture at w x h pixels, scaled once (counted in `made`); the
+  // native one at its own size.
+  SDL_Texture* sized(SDL_Renderer* renderer, int w, int h, std::uint64_t frameNo, std::uint64_t& made);
 
  private:
   struct Copy {
@@ -43,7 +49,7 @@ class SizedPicture {
   };
   SurfacePtr m_source;
   int m_w = 0, m_h = 0;
-  bool m_mayForget = false;
+  bool m_mayForget = false, m_forgetAtNative = false;
   int m_sameCopy = 0;  // frames drawn in a row from the same copy
   SDL_Texture* m_lastCopy = nullptr;
   TexturePtr m_native;

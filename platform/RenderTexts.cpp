@@ -29,6 +29,34 @@ void mergeLine(SDL_Surface* canvas, SDL_Surface* line, int dx, int dy) {
   }
 }
 
+// The smallest rectangle holding every pixel that is not wholly clear.
+PixelRect inkedPart(const SDL_Surface* s) {
+  PixelRect r{s->w, s->h, 0, 0};
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+    int x0 = 0;
+    while (x0 < s->w && (row[x0] >> 24) == 0) ++x0;
+    if (x0 == s->w) continue;
+    int x1 = s->w;
+    while ((row[x1 - 1] >> 24) == 0) --x1;
+    r.x0 = std::min(r.x0, x0);
+    r.x1 = std::max(r.x1, x1);
+    r.y0 = std::min(r.y0, y);
+    r.y1 = y + 1;
+  }
+  return r.x0 < r.x1 ? r : PixelRect{};
+}
+
+SurfacePtr cropped(SDL_Surface* s, const PixelRect& r) {
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, r.x1 - r.x0, r.y1 - r.y0, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!out) return nullptr;
+  for (int y = r.y0; y < r.y1; ++y)
+    std::memcpy(static_cast<std::uint8_t*>(out->pixels) + (y - r.y0) * out->pitch,
+                static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + r.x0 * 4,
+                static_cast<std::size_t>(r.x1 - r.x0) * 4);
+  return out;
+}
+
 bool sameLines(const std::vector<TextField::Line>& a, const std::vector<TextField::Line>& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
@@ -43,7 +71,17 @@ double TextPictures::quantizeScale(double s) {
   return std::clamp(std::round(s * 4) / 4, 0.25, 8.0);
 }
 
-TextPicture& TextPictures::get(const TextField& tf, double scale, std::uint64_t frameNo, std::uint64_t& serial) {
+double TextPictures::rasterScale(double drawn, double drawnBefore, double rasterisedAt) {
+  if (!(drawn > 0)) return 1;
+  const double exact = std::clamp(drawn, 0.25, 8.0);
+  // First drawn, or drawn as before: at its own scale.
+  if (drawnBefore < 0 || drawn == drawnBefore) return exact;
+  // Changing: the quantised step, unless the picture already has the
+  // drawn scale (a field that settled, drawn again after a pause).
+  return rasterisedAt == exact ? exact : quantizeScale(drawn);
+}
+
+TextPicture& TextPictures::get(const TextField& tf, double drawnScale, std::uint64_t frameNo, std::uint64_t& serial) {
   auto it = m_texts.find(&tf);
   // An entry left by an object that died at the same address is not ours.
   if (it != m_texts.end() && it->second.hadOwner && it->second.owner.expired()) {
@@ -58,6 +96,8 @@ TextPicture& TextPictures::get(const TextField& tf, double scale, std::uint64_t 
   }
   TextPicture& t = it->second;
   t.lastUsed = frameNo;
+  const double scale = rasterScale(drawnScale, t.drawnScale, t.scale);
+  t.drawnScale = drawnScale;
   if (t.version != tf.version() || t.scale != scale || !sameLines(t.lines, tf.lines()))
     render(t, tf, scale, serial);
   return t;
@@ -106,11 +146,26 @@ void TextPictures::render(TextPicture& t, const TextField& tf, double scale, std
     drewAny = true;
   }
   if (!drewAny) return;
+  // Only the inked part is kept: a field's box is mostly empty around its
+  // glyphs, and empty pixels draw nothing.
+  const PixelRect ink = inkedPart(canvas.get());
+  if (ink.empty()) return;
+  if (ink.x1 - ink.x0 != w || ink.y1 - ink.y0 != h) {
+    canvas = cropped(canvas.get(), ink);
+    if (!canvas) return;
+  }
   if (!t.pixels.reset(std::move(canvas))) return;
-  t.pixels.mayForgetSource();
+  // Rasterised at the scale it is drawn at, it needs no other size.
+  t.pixels.mayForgetSource(scale == t.drawnScale);
   t.id = ++serial;
-  t.local = Rect{box.x, box.y, w / scale, h / scale};
+  t.local = Rect{box.x + ink.x0 / scale, box.y + ink.y0 / scale, (ink.x1 - ink.x0) / scale, (ink.y1 - ink.y0) / scale};
   ++m_renders;
+}
+
+std::uint64_t TextPictures::heldPixels() const {
+  std::uint64_t n = 0;
+  for (const auto& [field, t] : m_texts) n += static_cast<std::uint64_t>(t.pixels.w()) * static_cast<std::uint64_t>(t.pixels.h());
+  return n;
 }
 
 void TextPictures::dropDead() {

@@ -169,6 +169,7 @@ struct Renderer::Impl {
     ++frameNo;
     if (frameNo % 120 == 0) texts->sweep(frameNo);
     stats.textTextures = texts->size();
+    stats.textPixels = texts->heldPixels();
     stats.textRenders = texts->renders();
     stats.imageLoads = pictures.loads();
     stats.geometryCalls = list.geometryCalls();
@@ -234,7 +235,7 @@ struct Renderer::Impl {
 
   void drawText(const TextField& tf, const Matrix& m, double alpha, const PixelRect& clip) {
     if (tf.text().empty()) return;
-    const double scale = TextPictures::quantizeScale(std::sqrt(std::abs(m.a * m.d - m.b * m.c)) * outputScale);
+    const double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c)) * outputScale;
     TextPicture* t = &texts->get(tf, scale, frameNo, textureSerial);
     if (t->pixels.empty()) return;
     // A text kept only at another size is rasterised again.
@@ -259,7 +260,7 @@ struct Renderer::Impl {
                          static_cast<int>(std::trunc(static_cast<float>(p1.y)))};
       if (px.empty()) return true;
       if (px.x1 - px.x0 <= 8192 && px.y1 - px.y0 <= 8192) {
-        SDL_Texture* tex = pic.sized(renderer(), px.x1 - px.x0, px.y1 - px.y0, frameNo);
+        SDL_Texture* tex = pic.sized(renderer(), px.x1 - px.x0, px.y1 - px.y0, frameNo, stats.scaledCopies);
         if (tex) list.addRect(tex, id, px, alpha, clip);
         return tex != nullptr;
       }

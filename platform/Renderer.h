@@ -40,6 +40,8 @@ class Renderer {
     std::uint64_t geometryCalls = 0; // SDL_RenderGeometry batches
     std::uint64_t fillCalls = 0;     // SDL_RenderFillRects calls (opaque rectangles, unblended)
     std::uint64_t textTextures = 0;  // text textures held after the last frame
+    std::uint64_t textPixels = 0;    // pixels of those text pictures
+    std::uint64_t scaledCopies = 0;  // pictures scaled to a size other than their own
     std::uint64_t lastFramePixels = 0;  // pixels the last frame redrew (0: nothing changed)
   };
 

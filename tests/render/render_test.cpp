@@ -434,6 +434,51 @@ TEST_F(RenderTest, TextIsRenderedOncePerChange) {
   EXPECT_EQ(renderer.stats().textRenders, renders + 4);
 }
 
+// A text is kept once, at the pixel size it is drawn at, and only its
+// inked part: no scaled copy beside the rasterised pixels while it stays at
+// one scale, whatever that scale, and a handful of renders while it changes.
+TEST_F(RenderTest, TextIsKeptOnceAtTheSizeItIsDrawn) {
+  auto* holder = container(3.3, 5.6);
+  holder->setScale(2.93);
+  auto* t = add(text("Hola", 12), holder);
+  t->setBox(60, 40);
+  renderer.draw();
+  ASSERT_EQ(renderer.stats().textRenders, 1u);
+  EXPECT_EQ(renderer.stats().scaledCopies, 0u);
+  const double boxPixels = 60 * 2.93 * 40 * 2.93;
+  EXPECT_GT(renderer.stats().textPixels, 0u);
+  EXPECT_LT(static_cast<double>(renderer.stats().textPixels), boxPixels / 2);
+  const auto [in, out] = darkInsideOutside({3.3, 5.6, 60 * 2.93, 40 * 2.93});
+  EXPECT_GT(in, 50);
+  EXPECT_EQ(out, 0);
+
+  // Sliding by fractions of a pixel draws the same picture.
+  for (int i = 1; i <= 6; ++i) {
+    holder->setX(3.3 + 0.37 * i);
+    renderer.draw();
+  }
+  EXPECT_EQ(renderer.stats().textRenders, 1u);
+  EXPECT_EQ(renderer.stats().scaledCopies, 0u);
+
+  // Growing over 30 frames renders at the quantised steps, then once at
+  // the scale it settles at, and is drawn from that picture alone.
+  for (int i = 1; i <= 30; ++i) {
+    holder->setScale(1.0 + i * (2.2 - 1.0) / 30);
+    renderer.draw();
+  }
+  const auto grown = renderer.stats().textRenders;
+  EXPECT_LE(grown, 1u + 6u);
+  renderer.draw();
+  renderer.draw();
+  EXPECT_LE(renderer.stats().textRenders, grown + 1);
+  const auto copies = renderer.stats().scaledCopies;
+  const auto renders = renderer.stats().textRenders;
+  holder->setX(7.75);
+  renderer.draw();
+  EXPECT_EQ(renderer.stats().scaledCopies, copies);
+  EXPECT_EQ(renderer.stats().textRenders, renders);
+}
+
 TEST_F(RenderTest, AFieldsTextureGoesWithTheFieldAtTheNextFrame) {
   for (int i = 0; i < 5; ++i) add(text("Nivel " + std::to_string(i)))->setPos(10, 20.0 * i);
   renderer.draw();
