@@ -495,10 +495,12 @@ int frameWorker() {
       for (int waits = 0; static_cast<int>(times.size()) < n && waits < 3 * n; ++waits) runLines(a, "wait 42\n");
       sayTimes();
     } else if (what == "check") {
-      // The window as drawn frame by frame, against the same frame drawn whole.
+      // The window as drawn frame by frame, against the same frame drawn
+      // whole, every draw in full.
       SDL_Surface* damaged = renderer.capture();
-      renderer.invalidate();
+      renderer.setDamageTracking(false);
       SDL_Surface* whole = renderer.capture();
+      renderer.setDamageTracking(true);
       long differ = 0;
       for (int y = 0; damaged && whole && y < damaged->h && y < whole->h; ++y) {
         const auto* ra = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(damaged->pixels) +

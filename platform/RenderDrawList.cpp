@@ -51,6 +51,16 @@ bool sameColour(const SDL_Color& a, const SDL_Color& b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
+// The pixels a triangle can touch, as the rasteriser cuts its corners.
+PixelRect triangleBox(const SDL_Vertex* t) {
+  int x0 = static_cast<int>(t[0].position.x), x1 = x0, y0 = static_cast<int>(t[0].position.y), y1 = y0;
+  for (int j = 1; j < 3; ++j) {
+    const int x = static_cast<int>(t[j].position.x), y = static_cast<int>(t[j].position.y);
+    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  }
+  return {x0, y0, x1 + 1, y1 + 1};
+}
+
 }  // namespace
 
 void DrawList::begin(SDL_Renderer* renderer, const PixelRect& full) {
@@ -219,12 +229,89 @@ void DrawList::prepare(std::size_t from, std::size_t to) { makeBatches(from, to)
 
 void DrawList::sendWithin(const PixelRect& within) { drawBatches(&within); }
 
+// The opaque upright rectangles of one colour among the draws [from, to):
+// two triangles of an opaque colour over the two halves of a rectangle
+// with whole-pixel corners (as the rasteriser cuts them), which paint
+// exactly its pixels, within their draw's clip. Small ones are left out:
+// they hide little, and each costs a test per row of what lies under it.
+void DrawList::findCovers(std::size_t from, std::size_t to) {
+  m_covers.clear();
+  if (!m_direct || !m_skipHidden) return;
+  constexpr int kLeastSide = 16;
+  for (std::size_t k = from; k < to; ++k) {
+    const Op& op = m_ops[k];
+    if (op.tex) continue;
+    const SDL_Vertex* v = m_verts.data() + op.first;
+    for (std::uint32_t i = 0; i + 6 <= op.count;) {
+      const SDL_Vertex* t = v + i;
+      bool rect = true;
+      for (int j = 0; j < 6 && rect; ++j) rect = t[j].color.a == 255 && sameColour(t[j].color, t[0].color);
+      int xs[2] = {0, 0}, ys[2] = {0, 0};
+      int nx = 0, ny = 0;
+      for (int j = 0; j < 6 && rect; ++j) {
+        const int x = static_cast<int>(t[j].position.x), y = static_cast<int>(t[j].position.y);
+        if (nx == 0 || (x != xs[0] && (nx == 1 || x != xs[1]))) {
+          if (nx == 2) rect = false;
+          else xs[nx++] = x;
+        }
+        if (ny == 0 || (y != ys[0] && (ny == 1 || y != ys[1]))) {
+          if (ny == 2) rect = false;
+          else ys[ny++] = y;
+        }
+      }
+      rect = rect && nx == 2 && ny == 2;
+      if (rect) {
+        // Each triangle has three distinct corners; the corners the two
+        // leave out are opposite, so they meet along a diagonal.
+        int missing[2] = {0, 0};
+        for (int h = 0; h < 2 && rect; ++h) {
+          unsigned seen = 0;
+          for (int j = 0; j < 3; ++j) {
+            const int x = static_cast<int>(t[h * 3 + j].position.x), y = static_cast<int>(t[h * 3 + j].position.y);
+            seen |= 1u << ((x == xs[1] ? 1 : 0) | (y == ys[1] ? 2 : 0));
+          }
+          rect = seen == 0xeu || seen == 0xdu || seen == 0xbu || seen == 0x7u;
+          missing[h] = static_cast<int>(0xfu & ~seen);
+        }
+        // Corners 0 and 3, or 1 and 2, are opposite.
+        rect = rect && missing[0] * missing[1] == 8;
+      }
+      if (!rect) {
+        i += 3;
+        continue;
+      }
+      const PixelRect r = intersect(op.clip, PixelRect{std::min(xs[0], xs[1]), std::min(ys[0], ys[1]),
+                                                       std::max(xs[0], xs[1]), std::max(ys[0], ys[1])});
+      if (r.x1 - r.x0 >= kLeastSide && r.y1 - r.y0 >= kLeastSide) m_covers.push_back(Cover{op.first + i, r});
+      i += 6;
+    }
+  }
+}
+
+bool DrawList::isHidden(const PixelRect& r, std::uint32_t at) {
+  for (const Cover& c : m_batchCovers)
+    if (c.at > at && inside(r, c.rect)) {
+      ++m_hiddenSkips;
+      return true;
+    }
+  return false;
+}
+
+Hidden DrawList::hiddenFor(std::uint32_t at, const PixelRect& box) {
+  m_hidden.clear();
+  for (const Cover& c : m_batchCovers)
+    if (c.at > at && overlaps(c.rect, box)) m_hidden.push_back(c.rect);
+  if (!m_hidden.empty()) ++m_hiddenSkips;
+  return Hidden{m_hidden.data(), m_hidden.size()};
+}
+
 // The draws [from, to) as batches: consecutive draws with the same texture,
 // clip and blending go as one call. Untextured triangles whose three
 // corners are fully opaque draw the same without blending, which spares
 // reading what lies under them.
 void DrawList::makeBatches(std::size_t from, std::size_t to) {
   m_batches.clear();
+  findCovers(from, to);
   auto add = [&](SDL_Texture* tex, const PixelRect& clip, SDL_BlendMode blend, const SDL_Vertex* v, std::size_t n,
                  const PixelRect& box) {
     if (n == 0) return;
@@ -265,6 +352,14 @@ void DrawList::drawBatches(const PixelRect* within) {
       clip = intersect(clip, *within);
       if (clip.empty()) continue;
     }
+    // The covers drawn after the batch begins that reach into it; a batch
+    // wholly under one drawn after it is not sent at all.
+    m_batchCovers.clear();
+    const std::uint32_t start = indexOf(b.start);
+    const PixelRect reach = intersect(b.box, clip);
+    for (const Cover& c : m_covers)
+      if (c.at > start && overlaps(c.rect, reach)) m_batchCovers.push_back(c);
+    if (!m_batchCovers.empty() && isHidden(reach, start + static_cast<std::uint32_t>(b.count) - 1)) continue;
     setClip(clip);
     if (!b.tex) setBlend(b.blend);
     sendBatch(b, clip);
@@ -290,16 +385,25 @@ void DrawList::sendBatch(const Batch& b, const PixelRect& clip) {
   SDL_Surface* direct = b.tex ? nullptr : m_direct;
   bool queued = true;  // SDL may hold draws not yet made
   auto toSdl = [&] { queued = true; };
-  auto fillHere = [&](const SDL_Vertex* t) {
+  const std::uint32_t start = indexOf(b.start);
+  // A triangle at `t` (an index into the batch) under covers drawn after it
+  // leaves their pixels alone, or is not drawn at all.
+  auto fillHere = [&](const SDL_Vertex* tri, int t) {
+    Hidden hidden;
+    if (!m_batchCovers.empty()) {
+      const PixelRect box = intersect(triangleBox(tri), clip);
+      if (isHidden(box, start + static_cast<std::uint32_t>(t))) return;
+      hidden = hiddenFor(start + static_cast<std::uint32_t>(t), box);
+    }
     if (!m_rects.empty()) flushFills();
     if (!m_indices.empty()) flushGeometry(b.tex, v, n, quads);
     quads = false;
     if (queued) SDL_RenderFlush(m_renderer);
     queued = false;
     if (b.blend == SDL_BLENDMODE_NONE) {
-      TriangleFiller::fillOpaque(direct, clip, t);
+      TriangleFiller::fillOpaque(direct, clip, tri, hidden);
     } else {
-      TriangleFiller::blend(direct, clip, t);
+      TriangleFiller::blend(direct, clip, tri, hidden);
     }
   };
   auto oneColour = [](const SDL_Vertex& p, const SDL_Vertex& q, const SDL_Vertex& r) {
@@ -330,19 +434,23 @@ void DrawList::sendBatch(const Batch& b, const PixelRect& clip) {
           const float x1 = std::max({v[t].position.x, v[t + 1].position.x, v[t + 2].position.x, fourth->position.x});
           const float y0 = std::min({v[t].position.y, v[t + 1].position.y, v[t + 2].position.y, fourth->position.y});
           const float y1 = std::max({v[t].position.y, v[t + 1].position.y, v[t + 2].position.y, fourth->position.y});
-          if (!m_rects.empty() && !sameColour(m_rectColour, v[t].color)) flushFills();
-          m_rectColour = v[t].color;
           // As SDL cuts a rectangle it fills: never narrower than a pixel.
-          m_rects.push_back(SDL_Rect{static_cast<int>(x0), static_cast<int>(y0),
-                                     std::max(static_cast<int>(x1 - x0), 1), std::max(static_cast<int>(y1 - y0), 1)});
+          const SDL_Rect fill{static_cast<int>(x0), static_cast<int>(y0), std::max(static_cast<int>(x1 - x0), 1),
+                              std::max(static_cast<int>(y1 - y0), 1)};
+          const PixelRect painted = intersect(clip, PixelRect{fill.x, fill.y, fill.x + fill.w, fill.y + fill.h});
+          if (m_batchCovers.empty() || !isHidden(painted, start + static_cast<std::uint32_t>(t))) {
+            if (!m_rects.empty() && !sameColour(m_rectColour, v[t].color)) flushFills();
+            m_rectColour = v[t].color;
+            m_rects.push_back(fill);
+          }
           t += 6;
           continue;
         }
         if (direct && uniform && (!upright || b.blend != SDL_BLENDMODE_NONE)) {
           // SDL fills a quad that is not upright, or not opaque, as its two triangles.
           const SDL_Vertex second[3] = {v[map[0]], v[map[1]], v[map[2]]};
-          fillHere(v + t);
-          fillHere(second);
+          fillHere(v + t, t);
+          fillHere(second, t + 3);
           t += 6;
           continue;
         }
@@ -355,7 +463,7 @@ void DrawList::sendBatch(const Batch& b, const PixelRect& clip) {
       }
     }
     if (direct && oneColour(v[t], v[t + 1], v[t + 2])) {
-      fillHere(v + t);
+      fillHere(v + t, t);
       t += 3;
       continue;
     }

@@ -79,10 +79,16 @@ class DrawList {
   // texture, or an output scaled from the stage).
   void setDirectTarget(SDL_Surface* surface) { m_direct = surface; }
 
+  // Off: every draw goes out whole, even where a later opaque rectangle of
+  // the same send covers it (the plain way, to compare with).
+  void setSkipHidden(bool on) { m_skipHidden = on; }
+
   // SDL_RenderGeometry calls so far.
   [[nodiscard]] std::uint64_t geometryCalls() const { return m_geometryCalls; }
   // SDL_RenderFillRects calls so far.
   [[nodiscard]] std::uint64_t fillCalls() const { return m_fillCalls; }
+  // Draws so far left out, or cut short, where later opaque rectangles cover them.
+  [[nodiscard]] std::uint64_t hiddenSkips() const { return m_hiddenSkips; }
 
  private:
   // A run of draws that goes out as one SDL_RenderGeometry call.
@@ -93,7 +99,21 @@ class DrawList {
     const SDL_Vertex* start = nullptr;
     std::size_t count = 0;
   };
+  // An opaque upright rectangle of one colour a draw paints: whatever the
+  // draws before it put there is painted over.
+  struct Cover {
+    std::uint32_t at = 0;  // the vertex it starts at
+    PixelRect rect;
+  };
   void addOp(SDL_Texture* tex, std::uint64_t texId, const PixelRect& clip, std::uint32_t first);
+  void findCovers(std::size_t from, std::size_t to);
+  [[nodiscard]] std::uint32_t indexOf(const SDL_Vertex* v) const {
+    return static_cast<std::uint32_t>(v - m_verts.data());
+  }
+  // The batch's covers drawn after vertex `at` that reach into `box`.
+  Hidden hiddenFor(std::uint32_t at, const PixelRect& box);
+  // True (and counted) when one of them holds all of `r`.
+  bool isHidden(const PixelRect& r, std::uint32_t at);
   void makeBatches(std::size_t from, std::size_t to);
   void drawBatches(const PixelRect* within);
   void sendBatch(const Batch& b, const PixelRect& clip);
@@ -112,7 +132,11 @@ class DrawList {
   std::vector<SDL_Rect> m_rects;  // opaque fills of one colour waiting to go out
   SDL_Color m_rectColour{};
   SDL_Surface* m_direct = nullptr;
-  std::uint64_t m_geometryCalls = 0, m_fillCalls = 0;
+  bool m_skipHidden = true;
+  std::vector<Cover> m_covers;       // of the draws being sent, in drawing order
+  std::vector<Cover> m_batchCovers;  // those over the batch being sent
+  std::vector<PixelRect> m_hidden;
+  std::uint64_t m_geometryCalls = 0, m_fillCalls = 0, m_hiddenSkips = 0;
 };
 
 }  // namespace rt::render

@@ -79,6 +79,28 @@ void spans(const SDL_Vertex* t, const PixelRect& limit, Span&& span) {
   }
 }
 
+// Calls span(y, x0, x1) for the parts of [x0, x1) on row y that no hidden
+// rectangle from the k-th on covers.
+template <class Span>
+void visibleParts(const Hidden& hidden, std::size_t k, int y, int x0, int x1, Span& span) {
+  for (; k < hidden.count && x0 < x1; ++k) {
+    const PixelRect& h = hidden.rects[k];
+    if (y < h.y0 || y >= h.y1 || h.x1 <= x0 || h.x0 >= x1) continue;
+    if (h.x0 > x0) visibleParts(hidden, k + 1, y, x0, h.x0, span);
+    x0 = h.x1;
+  }
+  if (x0 < x1) span(y, x0, x1);
+}
+
+template <class Span>
+void spansShown(const SDL_Vertex* t, const PixelRect& limit, const Hidden& hidden, Span&& span) {
+  if (hidden.count == 0) {
+    spans(t, limit, span);
+    return;
+  }
+  spans(t, limit, [&](int y, int x0, int x1) { visibleParts(hidden, 0, y, x0, x1, span); });
+}
+
 PixelRect within(SDL_Surface* s, const PixelRect& clip) { return intersect(clip, PixelRect{0, 0, s->w, s->h}); }
 
 std::uint32_t* row(SDL_Surface* s, int y) {
@@ -87,24 +109,25 @@ std::uint32_t* row(SDL_Surface* s, int y) {
 
 }  // namespace
 
-void TriangleFiller::fillOpaque(SDL_Surface* target, const PixelRect& clip, const SDL_Vertex* t) {
+void TriangleFiller::fillOpaque(SDL_Surface* target, const PixelRect& clip, const SDL_Vertex* t, Hidden hidden) {
   const SDL_Color& c = t[0].color;
   const std::uint32_t colour = SDL_MapRGBA(target->format, c.r, c.g, c.b, c.a);
-  spans(t, within(target, clip), [&](int y, int x0, int x1) { std::fill(row(target, y) + x0, row(target, y) + x1, colour); });
+  spansShown(t, within(target, clip), hidden,
+             [&](int y, int x0, int x1) { std::fill(row(target, y) + x0, row(target, y) + x1, colour); });
 }
 
-void TriangleFiller::blend(SDL_Surface* target, const PixelRect& clip, const SDL_Vertex* t) {
+void TriangleFiller::blend(SDL_Surface* target, const PixelRect& clip, const SDL_Vertex* t, Hidden hidden) {
   // SDL blends a triangle it fills through a surface of its colour,
   // blitted onto the target: onto 32-bit RGB, channel by channel,
   // s a / 256 + d (255 - a) / 256, each part rounded down.
   const SDL_Color& c = t[0].color;
   const unsigned a = c.a, inva = 255 - a;
   if (a == 255) {
-    fillOpaque(target, clip, t);
+    fillOpaque(target, clip, t, hidden);
     return;
   }
   const std::uint32_t add = (((c.r * a) >> 8) << 16) | (((c.g * a) >> 8) << 8) | ((c.b * a) >> 8);
-  spans(t, within(target, clip), [&](int y, int x0, int x1) {
+  spansShown(t, within(target, clip), hidden, [&](int y, int x0, int x1) {
     std::uint32_t* p = row(target, y);
     for (int x = x0; x < x1; ++x) {
       // Red and blue side by side, then green: each product stays within

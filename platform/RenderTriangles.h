@@ -9,19 +9,27 @@
 #include <SDL_render.h>
 #include <SDL_surface.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/RenderPixels.h"
 
 namespace rt::render {
 
+// Rectangles of the target a triangle leaves alone: later draws paint
+// them over with opaque colour anyway.
+struct Hidden {
+  const PixelRect* rects = nullptr;
+  std::size_t count = 0;
+};
+
 class TriangleFiller {
  public:
-  // Fills an opaque triangle into `target` within `clip`.
-  static void fillOpaque(SDL_Surface* target, const PixelRect& clip, const SDL_Vertex* t);
+  // Fills an opaque triangle into `target` within `clip`, but for `hidden`.
+  static void fillOpaque(SDL_Surface* target, const PixelRect& clip, const SDL_Vertex* t, Hidden hidden = {});
   // Blends a translucent triangle into `target` (32-bit RGB) within `clip`,
-  // as SDL blends one.
-  static void blend(SDL_Surface* target, const PixelRect& clip, const SDL_Vertex* t);
+  // as SDL blends one, but for `hidden`.
+  static void blend(SDL_Surface* target, const PixelRect& clip, const SDL_Vertex* t, Hidden hidden = {});
 };
 
 }  // namespace rt::render

@@ -174,6 +174,7 @@ struct Renderer::Impl {
     stats.imageLoads = pictures.loads();
     stats.geometryCalls = list.geometryCalls();
     stats.fillCalls = list.fillCalls();
+    stats.hiddenSkips = list.hiddenSkips();
   }
 
   [[nodiscard]] SDL_Surface* directTarget() const {
@@ -501,7 +502,8 @@ void Renderer::captureNextFrame(std::vector<CapturedDraw>* out) { m_impl->captur
 void Renderer::invalidate() { m_impl->dirty = m_impl->repaintAll = true; }
 void Renderer::setDamageTracking(bool on) {
   m_impl->damageOn = on;
-  m_impl->repaintAll = true;
+  m_impl->list.setSkipHidden(on);
+  m_impl->dirty = m_impl->repaintAll = true;
 }
 
 SDL_Surface* Renderer::capture() {

@@ -39,6 +39,7 @@ class Renderer {
     std::uint64_t imageLoads = 0;    // image files decoded
     std::uint64_t geometryCalls = 0; // SDL_RenderGeometry batches
     std::uint64_t fillCalls = 0;     // SDL_RenderFillRects calls (opaque rectangles, unblended)
+    std::uint64_t hiddenSkips = 0;   // draws left out or cut short under later opaque rectangles
     std::uint64_t textTextures = 0;  // text textures held after the last frame
     std::uint64_t textPixels = 0;    // pixels of those text pictures
     std::uint64_t scaledCopies = 0;  // pictures scaled to a size other than their own
@@ -78,7 +79,8 @@ class Renderer {
   // The next frame redraws everything (window exposed, or someone else drew
   // into the target).
   void invalidate();
-  // Off: every frame redraws everything (for comparing the two).
+  // Off: every frame redraws everything, and every draw whole, even where
+  // a later opaque one covers it (the plain way, to compare with).
   void setDamageTracking(bool on);
   // The next frame drawn also lists its draws into `out` (for the benchmark).
   void captureNextFrame(std::vector<CapturedDraw>* out);

@@ -137,3 +137,82 @@ TEST(DamageTracking, ATextLongDrawnAtOneSizeIsRightAtTheNext) {
 }
 
 }  // namespace
+
+namespace {
+
+std::shared_ptr<rt::Shape> roundRect(double x, double y, double w, double h, std::uint32_t color, double alpha = 1) {
+  auto s = std::make_shared<rt::Shape>();
+  s->graphics().beginFill(color, alpha);
+  s->graphics().drawRoundRect(x, y, w, h, 14);
+  return s;
+}
+
+// Draws under a later opaque rectangle are left out or cut short; what
+// shows is the same as drawing every draw whole, frame by frame, whatever
+// covers what: shadows under cards, a card's border under its face, a
+// cover cut by its clip, covers at fractions of a pixel or partly off the
+// stage, a turned or translucent rectangle (no cover), pictures and texts
+// under a cover, and the damage of a frame.
+TEST(DamageTracking, DrawsUnderOpaqueRectanglesLeftOutShowTheSame) {
+  rt::Runtime runtime{rt::Loop::Mode::Virtual, 320, 200};
+  rt::Stage& stage = runtime.stage();
+  Pair pair(runtime.stagePtr());
+  stage.addChild(rect(0, 0, 320, 200, 0x6a2c91));
+  auto row = std::make_shared<rt::Container>();
+  stage.addChild(row);
+  for (int i = 0; i < 4; ++i) {
+    const double x = 8 + i * 78.5;
+    row->addChild(roundRect(x + 3, 23, 70, 90, 0x000000, 0.22));  // shadow
+    row->addChild(roundRect(x, 20, 70, 90, 0xb04ad8));            // border
+    row->addChild(roundRect(x + 4, 24, 62, 82, 0xffffff));        // face
+    auto caption = text("Nivel " + std::to_string(i + 1), 12, 0x2050a0);
+    caption->setPos(x + 6, 80);
+    row->addChild(caption);
+  }
+  // A cover that its clip cuts: what lies outside the clip shows.
+  auto clipped = std::make_shared<rt::Container>();
+  clipped->setClipRect(rt::Rect{0, 0, 60, 40});
+  clipped->setPos(20, 130);
+  auto under = text("debajo", 16, 0x101010);
+  under->setPos(10, 140);
+  stage.addChild(under);
+  stage.addChild(rect(0, 125, 120, 60, 0x00aa00, 0.5));
+  clipped->addChild(rect(-50, -50, 300, 300, 0xffcc00));
+  stage.addChild(clipped);
+  // Not covers: turned, or translucent.
+  auto turned = rect(0, 0, 50, 30, 0x2222ff);
+  turned->setPos(200, 140);
+  turned->setRotation(20);
+  stage.addChild(turned);
+  auto faint = rect(150, 130, 60, 50, 0xff0000, 0.95);
+  stage.addChild(faint);
+  // A cover at fractions of a pixel, partly off the stage, over a text.
+  auto late = text("tapado", 20, 0x000000);
+  late->setPos(260, 150);
+  stage.addChild(late);
+  auto cover = rect(0, 0, 90.7, 40.3, 0x30c0c0);
+  cover->setPos(250.4, 145.6);
+  stage.addChild(cover);
+
+  const std::vector<std::function<void()>> changes = {
+      [] {},
+      [&] { row->setX(row->x() - 12.25); },  // the row scrolls under nothing, the covers with it
+      [&] { row->setX(row->x() - 12.25); },
+      [&] { cover->setPos(-30.2, 150.5); },  // partly off the left edge
+      [&] { cover->setPos(262.7, 171.1); },  // partly off the right and bottom
+      [&] { clipped->setClipRect(rt::Rect{5, 5, 40, 20}); },
+      [&] { turned->setRotation(0); },       // now upright: a cover
+      [&] { faint->setAlpha(1.0 / 0.95), faint->setAlpha(1); },
+      [&] { stage.setChildIndex(cover.get(), 1); },  // under everything else
+      [&] { row->setX(-5); },
+      [] {},
+  };
+  for (std::size_t f = 0; f < changes.size(); ++f) {
+    changes[f]();
+    EXPECT_EQ(pair.frame(), 0) << "frame " << f;
+  }
+  EXPECT_GT(pair.damaged.stats().hiddenSkips, 0u) << "the faces hide their shadows and borders";
+  EXPECT_EQ(pair.full.stats().hiddenSkips, 0u);
+}
+
+}  // namespace

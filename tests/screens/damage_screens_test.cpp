@@ -112,4 +112,44 @@ TEST_F(DamageOnScreens, GameBoardDuringARunEqualsAFullRedraw) {
   ticks(40);
 }
 
+// The lists that scroll, moved a step a frame as a swipe moves them: the
+// category tile rows (under the first-start hand's cover), the Sequences
+// strip and a sequence game's level pages. Each frame equals the same frame
+// drawn whole with every draw in full, though much of it lies under the
+// tiles' opaque faces and is left out.
+TEST_F(DamageOnScreens, ScrollingListsEqualEveryDrawInFull) {
+  startApp(1600, 900, true);
+  const struct {
+    const char* screen;
+    std::string script;
+    std::string list;
+    bool down;
+  } lists[] = {
+      {"category tile rows", "wait 30000\ntap //logo\nwait 1500\n", "//container/content", false},
+      {"Sequences strip", "tap //cat_BASIC\nwait 3000\ntap //iconBack\nwait 2000\ntap //cat_SEQ\nwait 3000\n",
+       "//_iconContent", false},
+      {"level pages", "tap //VedorudezAror_SEQ\nwait 4000\n", "//selectionScreen1", true},
+  };
+  for (const auto& l : lists) {
+    SCOPED_TRACE(l.screen);
+    run(l.script);
+    rt::DisplayObject* list = a->driver().resolve(l.list);
+    ASSERT_TRUE(list) << l.list;
+    if (l.down) list = list->parent();
+    const double from = l.down ? list->y() : list->x();
+    a->renderer()->draw();
+    const auto skipsBefore = a->renderer()->stats().hiddenSkips;
+    for (int step = 1; step <= 8; ++step) {
+      const double to = from - 13.7 * step;
+      if (l.down) list->setY(to);
+      else list->setX(to);
+      ticks(1);
+    }
+    if (l.down) list->setY(from);
+    else list->setX(from);
+    ticks(1);
+    EXPECT_GT(a->renderer()->stats().hiddenSkips, skipsBefore);
+  }
+}
+
 }  // namespace
