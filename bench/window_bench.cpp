@@ -40,6 +40,9 @@
 #include <vector>
 
 #include "app/App.h"
+#include "screens/DivuzUde.h"
+#include "shell/DoccumentClass.h"
+#include "shell/GameLauncher.h"
 #include "platform/Display.h"
 #include "platform/Log.h"
 #include "platform/Records.h"
@@ -378,6 +381,11 @@ void finish(SDL_Renderer* r) {
 // The last script error, for the worker's answer.
 std::string g_scriptError;
 
+rt::Point centreOf(const rt::DisplayObject* o) {
+  const rt::Rect b = o->getBounds(nullptr);
+  return {b.x + b.width / 2, b.y + b.height / 2};
+}
+
 bool runLines(app::App& a, const std::string& lines) {
   std::istringstream in(lines);
   std::ostringstream out;
@@ -394,6 +402,7 @@ bool runLines(app::App& a, const std::string& lines) {
 //   sequences      from there, go to the Sequences screen (its strip scrolls)
 //   levels         from there, open a sequence game's level pages (they scroll)
 //   game           from there, open the first level and start a run
+//   toy            open the music toy and set two loops playing
 //   scroll N       N frames of what scrolls on the screen moving
 //   run N          N frames of whatever runs (fewer if it ends)
 //   check          pixels where the window differs from a full redraw
@@ -472,6 +481,23 @@ int frameWorker() {
       const bool ok = runLines(a, "tap //selectionScreen1/lvl1\nwait 800\ntap //slate/inputPanel/right1\n"
                                   "tap //slate/inputPanel/waterBtn\ntap //slate/inputPanel/PlayBtn\n");
       say(ok ? "ok" : "error the game did not start: " + g_scriptError);
+    } else if (what == "toy") {
+      // The music toy with an instrument on the first slot of each track:
+      // two characters dance while the loops play.
+      scrolls(nullptr, false);
+      shell::DoccumentClass& doc = *a.shellObject();
+      doc.callIconScreen("cat_SEQ");
+      runLines(a, "wait 1000\n");
+      doc.loadGame("DivuzUde_SEQ");
+      runLines(a, "wait 3000\n");
+      auto toy = std::dynamic_pointer_cast<screens::DivuzUde>(doc.launcher().gameInstance);
+      bool ok = toy && toy->slotsPerTrack() > 0;
+      for (int track = 0; ok && track < 2; ++track)
+        ok = runLines(a, "drag //inputPanel/btn" + std::to_string(1 + 2 * track) + " " +
+                             std::to_string(centreOf(toy->slot(track, 0)).x) + " " +
+                             std::to_string(centreOf(toy->slot(track, 0)).y) + "\nwait 200\n");
+      ok = ok && runLines(a, "wait 1000\n") && a.driver().resolve("//char1");
+      say(ok ? "ok" : "error the music toy does not play: " + g_scriptError);
     } else if (what == "scroll" && strip) {
       times.clear();
       cpu.clear();
@@ -638,6 +664,10 @@ void frames() {
         }
       }
     }
+    // The music toy in new processes, from the category screen.
+    ws.clear();
+    for (const Side& s : sides) ws.push_back(std::make_unique<Worker>(s, size));
+    if (goTo(ws, "categories") && goTo(ws, "toy")) measure(ws, "music toy playing", "run", 6, 6);
   }
   kW = baseW;
   kH = baseH;

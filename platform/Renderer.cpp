@@ -303,12 +303,14 @@ struct Renderer::Impl {
     const bool worthCaching = steady && list.areaOf(0, same) >= screen;
     // Drawn straight into the target, the cache is a copy of the target
     // taken in a full frame (SDL drawing the same layers into a texture
-    // can blend a shade apart): a frame that redraws much of the stage
-    // anyway is drawn whole to take it.
+    // can blend a shade apart): a frame that redraws a good part of the
+    // stage is drawn whole to take it. The still layers then come back by
+    // copying in every frame after, where a scroll over them would redraw
+    // them, often several deep, under all it moves.
     if (partial && direct && cacheAllowed && !valid && worthCaching) {
       double area = 0;
       for (const PixelRect& d : damage.rects()) area += pixelsIn(d);
-      if (area >= screen / 2) partial = false;
+      if (area >= screen / 8) partial = false;
     }
     partialFrame = partial;
     steadyOps = same;
