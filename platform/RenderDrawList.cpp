@@ -221,11 +221,11 @@ void DrawList::clear(std::uint32_t rgb) {
 }
 
 void DrawList::send(std::size_t from, std::size_t to) {
-  makeBatches(from, to);
+  makeBatches(from, to, m_full);
   drawBatches(nullptr);
 }
 
-void DrawList::prepare(std::size_t from, std::size_t to) { makeBatches(from, to); }
+void DrawList::prepare(std::size_t from, std::size_t to, const PixelRect& reach) { makeBatches(from, to, reach); }
 
 void DrawList::sendWithin(const PixelRect& within) { drawBatches(&within); }
 
@@ -233,14 +233,15 @@ void DrawList::sendWithin(const PixelRect& within) { drawBatches(&within); }
 // two triangles of an opaque colour over the two halves of a rectangle
 // with whole-pixel corners (as the rasteriser cuts them), which paint
 // exactly its pixels, within their draw's clip. Small ones are left out:
-// they hide little, and each costs a test per row of what lies under it.
-void DrawList::findCovers(std::size_t from, std::size_t to) {
+// they hide little, and each costs a test per row of what lies under it;
+// so are draws outside `reach`, which nothing drawn now meets.
+void DrawList::findCovers(std::size_t from, std::size_t to, const PixelRect& reach) {
   m_covers.clear();
   if (!m_direct || !m_skipHidden) return;
   constexpr int kLeastSide = 16;
   for (std::size_t k = from; k < to; ++k) {
     const Op& op = m_ops[k];
-    if (op.tex) continue;
+    if (op.tex || !overlaps(op.box, reach)) continue;
     const SDL_Vertex* v = m_verts.data() + op.first;
     for (std::uint32_t i = 0; i + 6 <= op.count;) {
       const SDL_Vertex* t = v + i;
@@ -309,9 +310,9 @@ Hidden DrawList::hiddenFor(std::uint32_t at, const PixelRect& box) {
 // clip and blending go as one call. Untextured triangles whose three
 // corners are fully opaque draw the same without blending, which spares
 // reading what lies under them.
-void DrawList::makeBatches(std::size_t from, std::size_t to) {
+void DrawList::makeBatches(std::size_t from, std::size_t to, const PixelRect& reach) {
   m_batches.clear();
-  findCovers(from, to);
+  findCovers(from, to, reach);
   auto add = [&](SDL_Texture* tex, const PixelRect& clip, SDL_BlendMode blend, const SDL_Vertex* v, std::size_t n,
                  const PixelRect& box) {
     if (n == 0) return;

@@ -303,14 +303,16 @@ struct Renderer::Impl {
     const bool worthCaching = steady && list.areaOf(0, same) >= screen;
     // Drawn straight into the target, the cache is a copy of the target
     // taken in a full frame (SDL drawing the same layers into a texture
-    // can blend a shade apart): a frame that redraws a good part of the
-    // stage is drawn whole to take it. The still layers then come back by
-    // copying in every frame after, where a scroll over them would redraw
-    // them, often several deep, under all it moves.
+    // can blend a shade apart): a frame that redraws a third of the stage
+    // is drawn whole to take it. The still layers then come back by copying
+    // in every frame after, where a scroll over them would redraw them,
+    // often several deep, under all it moves. Smaller damage (a title's
+    // animation, a screen sliding in) is left uncached: the copy would cost
+    // a stage of memory for little.
     if (partial && direct && cacheAllowed && !valid && worthCaching) {
       double area = 0;
       for (const PixelRect& d : damage.rects()) area += pixelsIn(d);
-      if (area >= screen / 8) partial = false;
+      if (area >= screen / 3) partial = false;
     }
     partialFrame = partial;
     steadyOps = same;
@@ -365,7 +367,9 @@ struct Renderer::Impl {
   // `from` on that reaches into them, each clipped to the rectangle: the
   // pixels a full frame has there.
   void drawDamage(std::size_t from) {
-    list.prepare(from, list.ops().size());
+    PixelRect reach;
+    for (const PixelRect& d : damage.rects()) reach = unite(reach, d);
+    list.prepare(from, list.ops().size(), reach);
     std::uint64_t pixels = 0;
     for (const PixelRect& d : damage.rects()) {
       list.setClip(d);
