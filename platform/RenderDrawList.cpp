@@ -221,11 +221,13 @@ void DrawList::clear(std::uint32_t rgb) {
 }
 
 void DrawList::send(std::size_t from, std::size_t to) {
-  makeBatches(from, to, m_full);
+  makeBatches(from, to, {m_full});
   drawBatches(nullptr);
 }
 
-void DrawList::prepare(std::size_t from, std::size_t to, const PixelRect& reach) { makeBatches(from, to, reach); }
+void DrawList::prepare(std::size_t from, std::size_t to, const std::vector<PixelRect>& within) {
+  makeBatches(from, to, within);
+}
 
 void DrawList::sendWithin(const PixelRect& within) { drawBatches(&within); }
 
@@ -234,14 +236,17 @@ void DrawList::sendWithin(const PixelRect& within) { drawBatches(&within); }
 // with whole-pixel corners (as the rasteriser cuts them), which paint
 // exactly its pixels, within their draw's clip. Small ones are left out:
 // they hide little, and each costs a test per row of what lies under it;
-// so are draws outside `reach`, which nothing drawn now meets.
-void DrawList::findCovers(std::size_t from, std::size_t to, const PixelRect& reach) {
+// so are those outside `within`, where nothing is drawn now.
+void DrawList::findCovers(std::size_t from, std::size_t to, const std::vector<PixelRect>& within) {
   m_covers.clear();
   if (!m_direct || !m_skipHidden) return;
+  auto reaches = [&](const PixelRect& r) {
+    return std::any_of(within.begin(), within.end(), [&](const PixelRect& w) { return overlaps(r, w); });
+  };
   constexpr int kLeastSide = 16;
   for (std::size_t k = from; k < to; ++k) {
     const Op& op = m_ops[k];
-    if (op.tex || !overlaps(op.box, reach)) continue;
+    if (op.tex || !reaches(op.box)) continue;
     const SDL_Vertex* v = m_verts.data() + op.first;
     for (std::uint32_t i = 0; i + 6 <= op.count;) {
       const SDL_Vertex* t = v + i;
@@ -283,7 +288,7 @@ void DrawList::findCovers(std::size_t from, std::size_t to, const PixelRect& rea
       }
       const PixelRect r = intersect(op.clip, PixelRect{std::min(xs[0], xs[1]), std::min(ys[0], ys[1]),
                                                        std::max(xs[0], xs[1]), std::max(ys[0], ys[1])});
-      if (r.x1 - r.x0 >= kLeastSide && r.y1 - r.y0 >= kLeastSide) m_covers.push_back(Cover{op.first + i, r});
+      if (r.x1 - r.x0 >= kLeastSide && r.y1 - r.y0 >= kLeastSide && reaches(r)) m_covers.push_back(Cover{op.first + i, r});
       i += 6;
     }
   }
@@ -310,9 +315,9 @@ Hidden DrawList::hiddenFor(std::uint32_t at, const PixelRect& box) {
 // clip and blending go as one call. Untextured triangles whose three
 // corners are fully opaque draw the same without blending, which spares
 // reading what lies under them.
-void DrawList::makeBatches(std::size_t from, std::size_t to, const PixelRect& reach) {
+void DrawList::makeBatches(std::size_t from, std::size_t to, const std::vector<PixelRect>& within) {
   m_batches.clear();
-  findCovers(from, to, reach);
+  findCovers(from, to, within);
   auto add = [&](SDL_Texture* tex, const PixelRect& clip, SDL_BlendMode blend, const SDL_Vertex* v, std::size_t n,
                  const PixelRect& box) {
     if (n == 0) return;

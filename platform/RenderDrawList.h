@@ -57,9 +57,9 @@ class DrawList {
   // Draws the ops [from, to) over the whole target.
   void send(std::size_t from, std::size_t to);
   // Prepares the ops [from, to) as batches, then sends those reaching into
-  // a rectangle, clipped to it, one rectangle at a time; the rectangles all
-  // lie within `reach`.
-  void prepare(std::size_t from, std::size_t to, const PixelRect& reach);
+  // a rectangle, clipped to it, one rectangle at a time; the rectangles are
+  // among `within`.
+  void prepare(std::size_t from, std::size_t to, const std::vector<PixelRect>& within);
   void sendWithin(const PixelRect& within);
 
   // The clip and blending SDL last got from here are unknown again (a new
@@ -107,7 +107,7 @@ class DrawList {
     PixelRect rect;
   };
   void addOp(SDL_Texture* tex, std::uint64_t texId, const PixelRect& clip, std::uint32_t first);
-  void findCovers(std::size_t from, std::size_t to, const PixelRect& reach);
+  void findCovers(std::size_t from, std::size_t to, const std::vector<PixelRect>& within);
   [[nodiscard]] std::uint32_t indexOf(const SDL_Vertex* v) const {
     return static_cast<std::uint32_t>(v - m_verts.data());
   }
@@ -115,7 +115,7 @@ class DrawList {
   Hidden hiddenFor(std::uint32_t at, const PixelRect& box);
   // True (and counted) when one of them holds all of `r`.
   bool isHidden(const PixelRect& r, std::uint32_t at);
-  void makeBatches(std::size_t from, std::size_t to, const PixelRect& reach);
+  void makeBatches(std::size_t from, std::size_t to, const std::vector<PixelRect>& within);
   void drawBatches(const PixelRect* within);
   void sendBatch(const Batch& b, const PixelRect& clip);
   void flushFills();

@@ -367,9 +367,7 @@ struct Renderer::Impl {
   // `from` on that reaches into them, each clipped to the rectangle: the
   // pixels a full frame has there.
   void drawDamage(std::size_t from) {
-    PixelRect reach;
-    for (const PixelRect& d : damage.rects()) reach = unite(reach, d);
-    list.prepare(from, list.ops().size(), reach);
+    list.prepare(from, list.ops().size(), damage.rects());
     std::uint64_t pixels = 0;
     for (const PixelRect& d : damage.rects()) {
       list.setClip(d);
