@@ -66,6 +66,7 @@ PixelRect triangleBox(const SDL_Vertex* t) {
 void DrawList::begin(SDL_Renderer* renderer, const PixelRect& full) {
   m_renderer = renderer;
   m_full = full;
+  m_wholeStage.assign(1, full);
   m_verts.clear();
   m_ops.clear();
 }
@@ -221,7 +222,7 @@ void DrawList::clear(std::uint32_t rgb) {
 }
 
 void DrawList::send(std::size_t from, std::size_t to) {
-  makeBatches(from, to, {m_full});
+  makeBatches(from, to, m_wholeStage);
   drawBatches(nullptr);
 }
 

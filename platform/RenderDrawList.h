@@ -124,6 +124,7 @@ class DrawList {
 
   SDL_Renderer* m_renderer = nullptr;
   PixelRect m_full, m_clipApplied;
+  std::vector<PixelRect> m_wholeStage;  // m_full alone
   SDL_BlendMode m_drawBlend = SDL_BLENDMODE_BLEND;
   std::vector<SDL_Vertex> m_verts;
   std::vector<Op> m_ops;

@@ -169,7 +169,6 @@ struct Renderer::Impl {
     ++frameNo;
     if (frameNo % 120 == 0) texts->sweep(frameNo);
     stats.textTextures = texts->size();
-    stats.textPixels = texts->heldPixels();
     stats.textRenders = texts->renders();
     stats.imageLoads = pictures.loads();
     stats.geometryCalls = list.geometryCalls();
@@ -568,7 +567,11 @@ Point Renderer::windowToStage(int wx, int wy) const {
 
 SDL_Window* Renderer::window() const { return m_impl->target.window(); }
 SDL_Renderer* Renderer::sdlRenderer() const { return m_impl->target.renderer(); }
-const Renderer::Stats& Renderer::stats() const { return m_impl->stats; }
+const Renderer::Stats& Renderer::stats() const {
+  // Counted when asked for, not in every frame.
+  if (m_impl->texts) m_impl->stats.textPixels = m_impl->texts->heldPixels();
+  return m_impl->stats;
+}
 const std::shared_ptr<FontCache>& Renderer::fonts() const { return m_impl->fonts; }
 
 }  // namespace rt
